@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/RoomRow.h"
+
+// Order of every room list: newest live start first, then next live, event start, event end,
+// broadcaster name, room name (descending). Negative: left first.
+int CompareLists(const RoomRow &left, const RoomRow &right);
+
+// Order of the bookmark sort command: by kind slot, then display name.
+int CompareBMLists(const RoomRow &left, const RoomRow &right);
+
+// Stable sort of a room list with one of the comparators above.
+void sortRooms(RoomList &rows, int (*compare)(const RoomRow &, const RoomRow &));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include <array>
+
+// One room: sixteen texts at fixed positions. Times are Unix seconds in decimal text.
+struct RoomRow
+{
+    enum Field {
+        Name = 0,         // broadcaster name (the user's display name)
+        RoomName = 1,
+        Followers = 2,
+        Genre = 3,        // genre id
+        Online = 4,       // "True" / "False" as delivered
+        LiveStart = 5,
+        NextLive = 6,
+        RoomId = 7,       // the row's key everywhere
+        UrlKey = 8,
+        Image = 9,
+        EventStart = 10,
+        EventEnd = 11,
+        Premium = 12,     // "1" = premium room
+        EventName = 13,
+        Kind = 14,        // bookmark kind name
+        League = 15,
+    };
+    static constexpr int FieldCount = 16;
+
+    std::array<QString, FieldCount> Fields;
+
+    QString &operator[](int i) { return Fields[size_t(i)]; }
+    const QString &operator[](int i) const { return Fields[size_t(i)]; }
+    bool operator==(const RoomRow &) const = default;
+};
+
+using RoomList = QList<RoomRow>;
+
+Q_DECLARE_METATYPE(RoomRow)

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+// The program's vocabulary: plain arrays ended by an end marker, built before any window.
+// Only the fields named below change at run time.
+
+struct GenreEntry
+{
+    QString GenreId;
+    QString GenreName;
+    int OnliveIndex; // block of this genre in the last on-live reply, -1 = none
+};
+
+struct FieldMapEntry
+{
+    int GridCol; // work-grid column of Key in the current reply, -1 = not found
+    QString Key; // reply field, nested members as "parent.member"
+    int Index;   // RoomRow field or reader output slot
+};
+
+struct ListColumnEntry
+{
+    int ListCol; // column in ListView1, -1 = none
+    int BkCol;   // column in ListViewBk, -1 = none
+    QString Caption;
+    QString Longest; // work text of the column-width pass
+    int Index;       // RoomRow field shown
+};
+
+struct SortKey
+{
+    int Index;
+    int Order;
+};
+
+constexpr int kGenreCount = 7;
+constexpr int kListColumnCount = 15;
+constexpr int kScheModeCount = 18;
+constexpr int kKindCount = 6;
+constexpr int kFreeGenreIndex = 6; // genre "200": its rooms yield seeds
+
+extern GenreEntry defGenre[kGenreCount + 1];
+
+extern FieldMapEntry defSearch[];
+extern FieldMapEntry defProfile[];
+extern FieldMapEntry defNextLive[];
+extern FieldMapEntry defOnlive[];
+extern FieldMapEntry defUpcoming[];
+extern FieldMapEntry defUser[];
+extern FieldMapEntry defUserRoom[];
+extern FieldMapEntry defUserSNS[];
+extern FieldMapEntry defEvent[];
+extern FieldMapEntry defEventList[];
+extern FieldMapEntry defStream[];
+
+extern ListColumnEntry defListView[kListColumnCount + 1];
+
+extern const QString g_ScheMode2[kScheModeCount + 1];
+
+// Six kind names and an end slot that stays empty.
+extern QString g_BMKind[kKindCount + 1];
+// Kind numbers passed over by collection runs; slot 6 stays empty.
+extern QString g_BMThruKind[kKindCount + 1];
+
+extern const SortKey defCmp[];
+
+inline constexpr const char *kFreeGenreId = "200";
+
+// Puts every changing field of every table back to its value at start (tests, fresh start).
+void resetTables();
+
+// Number of entries before the end marker of a field map.
+int fieldMapSize(const FieldMapEntry *map);
+
+// Name of a genre id, or the id itself when the table does not know it.
+QString genreName(const QString &genreId);

@@ -1,0 +1,135 @@
+#include "core/RoomOrder.h"
+#include "core/Tables.h"
+
+#include <QtTest>
+
+namespace {
+RoomRow row(const QString &liveStart, const QString &nextLive = {}, const QString &name = {},
+            const QString &roomName = {})
+{
+    RoomRow r;
+    r[RoomRow::LiveStart] = liveStart;
+    r[RoomRow::NextLive] = nextLive;
+    r[RoomRow::Name] = name;
+    r[RoomRow::RoomName] = roomName;
+    return r;
+}
+
+RoomRow bookmark(const QString &kind, const QString &name)
+{
+    RoomRow r;
+    r[RoomRow::Kind] = kind;
+    r[RoomRow::Name] = name;
+    return r;
+}
+
+int sign(int v)
+{
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+} // namespace
+
+class TestRoomOrder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { resetTables(); }
+
+    void compareLists_data()
+    {
+        QTest::addColumn<RoomRow>("first");
+        QTest::addColumn<RoomRow>("second");
+        QTest::addColumn<int>("expected"); // sign of CompareLists(first, second)
+
+        QTest::newRow("later live start first") << row("1700000100") << row("1700000000") << -1;
+        QTest::newRow("empty live start last") << row("1700000000") << row("") << -1;
+        QTest::newRow("live start compared as text") << row("999") << row("1000") << -1;
+        QTest::newRow("next live beats empty next live")
+            << row("1700000000", "1700009999") << row("1700000000", "") << -1;
+        QTest::newRow("empty broadcaster after hiragana")
+            << row("", "", QStringLiteral("\u3042")) << row("", "", QString()) << -1;
+        QTest::newRow("empty broadcaster before half-width katakana")
+            << row("", "", QString()) << row("", "", QStringLiteral("\uFF71")) << -1;
+        QTest::newRow("room name descending") << row("", "", "x", "B") << row("", "", "x", "A") << -1;
+        QTest::newRow("identical rows") << row("5", "6", "n", "r") << row("5", "6", "n", "r") << 0;
+    }
+
+    void compareLists()
+    {
+        QFETCH(RoomRow, first);
+        QFETCH(RoomRow, second);
+        QFETCH(int, expected);
+        QCOMPARE(sign(CompareLists(first, second)), expected);
+        QCOMPARE(sign(CompareLists(second, first)), -expected);
+    }
+
+    void compareListsReturnsTheKeyOrder()
+    {
+        // the result is the key's order code, not just its sign
+        QCOMPARE(CompareLists(row("", "2"), row("", "1")), 2);
+        QCOMPARE(CompareLists(row("", "", "b"), row("", "", "a")), 3);
+        QCOMPARE(CompareLists(row("2"), row("1")), -1);
+    }
+
+    void compareBMLists_data()
+    {
+        QTest::addColumn<RoomRow>("first");
+        QTest::addColumn<RoomRow>("second");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("favourites before check 2")
+            << bookmark("お気に入り", "z") << bookmark("チェック2", "a") << -1;
+        QTest::newRow("unknown kind sorts with favourites by name")
+            << bookmark("なにか", "a") << bookmark("お気に入り", "b") << -1;
+        QTest::newRow("same kind by name") << bookmark("チェック1", "b") << bookmark("チェック1", "a") << 1;
+        QTest::newRow("empty name first in its kind") << bookmark("チェック1", "") << bookmark("チェック1", "a") << -1;
+        QTest::newRow("equal") << bookmark("チェック3", "a") << bookmark("チェック3", "a") << 0;
+    }
+
+    void compareBMLists()
+    {
+        QFETCH(RoomRow, first);
+        QFETCH(RoomRow, second);
+        QFETCH(int, expected);
+        QCOMPARE(CompareBMLists(first, second), expected);
+        QCOMPARE(CompareBMLists(second, first), -expected);
+    }
+
+    void duplicateKindNameTakesTheLaterSlot()
+    {
+        g_BMKind[4] = QStringLiteral("チェック1");
+        // チェック1 now stands at slot 4, after チェック3 (slot 3)
+        QCOMPARE(CompareBMLists(bookmark("チェック1", "a"), bookmark("チェック3", "a")), 1);
+    }
+
+    void sortIsStable()
+    {
+        RoomList rows;
+        for (int i = 0; i < 20; ++i) {
+            RoomRow r = row("100");
+            r[RoomRow::RoomId] = QString::number(i);
+            rows << r;
+        }
+        rows.insert(7, row("200"));
+        sortRooms(rows, CompareLists);
+        QCOMPARE(rows.first()[RoomRow::LiveStart], QStringLiteral("200"));
+        for (int i = 1; i < rows.size(); ++i)
+            QCOMPARE(rows[i][RoomRow::RoomId], QString::number(i - 1));
+    }
+
+    void genreTable()
+    {
+        QCOMPARE(defGenre[0].GenreName, QString::fromUtf8("ﾐｭｰｼﾞｯｸ"));
+        QCOMPARE(defGenre[2].GenreName, QString::fromUtf8("ﾀﾚﾝﾄ･ﾓﾃﾞﾙ"));
+        QCOMPARE(defGenre[6].GenreId, QStringLiteral("200"));
+        QVERIFY(defGenre[kGenreCount].GenreId.isEmpty());
+        QCOMPARE(genreName(QStringLiteral("106")), QStringLiteral("106"));
+        QCOMPARE(fieldMapSize(defProfile), 12);
+        QCOMPARE(g_ScheMode2[17], QStringLiteral("訪問"));
+        QVERIFY(g_ScheMode2[kScheModeCount].isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRoomOrder)
+#include "tst_roomorder.moc"

@@ -1,0 +1,2 @@
+// Built with the logic library's include rules; must not compile.
+#include <QtWidgets/QPushButton>
