@@ -1,5 +1,6 @@
 #include "automation/CollectionRun.h"
 
+#include "core/AppError.h"
 #include "core/Tables.h"
 #include "platform/Waiter.h"
 
@@ -27,6 +28,26 @@ int thruNumber(const QString &text)
     return ok ? n : -1;
 }
 } // namespace
+
+CollectRequest manualCollectRequest(bool seedMode, const QString *pageText, int onceMax, int oneTime, int waitTime)
+{
+    const int batch = qMax(1, onceMax);
+    int target = batch;
+    if (pageText) {
+        bool ok = false;
+        target = pageText->trimmed().toInt(&ok);
+        if (!ok)
+            throw AppError(QStringLiteral("'%1' は有効な整数値ではありません").arg(*pageText));
+    }
+    CollectRequest r;
+    r.ShowTitle = r.Title = seedMode ? QStringLiteral("種回収起動") : QStringLiteral("星回収起動");
+    r.TabTarget = target;
+    r.BatchSize = batch;
+    r.SeedMode = seedMode;
+    r.QueryPrefix = seedMode ? QStringLiteral("gt=1&ty=0&time=") : QStringLiteral("gt=1&ty=1&time=");
+    r.TabSeconds = waitTime + oneTime * target;
+    return r;
+}
 
 bool CheckBMThru(const RoomList &bookmarks, const QString &roomId)
 {

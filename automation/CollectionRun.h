@@ -48,6 +48,11 @@ struct CollectRequest
     int TabSeconds = 0;
 };
 
+// The run of one of the four buttons of the "回収" tab. pageText is the page count box of a counted
+// run, null for a run of one batch. Raises AppError, before anything starts, when the page count is
+// not a whole number.
+CollectRequest manualCollectRequest(bool seedMode, const QString *pageText, int onceMax, int oneTime, int waitTime);
+
 // True when the room's first bookmark carries a kind that collection runs pass over.
 bool CheckBMThru(const RoomList &bookmarks, const QString &roomId);
 

@@ -1,5 +1,6 @@
 #include "automation/CollectWindows.h"
 #include "automation/CollectionRun.h"
+#include "core/AppError.h"
 #include "core/Tables.h"
 
 #include "FakeClock.h"
@@ -318,6 +319,59 @@ private Q_SLOTS:
         CollectionRun run(host, waiter);
         run.TabTarget = 13;
         QCOMPARE(run.rowText(room("A", "101", {}, start)), expected);
+    }
+
+    void manualRequest_data()
+    {
+        QTest::addColumn<bool>("seed");
+        QTest::addColumn<QString>("pages"); // null: the one-batch button
+        QTest::addColumn<int>("onceMax");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("batch");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("seconds");
+
+        QTest::newRow("star pages") << false << QStringLiteral("13") << 5 << QStringLiteral("星回収起動") << 13 << 5
+                                    << QStringLiteral("gt=1&ty=1&time=") << 45 + 13 * 40;
+        QTest::newRow("seed pages") << true << QStringLiteral("2") << 5 << QStringLiteral("種回収起動") << 2 << 5
+                                    << QStringLiteral("gt=1&ty=0&time=") << 45 + 2 * 40;
+        QTest::newRow("star one batch") << false << QString() << 4 << QStringLiteral("星回収起動") << 4 << 4
+                                        << QStringLiteral("gt=1&ty=1&time=") << 45 + 4 * 40;
+        QTest::newRow("one batch of zero counts as one") << true << QString() << 0 << QStringLiteral("種回収起動") << 1
+                                                         << 1 << QStringLiteral("gt=1&ty=0&time=") << 45 + 40;
+    }
+
+    void manualRequest()
+    {
+        QFETCH(bool, seed);
+        QFETCH(QString, pages);
+        QFETCH(int, onceMax);
+        const CollectRequest r = manualCollectRequest(seed, pages.isNull() ? nullptr : &pages, onceMax, 40, 45);
+        QTEST(r.Title, "title");
+        QCOMPARE(r.ShowTitle, r.Title);
+        QTEST(r.TabTarget, "target");
+        QTEST(r.BatchSize, "batch");
+        QCOMPARE(r.SeedMode, seed);
+        QTEST(r.QueryPrefix, "query");
+        QTEST(r.TabSeconds, "seconds");
+        QVERIFY(r.FetchAlways);
+        QVERIFY(r.StartLog.isEmpty());
+        QVERIFY(r.EndLogPrefix.isEmpty());
+    }
+
+    void manualRequestRefusesBadPageCount_data()
+    {
+        QTest::addColumn<QString>("pages");
+        QTest::newRow("empty") << QString("");
+        QTest::newRow("letters") << QStringLiteral("abc");
+        QTest::newRow("fraction") << QStringLiteral("1.5");
+    }
+
+    void manualRequestRefusesBadPageCount()
+    {
+        QFETCH(QString, pages);
+        QVERIFY_THROWS_EXCEPTION(AppError, manualCollectRequest(false, &pages, 5, 45, 45));
     }
 
     void checkBMThru_data()
