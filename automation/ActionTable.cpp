@@ -1,16 +1,17 @@
 #include "automation/ActionTable.h"
 
 #include "automation/DueTimes.h"
+#include "core/HostSettings.h"
 
 namespace {
 // n: the page count as given, or GetMax when the reservation gives none.
-QString pageCountText(const QString &parameter, const RunSettings &settings)
+QString pageCountText(const QString &parameter, const HostSettings &settings)
 {
     return parameter.isEmpty() ? QString::number(settings.getMax) : parameter;
 }
 } // namespace
 
-QString noticeText(int action, const QString &parameter, const QString &room, const RunSettings &settings)
+QString noticeText(int action, const QString &parameter, const QString &room, const HostSettings &settings)
 {
     const QString n = pageCountText(parameter, settings);
     switch (action) {
@@ -77,35 +78,40 @@ Preparation preparationOf(int action)
     }
 }
 
-RunParameters collectionRunParameters(int action, const QString &parameter, const RunSettings &settings)
+CollectRequest scheduledCollectRequest(int action, const QString &parameter, const QString &due,
+                                       const HostSettings &settings)
 {
     const QString n = pageCountText(parameter, settings);
     const int count = textToInt(n, settings.getMax);
     const QString starCounted = QStringLiteral("gt=1&ty=1&time=");
     const QString seedCounted = QStringLiteral("gt=1&ty=0&time=");
 
-    RunParameters p;
-    p.batchSize = settings.onceMax;
+    const QString head = QStringLiteral("【") + due + QStringLiteral("】");
+    CollectRequest p;
+    p.ShowTitle = QStringLiteral("回収・捨て起動");
+    p.EndLogPrefix = head;
+    p.FetchAlways = false; // the notice has fetched the rooms, unless notices are off
+    p.BatchSize = settings.onceMax;
     auto counted = [&](const QString &name, bool seed) {
-        p.label = name + QStringLiteral("(") + n + QStringLiteral(")");
-        p.startLog = p.label + QStringLiteral("/") + n;
-        p.tabTarget = count;
-        p.seedMode = seed;
-        p.queryPrefix = seed ? seedCounted : starCounted;
-        p.tabSeconds = settings.waitTime + count * settings.oneTime;
+        p.Title = name + QStringLiteral("(") + n + QStringLiteral(")");
+        p.StartLog = p.Title + QStringLiteral("/") + n;
+        p.TabTarget = count;
+        p.SeedMode = seed;
+        p.QueryPrefix = seed ? seedCounted : starCounted;
+        p.TabSeconds = settings.waitTime + count * settings.oneTime;
     };
     auto fixed = [&](const QString &label, bool seed, bool drop) {
-        p.label = label;
-        p.startLog = label;
-        p.seedMode = seed;
+        p.Title = label;
+        p.StartLog = label;
+        p.SeedMode = seed;
         if (drop) {
-            p.tabTarget = settings.getTime;
-            p.queryPrefix = seed ? QStringLiteral("gt=2&ty=0&time=") : QStringLiteral("gt=2&ty=1&time=");
-            p.tabSeconds = settings.timeSec;
+            p.TabTarget = settings.getTime;
+            p.QueryPrefix = seed ? QStringLiteral("gt=2&ty=0&time=") : QStringLiteral("gt=2&ty=1&time=");
+            p.TabSeconds = settings.timeSec;
         } else {
-            p.tabTarget = settings.onceMax;
-            p.queryPrefix = seed ? seedCounted : starCounted;
-            p.tabSeconds = settings.waitTime + settings.onceMax * settings.oneTime;
+            p.TabTarget = settings.onceMax;
+            p.QueryPrefix = seed ? seedCounted : starCounted;
+            p.TabSeconds = settings.waitTime + settings.onceMax * settings.oneTime;
         }
     };
     switch (action) {
@@ -136,6 +142,7 @@ RunParameters collectionRunParameters(int action, const QString &parameter, cons
     default:
         break;
     }
+    p.StartLog = head + p.StartLog;
     return p;
 }
 

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "automation/CollectionRun.h"
+
 #include <QString>
 
-// The settings the notice texts and the run parameters are taken from ([Loop] of the host file).
-struct RunSettings
-{
-    int onceMax = 5;   // OnceMax
-    int oneTime = 45;  // 1Time
-    int waitTime = 45; // WaitTime
-    int getMax = 14;   // GetMax
-    int getTime = 3;   // GetTime
-    int timeSec = 50;  // TimeSec
-};
+struct HostSettings;
 
 // What runs before the notice balloon shows.
 enum class Preparation
@@ -25,23 +18,12 @@ enum class Preparation
 };
 
 // Text of the one-minute notice; room = the row's room display name.
-QString noticeText(int action, const QString &parameter, const QString &room, const RunSettings &settings);
+QString noticeText(int action, const QString &parameter, const QString &room, const HostSettings &settings);
 Preparation preparationOf(int action);
 
-// What a collection run is started with.
-struct RunParameters
-{
-    QString label;    // Label1 of the status window at the start
-    QString startLog; // the start line, without the "【due】" head
-    int tabTarget = 0;
-    int batchSize = 0;
-    bool seedMode = false;
-    QString queryPrefix;
-    int tabSeconds = 0;
-};
-
-// Run parameters of a collection run (isCollectionRun(action) must hold).
-RunParameters collectionRunParameters(int action, const QString &parameter, const RunSettings &settings);
+// The collection run of a reservation due at `due` (isCollectionRun(action) must hold).
+CollectRequest scheduledCollectRequest(int action, const QString &parameter, const QString &due,
+                                       const HostSettings &settings);
 
 // Query text handed with the page of "指定星回収" and "指定種回収".
 QString pickQueryText();

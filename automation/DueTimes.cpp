@@ -1,5 +1,6 @@
 #include "automation/DueTimes.h"
 
+#include "core/HostSettings.h"
 #include "core/Tables.h"
 
 int scheActionNumber(const QString &name)
@@ -40,7 +41,7 @@ int textToInt(const QString &text, int fallback)
     return ok ? v : fallback;
 }
 
-int actionLeadSeconds(int action, const QString &parameter, const LeadSettings &settings)
+int actionLeadSeconds(int action, const QString &parameter, const HostSettings &settings)
 {
     if (isCollectionAction(action))
         return 30 + settings.timeAdjustGet;

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+struct HostSettings;
+
 // Numbers of the reservation actions: their positions in g_ScheMode2.
 enum ScheAction : int
 {
@@ -40,16 +42,8 @@ bool isCollectionAction(int action);
 // A text read as an integer the way the settings and parameters are read: fallback when not a number.
 int textToInt(const QString &text, int fallback);
 
-// The settings the timing depends on.
-struct LeadSettings
-{
-    int timeAdjustGet = 0;   // [CmdLst] TimeAdjustGet
-    int timeAdjustMouse = 0; // [CmdLst] TimeAdjustMouse
-    int mouseWait = 30;      // [Mouse] Wait
-};
-
 // Seconds before the due minute at which the action acts; negative for a delay after it.
-int actionLeadSeconds(int action, const QString &parameter, const LeadSettings &settings);
+int actionLeadSeconds(int action, const QString &parameter, const HostSettings &settings);
 
 // "yyyy/MM/dd HH:mm", the form reservation times are kept and compared in.
 QString minuteText(const QDateTime &t);

@@ -1,5 +1,6 @@
 #include "automation/ActionTable.h"
 #include "automation/DueTimes.h"
+#include "core/HostSettings.h"
 #include "core/Tables.h"
 
 #include <QtTest>
@@ -77,20 +78,25 @@ private Q_SLOTS:
     {
         QFETCH(QString, action);
         QFETCH(QString, parameter);
-        RunSettings settings;
+        HostSettings settings;
         settings.onceMax = 4;
         settings.oneTime = 40;
         settings.waitTime = 30;
         const int number = scheActionNumber(action);
         QVERIFY(isCollectionRun(number));
-        const RunParameters p = collectionRunParameters(number, parameter, settings);
-        QTEST(p.label, "label");
-        QTEST(p.startLog, "startLog");
-        QTEST(p.tabTarget, "target");
-        QCOMPARE(p.batchSize, 4);
-        QTEST(p.seedMode, "seed");
-        QTEST(p.queryPrefix, "prefix");
-        QTEST(p.tabSeconds, "seconds");
+        QFETCH(QString, startLog);
+        const CollectRequest p =
+            scheduledCollectRequest(number, parameter, QStringLiteral("2025/05/14 10:00"), settings);
+        QCOMPARE(p.ShowTitle, QStringLiteral("回収・捨て起動"));
+        QTEST(p.Title, "label");
+        QCOMPARE(p.StartLog, QStringLiteral("【2025/05/14 10:00】") + startLog);
+        QCOMPARE(p.EndLogPrefix, QStringLiteral("【2025/05/14 10:00】"));
+        QVERIFY(!p.FetchAlways);
+        QTEST(p.TabTarget, "target");
+        QCOMPARE(p.BatchSize, 4);
+        QTEST(p.SeedMode, "seed");
+        QTEST(p.QueryPrefix, "prefix");
+        QTEST(p.TabSeconds, "seconds");
     }
 
     void notices_data()
@@ -167,7 +173,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, parameter);
         const int number = scheActionNumber(action);
-        QTEST(noticeText(number, parameter, QStringLiteral("ルームA"), RunSettings{}), "text");
+        QTEST(noticeText(number, parameter, QStringLiteral("ルームA"), HostSettings{}), "text");
         QTEST(int(preparationOf(number)), "preparation");
     }
 
@@ -203,7 +209,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, action);
         QFETCH(QString, parameter);
-        const LeadSettings settings{40, 20, 30};
+        HostSettings settings;
+        settings.timeAdjustGet = 40;
+        settings.timeAdjustMouse = 20;
+        settings.mouseWait = 30;
         QTEST(actionLeadSeconds(scheActionNumber(action), parameter, settings), "lead");
     }
 };
