@@ -41,7 +41,10 @@ class ListStore
 {
 public:
     // writer: how files are put on disk (tests pass one that fails); the store's own when null.
+    // The naming must outlive the store.
     explicit ListStore(const FileNaming &naming, const AtomicWriter *writer = nullptr);
+    ListStore(const ListStore &) = delete;
+    ListStore &operator=(const ListStore &) = delete;
 
     // Reads every file into lists that start empty. A missing file leaves its list as it is; a file
     // that cannot be read is returned here, and the next saves leave it alone so its content is
