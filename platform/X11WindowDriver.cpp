@@ -1,7 +1,6 @@
 #include "platform/X11WindowDriver.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QSysInfo>
 #include <QThread>
 
@@ -279,8 +278,7 @@ QList<WindowInfo> X11WindowDriver::topLevelWindows()
         info.id = w;
         info.title = d->title(w);
         info.pid = d->pid(w);
-        if (info.pid > 0)
-            info.program = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(info.pid));
+        info.program = processProgramPath(info.pid);
         out.append(info);
     }
     return out;
