@@ -1,7 +1,8 @@
 #include "platform/X11WindowDriver.h"
 
-#include <QFile>
+#include <QDeadlineTimer>
 #include <QSysInfo>
+#include <QThread>
 
 // Xlib defines macros (None, Bool, Status, ...) that clash with Qt headers: include it last.
 #include <X11/Xatom.h>
@@ -22,6 +23,7 @@ int ignoreXError(Display *, XErrorEvent *)
 constexpr long kSourcePager = 2; // EWMH source indication: act without focus-stealing checks
 constexpr long kStateRemove = 0;
 constexpr long kStateAdd = 1;
+constexpr int kRestoreSettleMs = 1000;
 
 Bool isTimestampEvent(Display *, XEvent *event, XPointer arg)
 {
@@ -276,8 +278,7 @@ QList<WindowInfo> X11WindowDriver::topLevelWindows()
         info.id = w;
         info.title = d->title(w);
         info.pid = d->pid(w);
-        if (info.pid > 0)
-            info.program = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(info.pid));
+        info.program = processProgramPath(info.pid);
         out.append(info);
     }
     return out;
@@ -326,9 +327,20 @@ bool X11WindowDriver::restore(WindowId window)
     if (!d->dpy)
         return false;
     d->mapped(window);
-    if (d->supports(d->netWmState))
-        return d->sendToRoot(window, d->netWmState, kStateRemove, long(d->netMaxVert), long(d->netMaxHorz),
-                             kSourcePager);
+    if (!d->supports(d->netWmState))
+        return true;
+    const auto maximized = [&] {
+        const QList<unsigned long> state = d->longs(window, d->netWmState, XA_ATOM);
+        return state.contains(d->netMaxVert) || state.contains(d->netMaxHorz);
+    };
+    const bool wasMaximized = maximized();
+    if (!d->sendToRoot(window, d->netWmState, kStateRemove, long(d->netMaxVert), long(d->netMaxHorz), kSourcePager))
+        return false;
+    // A placement that follows needs the frame of the normal state, which the window manager sets
+    // when it has handled the request: give it a moment.
+    QDeadlineTimer deadline(kRestoreSettleMs);
+    while (wasMaximized && maximized() && !deadline.hasExpired())
+        QThread::msleep(5);
     return true;
 }
 
