@@ -26,3 +26,6 @@ struct Platform
     KeepAwake *keepAwake = nullptr;
     Clipboard *clipboard = nullptr;
 };
+
+// The one set of services of this run. CreateForms fills what a test has not set with the real ones.
+Platform &appPlatform();
