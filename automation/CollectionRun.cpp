@@ -67,18 +67,18 @@ bool CheckBMThru(const RoomList &bookmarks, const QString &roomId)
     return false;
 }
 
-void CollectionRun::run(const CollectRequest &request)
+bool CollectionRun::run(const CollectRequest &request)
 {
     m_host.setMinimizeButton(false);
     auto restore = qScopeGuard([this] {
-        ScheList.clear();
+        m.ScheList.clear();
         m_host.hideStatus();
         m_host.setMinimizeButton(true);
     });
     m_host.setStatusTitle(request.ShowTitle);
     m_host.showStatus();
 
-    if (request.FetchAlways || ScheList.isEmpty()) {
+    if (request.FetchAlways || m.ScheList.isEmpty()) {
         GetOnlive();
         ReleaseGetList();
     }
@@ -87,27 +87,28 @@ void CollectionRun::run(const CollectRequest &request)
     if (!request.StartLog.isEmpty())
         m_host.log(request.StartLog);
 
-    TabTarget = request.TabTarget;
-    BatchSize = request.BatchSize;
-    SeedMode = request.SeedMode;
-    QueryPrefix = request.QueryPrefix;
-    TabSeconds = request.TabSeconds;
-    TabCount = 0;
+    m.TabTarget = request.TabTarget;
+    m.BatchSize = request.BatchSize;
+    m.SeedMode = request.SeedMode;
+    m.QueryPrefix = request.QueryPrefix;
+    m.TabSeconds = request.TabSeconds;
+    m.TabCount = 0;
     LoopRoom();
 
     if (!request.EndLogPrefix.isEmpty())
         m_host.log(request.EndLogPrefix + m_host.statusTitle() + QStringLiteral(":END"));
+    return true;
 }
 
 void CollectionRun::GetOnlive()
 {
-    ScheList.clear();
-    m_host.fetchOnlive(ScheList);
+    m.ScheList.clear();
+    m_host.fetchOnlive(m.ScheList);
 }
 
 void CollectionRun::ReleaseGetList()
 {
-    ::ReleaseGetList(GetList, ScheList);
+    ::ReleaseGetList(m.GetList, m.ScheList);
 }
 
 QString CollectionRun::rowText(const RoomRow &row) const
@@ -120,38 +121,38 @@ QString CollectionRun::rowText(const RoomRow &row) const
     if (start != 0)
         startText =
             QDateTime::fromSecsSinceEpoch(start + kJapanOffsetSecs, Qt::UTC).toString(QStringLiteral("MM/dd HH:mm"));
-    return QStringLiteral("LoopRoom") + QString::asprintf("(%02d/%02d)", TabCount + 1, TabTarget) + QLatin1Char(':') +
-           startText + QLatin1Char(':') + row[RoomRow::Genre] + QLatin1Char(':') + row[RoomRow::RoomName] +
-           QLatin1Char(':') + row[RoomRow::UrlKey];
+    return QStringLiteral("LoopRoom") + QString::asprintf("(%02d/%02d)", m.TabCount + 1, m.TabTarget) +
+           QLatin1Char(':') + startText + QLatin1Char(':') + row[RoomRow::Genre] + QLatin1Char(':') +
+           row[RoomRow::RoomName] + QLatin1Char(':') + row[RoomRow::UrlKey];
 }
 
 void CollectionRun::LoopRoom()
 {
-    m_host.addPlanned(SeedMode, TabTarget);
+    m_host.addPlanned(m.SeedMode, m.TabTarget);
     const QString base = m_host.statusTitle();
-    if (ScheList.isEmpty())
+    if (m.ScheList.isEmpty())
         return;
-    auto release = qScopeGuard([this] { ScheList.clear(); });
+    auto release = qScopeGuard([this] { m.ScheList.clear(); });
 
     // A batch below one would pause before every page.
-    const int batchSize = qMax(1, BatchSize);
+    const int batchSize = qMax(1, m.BatchSize);
     const QString freeGenre = QString::fromLatin1(kFreeGenreId);
     int batch = 0;
     bool firstPause = true;
     // Rows are copied: events run at the pauses and before each page.
-    for (qsizetype i = 0; i < ScheList.size(); ++i) {
-        if (TabCount >= TabTarget)
+    for (qsizetype i = 0; i < m.ScheList.size(); ++i) {
+        if (m.TabCount >= m.TabTarget)
             break;
         if (batch >= batchSize) {
             m_waiter.wait(firstPause ? kFirstPauseMs : kLaterPauseMs);
-            TabSeconds -= firstPause ? kFirstPauseMs / 1000 : kLaterPauseMs / 1000;
+            m.TabSeconds -= firstPause ? kFirstPauseMs / 1000 : kLaterPauseMs / 1000;
             firstPause = false;
             batch = 0;
-            if (i >= ScheList.size())
+            if (i >= m.ScheList.size())
                 break;
         }
-        const RoomRow row = ScheList.at(i);
-        if ((row[RoomRow::Genre] == freeGenre) != SeedMode)
+        const RoomRow row = m.ScheList.at(i);
+        if ((row[RoomRow::Genre] == freeGenre) != m.SeedMode)
             continue;
 
         const QString text = rowText(row);
@@ -164,7 +165,7 @@ void CollectionRun::LoopRoom()
             m_host.log(QStringLiteral("◎") + text + QStringLiteral("：スキップ＝PREMIUM"));
             continue;
         }
-        if (CheckGetList(GetList, roomId, row[RoomRow::LiveStart])) {
+        if (CheckGetList(m.GetList, roomId, row[RoomRow::LiveStart])) {
             m_host.log(QStringLiteral("●") + text + QStringLiteral("：スキップ＝既に回収済み"));
             continue;
         }
@@ -177,14 +178,14 @@ void CollectionRun::LoopRoom()
             continue;
         }
 
-        m_host.setStatusTitle(base + QLatin1Char('(') + QString::number(TabCount + 1) + QLatin1Char('/') +
-                              QString::number(TabTarget) + QLatin1Char(')'));
+        m_host.setStatusTitle(base + QLatin1Char('(') + QString::number(m.TabCount + 1) + QLatin1Char('/') +
+                              QString::number(m.TabTarget) + QLatin1Char(')'));
         m_host.setStatusRoom(row[RoomRow::RoomName], row[RoomRow::UrlKey]);
         m_host.log(text);
         m_host.raiseStatus();
         m_waiter.breathe();
-        m_host.liveTab(row[RoomRow::UrlKey], QueryPrefix + QString::number(TabSeconds));
-        ++TabCount;
+        m_host.liveTab(row[RoomRow::UrlKey], m.QueryPrefix + QString::number(m.TabSeconds));
+        ++m.TabCount;
         ++batch;
     }
 }

@@ -56,24 +56,31 @@ CollectRequest manualCollectRequest(bool seedMode, const QString *pageText, int 
 // True when the room's first bookmark carries a kind that collection runs pass over.
 bool CheckBMThru(const RoomList &bookmarks, const QString &roomId);
 
-// The rooms of the current run, the rooms already visited and the run parameters, which keep
-// their values between runs.
+// The state a run works on: the main window's members, which keep their values between runs.
+struct CollectMembers
+{
+    RoomList &ScheList;   // the rooms of the current run, in list order; empty between runs
+    VisitedList &GetList; // rooms already opened, for the whole program run
+    int &TabTarget;
+    int &BatchSize;
+    int &TabCount;
+    bool &SeedMode;
+    QString &QueryPrefix;
+    int &TabSeconds;
+};
+
+// Collection runs over the main window's members.
 class CollectionRun
 {
 public:
-    CollectionRun(CollectHost &host, Waiter &waiter) : m_host(host), m_waiter(waiter) {}
+    CollectionRun(CollectHost &host, Waiter &waiter, CollectMembers members)
+        : m_host(host), m_waiter(waiter), m(members)
+    {}
 
-    RoomList ScheList;
-    VisitedList GetList;
-    int TabTarget = 0;
-    int BatchSize = 0;
-    int TabCount = 0;
-    bool SeedMode = false;
-    QString QueryPrefix;
-    int TabSeconds = 0;
-
-    // The whole run: status window up, fetch, walk, and everything restored on every path.
-    void run(const CollectRequest &request);
+    // The whole run, for the buttons and the executor alike: status window up, fetch, walk, and
+    // everything restored on every path. Holds the busy guard; false (and nothing done) when another
+    // long action already holds it.
+    bool run(const CollectRequest &request);
 
     void GetOnlive();
     void ReleaseGetList();
@@ -86,4 +93,5 @@ public:
 private:
     CollectHost &m_host;
     Waiter &m_waiter;
+    CollectMembers m;
 };

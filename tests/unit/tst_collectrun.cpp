@@ -84,6 +84,31 @@ QString line(const QString &mark, const QString &progress, const QString &id, co
            QStringLiteral(":Room") + id + QStringLiteral(":key") + id + tail;
 }
 
+// The main window's members a run works on.
+struct Members
+{
+    RoomList ScheList;
+    VisitedList GetList;
+    int TabTarget = 0;
+    int BatchSize = 0;
+    int TabCount = 0;
+    bool SeedMode = false;
+    QString QueryPrefix;
+    int TabSeconds = 0;
+    CollectMembers refs()
+    {
+        return {ScheList, GetList, TabTarget, BatchSize, TabCount, SeedMode, QueryPrefix, TabSeconds};
+    }
+};
+
+struct Fixture
+{
+    FakeHost host;
+    FakeWaiter waiter;
+    Members state;
+    CollectionRun run{host, waiter, state.refs()};
+};
+
 CollectRequest starRequest(int target, int batch)
 {
     CollectRequest r;
@@ -106,9 +131,8 @@ private Q_SLOTS:
     // Every pass-over mark in its place, batches of one, the walk ending at the target.
     void starRunOverEveryCase()
     {
-        FakeHost host;
-        FakeWaiter waiter;
-        CollectionRun run(host, waiter);
+        Fixture f;
+        auto &[host, waiter, state, run] = f;
         host.onlive = {room("A", "101"), room("B", "200"), room("C", "102"),
                        room("D", "103"), room("E", "104"), room("F", "105", QStringLiteral("")),
                        room("G", "107"), room("H", "101"), room("I", "102"),
@@ -116,7 +140,7 @@ private Q_SLOTS:
         host.onlive[3][RoomRow::Premium] = QStringLiteral("1");
         host.bm = {bookmark("C", g_BMKind[2])};
         g_BMThruKind[0] = QStringLiteral("2");
-        run.GetList = {VisitedPair{"E", kStart}};
+        state.GetList = {VisitedPair{"E", kStart}};
         host.offline = {"G"};
 
         run.run(starRequest(3, 1));
@@ -138,12 +162,12 @@ private Q_SLOTS:
         QCOMPARE(host.queries, QStringList({"gt=1&ty=1&time=180", "gt=1&ty=1&time=120", "gt=1&ty=1&time=90"}));
         const VisitedList visited = {{"E", kStart}, {"A", kStart}, {"F", kStart},
                                      {"G", kStart}, {"H", kStart}, {"I", kStart}};
-        QCOMPARE(run.GetList, visited);
+        QCOMPARE(state.GetList, visited);
         QCOMPARE(host.title, QStringLiteral("星回収起動(3/3)"));
         QCOMPARE(host.roomName, QStringLiteral("RoomI"));
         QCOMPARE(host.urlKey, QStringLiteral("keyI"));
-        QVERIFY(run.ScheList.isEmpty());
-        QCOMPARE(run.TabCount, 3);
+        QVERIFY(state.ScheList.isEmpty());
+        QCOMPARE(state.TabCount, 3);
         QCOMPARE(host.planned, QList<int>({3}));
         QCOMPARE(host.events, QStringList({"min-", "show", "raise", "raise", "raise", "hide", "min+"}));
     }
@@ -184,9 +208,8 @@ private Q_SLOTS:
         QFETCH(QStringList, opened);
         QFETCH(QList<int>, waits);
 
-        FakeHost host;
-        FakeWaiter waiter;
-        CollectionRun run(host, waiter);
+        Fixture f;
+        auto &[host, waiter, state, run] = f;
         for (int i = 0; i < genres.size(); ++i)
             host.onlive.append(room(QString::number(i), genres[i]));
         CollectRequest r = starRequest(target, batch);
@@ -196,16 +219,15 @@ private Q_SLOTS:
         QCOMPARE(host.opened, opened);
         QCOMPARE(waiter.waits, waits);
         QCOMPARE(host.lines.size(), opened.size());
-        QVERIFY(run.ScheList.isEmpty());
+        QVERIFY(state.ScheList.isEmpty());
         QCOMPARE(host.planned, QList<int>({seed ? -target : target}));
     }
 
     // The pause comes before the next row's checks, even when that row is then passed over.
     void pauseBeforePassedOverRow()
     {
-        FakeHost host;
-        FakeWaiter waiter;
-        CollectionRun run(host, waiter);
+        Fixture f;
+        auto &[host, waiter, state, run] = f;
         host.onlive = {room("A", "101"), room("B", "101"), room("C", "101"), room("D", "101")};
         host.bm = {bookmark("C", g_BMKind[0])};
         g_BMThruKind[3] = QStringLiteral("0");
@@ -225,9 +247,8 @@ private Q_SLOTS:
     // Across runs: an address-less room is visited by its check, a new live opens it again.
     void visitedAcrossRuns()
     {
-        FakeHost host;
-        FakeWaiter waiter;
-        CollectionRun run(host, waiter);
+        Fixture f;
+        auto &[host, waiter, state, run] = f;
         host.onlive = {room("A", "101", QStringLiteral(""))};
         run.run(starRequest(3, 5));
         QVERIFY(host.lines.at(0).startsWith(QStringLiteral("□")));
@@ -240,7 +261,7 @@ private Q_SLOTS:
         host.onlive = {room("A", "101", QStringLiteral("keyA"), QStringLiteral("1747224000"))};
         run.run(starRequest(3, 5));
         QCOMPARE(host.opened, QStringList({"keyA"}));
-        QCOMPARE(run.GetList, VisitedList({{"A", "1747224000"}}));
+        QCOMPARE(state.GetList, VisitedList({{"A", "1747224000"}}));
         QCOMPARE(host.fetches, 3);
     }
 
@@ -256,9 +277,8 @@ private Q_SLOTS:
 
     void emptyFetchStillCountsPlannedPages()
     {
-        FakeHost host;
-        FakeWaiter waiter;
-        CollectionRun run(host, waiter);
+        Fixture f;
+        auto &[host, waiter, state, run] = f;
         run.run(starRequest(7, 5));
         QCOMPARE(host.planned, QList<int>({7}));
         QVERIFY(host.lines.isEmpty());
@@ -268,10 +288,9 @@ private Q_SLOTS:
     // The executor's form: fetch only when nothing waits, start and end lines around the walk.
     void executorRequest()
     {
-        FakeHost host;
-        FakeWaiter waiter;
-        CollectionRun run(host, waiter);
-        run.ScheList = {room("A", "101")};
+        Fixture f;
+        auto &[host, waiter, state, run] = f;
+        state.ScheList = {room("A", "101")};
         host.onlive = {room("B", "101")};
         CollectRequest r = starRequest(2, 5);
         r.ShowTitle = QStringLiteral("回収・捨て起動");
@@ -289,14 +308,13 @@ private Q_SLOTS:
     // Whatever ends a run, the windows are restored and no rooms are left waiting.
     void errorRestoresWindows()
     {
-        FakeHost host;
-        FakeWaiter waiter;
-        CollectionRun run(host, waiter);
+        Fixture f;
+        auto &[host, waiter, state, run] = f;
         host.onlive = {room("A", "101"), room("B", "101")};
         host.throwOnOpen = true;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, run.run(starRequest(3, 5)));
         QCOMPARE(host.events.mid(host.events.size() - 2), QStringList({"hide", "min+"}));
-        QVERIFY(run.ScheList.isEmpty());
+        QVERIFY(state.ScheList.isEmpty());
     }
 
     void rowText_data()
@@ -314,10 +332,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, start);
         QFETCH(QString, expected);
-        FakeHost host;
-        FakeWaiter waiter;
-        CollectionRun run(host, waiter);
-        run.TabTarget = 13;
+        Fixture f;
+        auto &[host, waiter, state, run] = f;
+        state.TabTarget = 13;
         QCOMPARE(run.rowText(room("A", "101", {}, start)), expected);
     }
 
