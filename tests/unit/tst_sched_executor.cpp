@@ -335,17 +335,17 @@ private Q_SLOTS:
         QVERIFY2(f.trace.lines.join('\n').contains(expected.join('\n')), qPrintable(f.trace.lines.join('\n')));
         QCOMPARE(f.trace.lines.last(), QStringLiteral("minimize on"));
         QVERIFY(f.trace.lines.contains("log " + t + QString(startLine).section('/', 0, 0) + ":END"));
-        QTEST(f.collection.TabTarget, "target");
-        QTEST(f.collection.SeedMode, "seed");
-        QCOMPARE(f.collection.BatchSize, 5);
-        QCOMPARE(f.collection.TabCount, 0);
+        QTEST(f.TabTarget, "target");
+        QTEST(f.SeedMode, "seed");
+        QCOMPARE(f.BatchSize, 5);
+        QCOMPARE(f.TabCount, 0);
     }
 
     void unknownActionOnlyLogsItsRemoval()
     {
         SchedFixture f;
         f.host.settings.notice = false;
-        f.collection.TabTarget = 9; // a previous run's parameters
+        f.TabTarget = 9; // a previous run's parameters
         f.add(kDue, QStringLiteral("星回収9"), QStringLiteral("部屋"));
         f.clock.setLocal(at(10, 0, 0));
         f.runFirst();

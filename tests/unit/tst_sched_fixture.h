@@ -219,7 +219,7 @@ struct SchedFixture
     SchedFixture()
         : clock(QDateTime(QDate(2025, 5, 14), QTime(9, 58, 0))), waiter(trace, clock), launcher(trace), driver(trace),
           clipboard(trace), logFile(dir.filePath(QStringLiteral("test.log")), clock),
-          collectHost(trace, [this](const QString &m) { log(m); }), collection(collectHost, waiter),
+          collectHost(trace, [this](const QString &m) { log(m); }), collection(collectHost, waiter, members()),
           host(
               trace, [this](const QString &m) { log(m); }, [this] { return context(); }),
           executor(list, host, collection, clock, clipboard), tick(list, host, clock, executor)
@@ -233,6 +233,11 @@ struct SchedFixture
         edge.Params = {"", "/usr/bin/edge", "--new-window", "EDGE", "1", "2", "3", "4", "5", "6"};
         cmdList = {chrome, edge};
         host.settings.preVlo = QStringLiteral("https://web.test/mypage");
+    }
+
+    CollectMembers members()
+    {
+        return {ScheList, GetList, TabTarget, BatchSize, TabCount, SeedMode, QueryPrefix, TabSeconds};
     }
 
     void log(const QString &message)
@@ -301,6 +306,15 @@ struct SchedFixture
     CmdList cmdList;
     ReservationList list;
     TraceCollectHost collectHost;
+    // the main window's collection-run members
+    RoomList ScheList;
+    VisitedList GetList;
+    int TabTarget = 0;
+    int BatchSize = 0;
+    int TabCount = 0;
+    bool SeedMode = false;
+    QString QueryPrefix;
+    int TabSeconds = 0;
     CollectionRun collection;
     TraceScheduleHost host;
     Executor executor;
