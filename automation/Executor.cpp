@@ -4,6 +4,7 @@
 #include "automation/BrowserEntries.h"
 #include "automation/DueTimes.h"
 #include "automation/WindowSearch.h"
+#include "core/BusyGuard.h"
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -65,9 +66,10 @@ bool Executor::notice(ReservationList::Id id, int action, const ScheduleEntry &r
     m_list.replace(id, marked);
 
     const QString text = noticeText(action, row.Parameter, row.RoomName, settings);
+    m_host.setBalloon(QStringLiteral("Lanternwick"), text);
     m_host.OutLogFile(head(row.Caption) + text);
     prepare(action, settings, m_host.browserContext());
-    m_host.showBalloon(QStringLiteral("Lanternwick"), text);
+    m_host.showBalloon();
 
     // events ran during the preparation: an editing handler may have removed or changed the row
     const ScheduleEntry *now = m_list.find(id);
@@ -79,11 +81,14 @@ void Executor::prepare(int action, const HostSettings &settings, const BrowserCo
     switch (preparationOf(action)) {
     case Preparation::None:
         break;
-    case Preparation::CollectBrowserAndRooms:
+    case Preparation::CollectBrowserAndRooms: {
         LiveGetStart(ctx);
+        // the fetch lets events run: nothing may free the rooms meanwhile
+        BusyGuard busy;
         m_collection.GetOnlive();
         m_collection.ReleaseGetList();
         break;
+    }
     case Preparation::CollectBrowser:
         LiveGetStart(ctx);
         break;

@@ -29,6 +29,7 @@ public:
     virtual void showPreview(const QList<PreviewRow> &rows) = 0;
     virtual void showLoopState(const QString &caption, bool animating) = 0;
     virtual void showLoopRefusal(const QString &message) = 0;
-    // The tray balloon, title and text.
-    virtual void showBalloon(const QString &title, const QString &text) = 0;
+    // The tray balloon: its title and text are set first, shown later.
+    virtual void setBalloon(const QString &title, const QString &text) = 0;
+    virtual void showBalloon() = 0;
 };

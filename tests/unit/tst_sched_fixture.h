@@ -190,10 +190,8 @@ public:
         indicator = animating;
     }
     void showLoopRefusal(const QString &message) override { refusals.append(message); }
-    void showBalloon(const QString &title, const QString &text) override
-    {
-        m_trace.add(QStringLiteral("balloon ") + title + QLatin1Char('|') + text);
-    }
+    void setBalloon(const QString &title, const QString &text) override { m_balloon = title + QLatin1Char('|') + text; }
+    void showBalloon() override { m_trace.add(QStringLiteral("balloon ") + m_balloon); }
 
     HostSettings settings;
     bool isBusy = false;
@@ -210,6 +208,7 @@ private:
     SchedTrace &m_trace;
     std::function<void(const QString &)> m_log;
     std::function<BrowserContext()> m_ctx;
+    QString m_balloon;
 };
 
 // Browser entries: "Chrome" (program /usr/bin/chromium, keyword CHROMIUM, count point 100,200,
