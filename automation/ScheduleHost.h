@@ -27,7 +27,11 @@ public:
     virtual void setClockColours(quint32 background, quint32 text) = 0;
     virtual void showTimePanels(const PanelLook &stars, const PanelLook &beens) = 0;
     virtual void showPreview(const QList<PreviewRow> &rows) = 0;
-    virtual void showLoopState(const QString &caption, bool animating) = 0;
+    // Btn_Loop's caption: "START" while stopped, "STOP" while running (or set by the stop idiom).
+    virtual QString loopCaption() const = 0;
+    virtual void setLoopCaption(const QString &caption) = 0;
+    // The activity indicator animates while the scheduler runs.
+    virtual void setLoopIndicator(bool running) = 0;
     virtual void showLoopRefusal(const QString &message) = 0;
     // The tray balloon: its title and text are set first, shown later.
     virtual void setBalloon(const QString &title, const QString &text) = 0;

@@ -9,32 +9,29 @@ SchedulerTick::SchedulerTick(ReservationList &list, ScheduleHost &host, Clock &c
     : m_list(list), m_host(host), m_clock(clock), m_executor(executor)
 {}
 
-void SchedulerTick::setCaption(const QString &caption, bool animating)
-{
-    m_caption = caption;
-    m_host.showLoopState(caption, animating);
-}
-
 void SchedulerTick::Btn_LoopClick()
 {
-    if (m_caption != QStringLiteral("START")) {
+    const QString start = QStringLiteral("START");
+    if (m_host.loopCaption() != start) {
+        m_host.setLoopIndicator(false);
         m_running = false;
-        setCaption(QStringLiteral("START"), false);
+        m_host.setLoopCaption(start);
         return;
     }
     if (CheckOldSche()) {
         m_running = false;
         m_host.showLoopRefusal(QStringLiteral("過去のデータがあります。確認して下さい。"));
-        setCaption(QStringLiteral("START"), false);
+        m_host.setLoopIndicator(false);
         return;
     }
+    m_host.setLoopIndicator(true);
     m_running = true;
-    setCaption(QStringLiteral("STOP"), true);
+    m_host.setLoopCaption(QStringLiteral("STOP"));
 }
 
 void SchedulerTick::stop()
 {
-    m_caption = QStringLiteral("STOP");
+    m_host.setLoopCaption(QStringLiteral("STOP"));
     Btn_LoopClick();
 }
 

@@ -9,12 +9,12 @@ public:
     SchedulerTick(ReservationList &list, ScheduleHost &host, Clock &clock, Executor &executor);
 
     bool LoopRunning() const { return m_running; }
-    // Caption of Btn_Loop: "START" while stopped, "STOP" while running.
-    const QString &loopCaption() const { return m_caption; }
 
-    // The click on Btn_Loop: stops a running scheduler, or starts it unless a reservation is past.
+    // The click on Btn_Loop: with any caption but "START" it stops the scheduler, else it starts it
+    // unless a reservation is past.
     void Btn_LoopClick();
-    // The stop idiom of the editing handlers: whatever the state, the scheduler ends stopped.
+    // The stop idiom of the editing handlers (caption "STOP", then the click): whatever the state,
+    // the scheduler ends stopped.
     void stop();
 
     bool CheckOldSche() const;
@@ -25,12 +25,10 @@ public:
 
 private:
     void tick();
-    void setCaption(const QString &caption, bool animating);
 
     ReservationList &m_list;
     ScheduleHost &m_host;
     Clock &m_clock;
     Executor &m_executor;
     bool m_running = false;
-    QString m_caption = QStringLiteral("START");
 };

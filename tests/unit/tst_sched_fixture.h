@@ -184,11 +184,9 @@ public:
         beens = b;
     }
     void showPreview(const QList<PreviewRow> &rows) override { preview = rows; }
-    void showLoopState(const QString &caption, bool animating) override
-    {
-        loopCaption = caption;
-        indicator = animating;
-    }
+    QString loopCaption() const override { return caption; }
+    void setLoopCaption(const QString &text) override { caption = text; }
+    void setLoopIndicator(bool running) override { indicator = running; }
     void showLoopRefusal(const QString &message) override { refusals.append(message); }
     void setBalloon(const QString &title, const QString &text) override { m_balloon = title + QLatin1Char('|') + text; }
     void showBalloon() override { m_trace.add(QStringLiteral("balloon ") + m_balloon); }
@@ -200,7 +198,7 @@ public:
     QPair<quint32, quint32> clockColours;
     PanelLook stars, beens;
     QList<PreviewRow> preview;
-    QString loopCaption = QStringLiteral("START");
+    QString caption = QStringLiteral("START");
     bool indicator = false;
     QStringList refusals;
 

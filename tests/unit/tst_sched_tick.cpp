@@ -35,8 +35,7 @@ private Q_SLOTS:
         f.clock.setLocal(at(12, 0, 30));
         f.tick.Btn_LoopClick();
         QTEST(f.tick.LoopRunning(), "running");
-        QTEST(f.tick.loopCaption(), "caption");
-        QTEST(f.host.loopCaption, "caption");
+        QTEST(f.host.caption, "caption");
         QCOMPARE(f.host.indicator, f.tick.LoopRunning());
         QTEST(f.host.refusals, "refusals");
     }
@@ -49,7 +48,7 @@ private Q_SLOTS:
         QVERIFY(f.tick.LoopRunning());
         f.tick.Timer1Timer();
         QVERIFY(!f.tick.LoopRunning());
-        QCOMPARE(f.host.loopCaption, QStringLiteral("START"));
+        QCOMPARE(f.host.caption, QStringLiteral("START"));
         QVERIFY(!f.host.indicator);
         QCOMPARE(f.host.clockColours, qMakePair(PanelColour::White, PanelColour::Black));
         QVERIFY(f.host.timerOn);
@@ -60,11 +59,11 @@ private Q_SLOTS:
         SchedFixture f;
         f.tick.stop();
         QVERIFY(!f.tick.LoopRunning());
-        QCOMPARE(f.tick.loopCaption(), QStringLiteral("START"));
+        QCOMPARE(f.host.caption, QStringLiteral("START"));
         f.tick.Btn_LoopClick();
         f.tick.stop();
         QVERIFY(!f.tick.LoopRunning());
-        QCOMPARE(f.host.loopCaption, QStringLiteral("START"));
+        QCOMPARE(f.host.caption, QStringLiteral("START"));
         QVERIFY(f.host.refusals.isEmpty());
     }
 
