@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -163,6 +164,36 @@ private Q_SLOTS:
         ProgramFixture::control<QPushButton>("ButtonGetStar1")->click();
         QCOMPARE(FormMain->Host.starsNum, 3);
         QCOMPARE(launcher.starts.size(), 2);
+        program.stop();
+    }
+
+    // Clicks that arrive while the run breathes: a second run is refused, closing waits for the end.
+    void runHoldsTheProgram()
+    {
+        ProgramFixture program;
+        writeFile(program.system.base() + ".ini",
+                  QStringLiteral("[Service]\r\nWebRoot=http://127.0.0.1:%1\r\n").arg(m_port).toUtf8());
+        program.start();
+        FakeLauncher launcher;
+        appPlatform().launcher = &launcher;
+        QSignalSpy ended(FormMain, &TFormMain::programEnded);
+        bool clicked = false;
+        program.waiter.onWait = [&] {
+            if (clicked)
+                return;
+            clicked = true;
+            FormMain->ButtonGetBeensClick();
+            FormMain->close();
+        };
+
+        FormMain->ButtonGetStar1Click();
+
+        QVERIFY(clicked);
+        QCOMPARE(logMessages(program.path("_user_host.log")).count(QStringLiteral("GetOnLive")), 1);
+        QCOMPARE(FormMain->Host.beensNum, 0);
+        QCOMPARE(ended.count(), 0);
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(logMessages(program.path("_user_host.log")).contains(QStringLiteral("プログラム終了")));
         program.stop();
     }
 
