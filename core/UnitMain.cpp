@@ -363,8 +363,7 @@ void TFormMain::fillGenres()
     ui->ListViewGr->clear();
     ui->ComboBoxOnliveGenre->addItem(QStringLiteral("すべて"));
     for (int i = 0; !defGenre[i].GenreName.isEmpty(); ++i) {
-        auto *item = new QTreeWidgetItem(ui->ListViewGr, {defGenre[i].GenreId, defGenre[i].GenreName});
-        Q_UNUSED(item);
+        ui->ListViewGr->addTopLevelItem(new QTreeWidgetItem({defGenre[i].GenreId, defGenre[i].GenreName}));
         ui->ComboBoxOnliveGenre->addItem(defGenre[i].GenreName);
         ui->ComboBoxNextLiveGenre->addItem(defGenre[i].GenreName);
     }
