@@ -200,11 +200,11 @@ struct X11WindowDriver::Private
         return out;
     }
 
-    bool mapped(Window w) const
+    // Mapping a minimised window asks the window manager to bring it back.
+    void show(Window w) const
     {
         XMapWindow(dpy, w);
         XSync(dpy, False);
-        return true;
     }
 };
 
@@ -317,7 +317,7 @@ bool X11WindowDriver::maximize(WindowId window)
 {
     if (!d->dpy)
         return false;
-    d->mapped(window);
+    d->show(window);
     if (d->supports(d->netWmState))
         return d->sendToRoot(window, d->netWmState, kStateAdd, long(d->netMaxVert), long(d->netMaxHorz), kSourcePager);
     return moveResize(window, workArea());
@@ -327,7 +327,7 @@ bool X11WindowDriver::restore(WindowId window)
 {
     if (!d->dpy)
         return false;
-    d->mapped(window);
+    d->show(window);
     if (!d->supports(d->netWmState))
         return true;
     const auto maximized = [&] {
