@@ -72,25 +72,20 @@ private:
         element value;
     };
 
+    // A nested object keeps a column of its own (its JSON text) before its members' columns, so
+    // a reply that merely has the member (as the polling reply's "live_watch_incentive") shows it.
     void addMembers(simdjson::dom::object object, std::string &prefix)
     {
         for (auto field : object) {
-            const std::string_view key = field.key;
+            const size_t mark = prefix.size();
+            prefix.append(field.key);
+            put(prefix, field.value);
             if (m_nested && field.value.type() == element_type::OBJECT) {
-                const size_t mark = prefix.size();
-                prefix.append(key);
                 prefix.push_back('.');
                 const simdjson::dom::object inner = field.value.get_object().value_unsafe();
                 addMembers(inner, prefix);
-                prefix.resize(mark);
-            } else if (prefix.empty()) {
-                put(key, field.value);
-            } else {
-                const size_t mark = prefix.size();
-                prefix.append(key);
-                put(prefix, field.value);
-                prefix.resize(mark);
             }
+            prefix.resize(mark);
         }
     }
 
