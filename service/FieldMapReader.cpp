@@ -25,7 +25,9 @@ void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &tar
     matchFieldMap(map, grid);
     if (grid.rowCount() < 2)
         return;
-    target.reserve(target.size() + grid.rowCount() - 1);
+    const qsizetype needed = target.size() + grid.rowCount() - 1;
+    if (target.capacity() < needed)
+        target.reserve(std::max(needed, target.capacity() * 2));
     for (int r = 1; r < grid.rowCount(); ++r) {
         RoomRow row;
         for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {

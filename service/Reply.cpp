@@ -185,7 +185,10 @@ std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QSt
     const qsizetype size = body.size();
     body.reserve(size + qsizetype(simdjson::SIMDJSON_PADDING));
     doc.bytes = std::move(body);
-    auto result = doc.parser.parse(reinterpret_cast<const uint8_t *>(doc.bytes.constData()), size_t(size), false);
+    // One parser per thread: its working buffers are reused, the document is the reply's own.
+    thread_local simdjson::dom::parser parser;
+    auto result = parser.parse_into_document(doc.document, reinterpret_cast<const uint8_t *>(doc.bytes.constData()),
+                                             size_t(size), false);
     if (result.error()) {
         throw AppError(QStringLiteral("Response content is not valid JSON: %1 (%2)")
                            .arg(QString::fromUtf8(simdjson::error_message(result.error())), where(status, address)));
