@@ -1,6 +1,7 @@
 #include "automation/CollectionRun.h"
 
 #include "core/AppError.h"
+#include "core/BusyGuard.h"
 #include "core/Tables.h"
 #include "platform/Waiter.h"
 
@@ -69,6 +70,10 @@ bool CheckBMThru(const RoomList &bookmarks, const QString &roomId)
 
 bool CollectionRun::run(const CollectRequest &request)
 {
+    // One long action at a time: the lists a run walks must not change under it.
+    if (BusyGuard::active())
+        return false;
+    BusyGuard busy;
     m_host.setMinimizeButton(false);
     auto restore = qScopeGuard([this] {
         m.ScheList.clear();
@@ -102,6 +107,8 @@ bool CollectionRun::run(const CollectRequest &request)
 
 void CollectionRun::GetOnlive()
 {
+    // Events run before each genre block is read.
+    BusyGuard busy;
     m.ScheList.clear();
     m_host.fetchOnlive(m.ScheList);
 }

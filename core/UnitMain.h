@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/VisitedPairs.h"
 #include "core/ExeSettings.h"
 #include "core/HostSettings.h"
 #include "core/ListStore.h"
@@ -11,19 +12,14 @@
 
 #include <memory>
 
+class CollectHost;
+class CollectionRun;
 class FileNaming;
 class LogFile;
 class QCloseEvent;
 class QTimer;
 class TextTableModel;
 class Ui_TFormMain;
-
-// A room already opened by a collection run during its current live.
-struct VisitedPair
-{
-    QString RoomId;
-    QString LiveStart;
-};
 
 // The main window. Its member functions live in the file of the subsystem they belong to; this
 // part is the frame: construction, start-up, saving, shut-down and the button states.
@@ -66,6 +62,17 @@ public:
     EventViewList &Events = Lists.Events;
     QList<FindEntry> &Finds = Lists.Finds;
 
+    // The list-clearing family: each empties one list (its rows go with it) and keeps the list.
+    // A view over the list needs its model reset afterwards.
+    void ClearListBM() { ListBM.clear(); }
+    void ClearListSR() { ListSearch.clear(); }
+    void ClearListOL() { ListOL.clear(); }
+    void ClearListNL() { ListNL.clear(); }
+    void ClearListEL() { ListEL.clear(); }
+    void ClearBMList() { BMList.clear(); }
+    void ClearOLList() { OLList.clear(); }
+    void ClearGetList() { GetList.clear(); }
+    void ClearScheList() { ScheList.clear(); }
     void ClearPatList() { PatList.clear(); }
     void ClearCmdList() { CmdList.clear(); }
 
@@ -102,6 +109,25 @@ public:
     TextTableModel *ListViewScheViewModel;
     TextTableModel *ListViewEventModel;
     TextTableModel *ListViewFindModel;
+
+    // ---- collection runs (automation/UnitMainCollect.cpp)
+    void ButtonGetStarClick();
+    void ButtonGetBeensClick();
+    void ButtonGetStar1Click();
+    void ButtonGetBeens1Click();
+    void PanelTimeStarsDblClick();
+    void PanelTimeBeensClick();
+    void SetTimeGetStars(int n);
+    void SetTimeGetBeens(int n);
+    // The runs over ScheList, GetList and the run parameters; the executor starts its runs here.
+    CollectionRun &Collection();
+
+private:
+    void connectCollectHandlers();
+    void startManualCollection(bool seedMode, bool oneBatch);
+    std::shared_ptr<CollectHost> m_collectHost;
+    std::shared_ptr<CollectionRun> m_collection;
+    // ---- end of collection runs
 
 Q_SIGNALS:
     // The shut-down has run; the program ends.

@@ -1,6 +1,7 @@
 #include "automation/CollectWindows.h"
 #include "automation/CollectionRun.h"
 #include "core/AppError.h"
+#include "core/BusyGuard.h"
 #include "core/Tables.h"
 
 #include "FakeClock.h"
@@ -315,6 +316,34 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, run.run(starRequest(3, 5)));
         QCOMPARE(host.events.mid(host.events.size() - 2), QStringList({"hide", "min+"}));
         QVERIFY(state.ScheList.isEmpty());
+    }
+
+    // A run holds the busy guard while it goes and refuses to start beside another long action.
+    void busyGuard()
+    {
+        Fixture f;
+        auto &[host, waiter, state, run] = f;
+        host.onlive = {room("A", "101"), room("B", "101")};
+        QList<bool> busyAtPause;
+        waiter.onWait = [&] { busyAtPause.append(BusyGuard::active()); };
+        QVERIFY(run.run(starRequest(2, 1)));
+        QCOMPARE(busyAtPause, QList<bool>({true, true, true})); // breath, pause, breath
+        QVERIFY(!BusyGuard::active());
+
+        host.events.clear();
+        host.opened.clear();
+        {
+            BusyGuard other;
+            QVERIFY(!run.run(starRequest(2, 1)));
+        }
+        QVERIFY(host.events.isEmpty());
+        QVERIFY(host.opened.isEmpty());
+        QCOMPARE(host.fetches, 1);
+
+        host.onlive = {room("C", "101")};
+        host.throwOnOpen = true;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, run.run(starRequest(2, 1)));
+        QVERIFY(!BusyGuard::active());
     }
 
     void rowText_data()
