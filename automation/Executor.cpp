@@ -28,9 +28,8 @@ const TCmdItem *findEntry(const CmdList &entries, const QString &title)
 
 } // namespace
 
-Executor::Executor(ReservationList &list, ScheduleHost &host, CollectionRun &collection, Clock &clock,
-                   Clipboard &clipboard)
-    : m_list(list), m_host(host), m_collection(collection), m_clock(clock), m_clipboard(clipboard)
+Executor::Executor(ReservationList &list, ScheduleHost &host, CollectionRun &collection, Clock &clock)
+    : m_list(list), m_host(host), m_collection(collection), m_clock(clock)
 {}
 
 void Executor::TimerSubGet(ReservationList::Id id, int action, const QString &due)
@@ -196,7 +195,7 @@ void Executor::fanRoom(const ScheduleEntry &row, const HostSettings &settings, c
             const bool shown = gg_hWnd != 0;
             ctx.waiter->wait(w * 500);
             if (clickAllowed(t, settings.fanclubChrome, shown, ctx)) {
-                m_clipboard.setText(row.Parameter);
+                m_host.clipboard().setText(row.Parameter);
                 click(ctx, settings.fanclubChrome, 8);
                 pasteAndEnter(ctx);
             }

@@ -4,7 +4,6 @@
 #include "automation/ScheduleHost.h"
 #include "core/ReservationList.h"
 
-class Clipboard;
 class Clock;
 
 // Carries out the first reservation when its time has come: colours the clock as it nears, gives
@@ -12,7 +11,7 @@ class Clock;
 class Executor
 {
 public:
-    Executor(ReservationList &list, ScheduleHost &host, CollectionRun &collection, Clock &clock, Clipboard &clipboard);
+    Executor(ReservationList &list, ScheduleHost &host, CollectionRun &collection, Clock &clock);
 
     // Looks at the row with this id (the first of the list) in this tick.
     void TimerSubGet(ReservationList::Id id, int action, const QString &due);
@@ -37,5 +36,4 @@ private:
     ScheduleHost &m_host;
     CollectionRun &m_collection;
     Clock &m_clock;
-    Clipboard &m_clipboard;
 };

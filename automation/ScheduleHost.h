@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+class Clipboard;
+
 // What the scheduler needs from the main window: its settings, its controls, the browser context
 // and the log. The main window implements it; tests record the calls.
 class ScheduleHost
@@ -17,6 +19,7 @@ public:
     // Read at every tick, so changed settings take effect at once.
     virtual const HostSettings &hostSettings() const = 0;
     virtual BrowserContext browserContext() const = 0;
+    virtual Clipboard &clipboard() = 0;
     // True while a long action holds the busy guard: the tick then runs no reservation.
     virtual bool busy() const = 0;
 

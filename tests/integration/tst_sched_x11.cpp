@@ -99,19 +99,22 @@ private Q_SLOTS:
         CollectionRun collection(
             collectHost, waiter,
             {scheRooms, visited, tabTarget, batchSize, tabCount, seedMode, queryPrefix, tabSeconds});
-        TraceScheduleHost host(trace, log, [&] {
-            BrowserContext c;
-            c.cmdList = &cmdList;
-            c.webRoot = QStringLiteral("https://web.test");
-            c.getChrome = QStringLiteral("Chrome");
-            c.mouseChrome = QStringLiteral("Chrome");
-            c.preVlo = QStringLiteral("https://web.test/mypage");
-            c.launcher = &launcher;
-            c.windows = &driver;
-            c.waiter = &waiter;
-            c.log = log;
-            return c;
-        });
+        TraceScheduleHost host(
+            trace, log,
+            [&] {
+                BrowserContext c;
+                c.cmdList = &cmdList;
+                c.webRoot = QStringLiteral("https://web.test");
+                c.getChrome = QStringLiteral("Chrome");
+                c.mouseChrome = QStringLiteral("Chrome");
+                c.preVlo = QStringLiteral("https://web.test/mypage");
+                c.launcher = &launcher;
+                c.windows = &driver;
+                c.waiter = &waiter;
+                c.log = log;
+                return c;
+            },
+            clipboard);
         host.settings.notice = false;
         host.settings.mouseWait = 2;
 
@@ -123,7 +126,7 @@ private Q_SLOTS:
         e.UrlKey = QStringLiteral("abc");
         list.add(e);
 
-        Executor executor(list, host, collection, clock, clipboard);
+        Executor executor(list, host, collection, clock);
         SchedulerTick tick(list, host, clock, executor);
         tick.Btn_LoopClick();
         QVERIFY(tick.LoopRunning());

@@ -164,9 +164,11 @@ private:
 class TraceScheduleHost : public ScheduleHost
 {
 public:
-    TraceScheduleHost(SchedTrace &trace, std::function<void(const QString &)> log, std::function<BrowserContext()> ctx)
-        : m_trace(trace), m_log(log), m_ctx(ctx)
+    TraceScheduleHost(SchedTrace &trace, std::function<void(const QString &)> log, std::function<BrowserContext()> ctx,
+                      Clipboard &clipboard)
+        : m_trace(trace), m_log(log), m_ctx(ctx), m_clipboard(clipboard)
     {}
+    Clipboard &clipboard() override { return m_clipboard; }
     const HostSettings &hostSettings() const override { return settings; }
     BrowserContext browserContext() const override { return m_ctx(); }
     bool busy() const override { return isBusy; }
@@ -206,6 +208,7 @@ private:
     SchedTrace &m_trace;
     std::function<void(const QString &)> m_log;
     std::function<BrowserContext()> m_ctx;
+    Clipboard &m_clipboard;
     QString m_balloon;
 };
 
@@ -218,8 +221,8 @@ struct SchedFixture
           clipboard(trace), logFile(dir.filePath(QStringLiteral("test.log")), clock),
           collectHost(trace, [this](const QString &m) { log(m); }), collection(collectHost, waiter, members()),
           host(
-              trace, [this](const QString &m) { log(m); }, [this] { return context(); }),
-          executor(list, host, collection, clock, clipboard), tick(list, host, clock, executor)
+              trace, [this](const QString &m) { log(m); }, [this] { return context(); }, clipboard),
+          executor(list, host, collection, clock), tick(list, host, clock, executor)
     {
         resetTables();
         TCmdItem chrome;
