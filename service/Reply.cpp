@@ -198,6 +198,35 @@ bool followPath(element start, const QString &root, element &out)
 }
 } // namespace
 
+namespace {
+// Buffers of documents no longer used: a reply replaces the previous one of the same size, so its
+// memory is reused instead of being mapped and faulted in again.
+std::vector<std::unique_ptr<simdjson::dom::document>> &spareDocuments()
+{
+    thread_local std::vector<std::unique_ptr<simdjson::dom::document>> spares;
+    return spares;
+}
+constexpr size_t kMaxSpareDocuments = 2;
+} // namespace
+
+JsonDocument::JsonDocument()
+{
+    auto &spares = spareDocuments();
+    if (spares.empty()) {
+        document = std::make_unique<simdjson::dom::document>();
+    } else {
+        document = std::move(spares.back());
+        spares.pop_back();
+    }
+}
+
+JsonDocument::~JsonDocument()
+{
+    auto &spares = spareDocuments();
+    if (document && spares.size() < kMaxSpareDocuments)
+        spares.push_back(std::move(document));
+}
+
 Reply::~Reply() = default;
 
 std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QString &address)
@@ -216,7 +245,7 @@ std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QSt
     doc.bytes = std::move(body);
     // One parser per thread: its working buffers are reused, the document is the reply's own.
     thread_local simdjson::dom::parser parser;
-    auto result = parser.parse_into_document(doc.document, reinterpret_cast<const uint8_t *>(doc.bytes.constData()),
+    auto result = parser.parse_into_document(*doc.document, reinterpret_cast<const uint8_t *>(doc.bytes.constData()),
                                              size_t(size), false);
     if (result.error()) {
         throw AppError(QStringLiteral("Response content is not valid JSON: %1 (%2)")
