@@ -69,6 +69,10 @@ QString WorkGrid::cell(int col, int row) const
     return jsonCellText(m_data->cells[at]);
 }
 
+namespace {
+constexpr int kMemoGiveUp = 32;
+} // namespace
+
 QString WorkGrid::cell(int col, int row, Memo &memo) const
 {
     if (row < 1 || col < 0 || col >= m_data->columns || row > m_data->records)
@@ -77,10 +81,13 @@ QString WorkGrid::cell(int col, int row, Memo &memo) const
     if (!m_data->present[at])
         return QString();
     const simdjson::dom::element value = m_data->cells[at];
+    if (memo.misses > kMemoGiveUp)
+        return jsonCellText(value);
     switch (value.type()) {
     case element_type::STRING: {
         const std::string_view s = value.get_string().value_unsafe();
         if (memo.kind != int(element_type::STRING) || memo.text != s) {
+            ++memo.misses;
             memo.kind = int(element_type::STRING);
             memo.text.assign(s);
             memo.value = QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -90,6 +97,7 @@ QString WorkGrid::cell(int col, int row, Memo &memo) const
     case element_type::INT64: {
         const qint64 n = value.get_int64().value_unsafe();
         if (memo.kind != int(element_type::INT64) || memo.number != n) {
+            ++memo.misses;
             memo.kind = int(element_type::INT64);
             memo.number = n;
             memo.value = QString::number(n);
