@@ -7,6 +7,16 @@
 
 using simdjson::dom::element_type;
 
+namespace {
+// Plain decimal without the locale machinery behind QString::number.
+template <typename T> QString decimal(T n)
+{
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return QString::fromLatin1(buffer, qsizetype(r.ptr - buffer));
+}
+} // namespace
+
 QString jsonCellText(simdjson::dom::element value)
 {
     switch (value.type()) {
@@ -15,9 +25,9 @@ QString jsonCellText(simdjson::dom::element value)
         return QString::fromUtf8(s.data(), qsizetype(s.size()));
     }
     case element_type::INT64:
-        return QString::number(value.get_int64().value_unsafe());
+        return decimal(value.get_int64().value_unsafe());
     case element_type::UINT64:
-        return QString::number(value.get_uint64().value_unsafe());
+        return decimal(value.get_uint64().value_unsafe());
     case element_type::DOUBLE: {
         char buffer[32];
         const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.get_double().value_unsafe());
@@ -100,7 +110,7 @@ QString WorkGrid::cell(int col, int row, Memo &memo) const
             ++memo.misses;
             memo.kind = int(element_type::INT64);
             memo.number = n;
-            memo.value = QString::number(n);
+            memo.value = decimal(n);
         }
         return memo.value;
     }
