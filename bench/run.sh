@@ -12,7 +12,7 @@ fi
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_out="$out" --benchmark_out_format=csv >/dev/null
+    --benchmark_out="$out" --benchmark_out_format=csv >/dev/null 2>&1
 awk -F, '
     $1 ~ /_median"?$/ {
         name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
