@@ -3,6 +3,7 @@
 #include "core/Tables.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 int CompareLists(const RoomRow &left, const RoomRow &right)
@@ -20,7 +21,10 @@ int CompareLists(const RoomRow &left, const RoomRow &right)
             if (y->isEmpty())
                 y = substitute;
         }
-        const int c = QString::compare(*x, *y, Qt::CaseSensitive);
+        // Ordinal by UTF-16 code unit, as QString::compare(CaseSensitive), but inlined.
+        const int c =
+            std::u16string_view(reinterpret_cast<const char16_t *>(x->constData()), size_t(x->size()))
+                .compare(std::u16string_view(reinterpret_cast<const char16_t *>(y->constData()), size_t(y->size())));
         if (c > 0)
             return key->Order;
         if (c < 0)
@@ -57,8 +61,9 @@ void sortRooms(RoomList &rows, int (*compare)(const RoomRow &, const RoomRow &))
     std::vector<qsizetype> order(size_t(rows.size()));
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = qsizetype(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&rows, compare](qsizetype a, qsizetype b) { return compare(rows[a], rows[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&rows, compare](qsizetype a, qsizetype b) {
+        return compare(std::as_const(rows)[a], std::as_const(rows)[b]) < 0;
+    });
     RoomList sorted;
     sorted.reserve(rows.size());
     for (qsizetype i : order)

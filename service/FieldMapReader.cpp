@@ -2,8 +2,6 @@
 
 #include "service/WorkGrid.h"
 
-#include <vector>
-
 void resetFieldMap(FieldMapEntry *map)
 {
     for (; !map->Key.isEmpty(); ++map)
@@ -27,15 +25,16 @@ void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &tar
     matchFieldMap(map, grid);
     if (grid.rowCount() < 2)
         return;
-    std::vector<WorkGrid::Memo> memos(size_t(fieldMapSize(map)));
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        RoomRow row;
-        WorkGrid::Memo *memo = memos.data();
-        for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e, ++memo) {
-            if (e->GridCol >= 0 && e->Index >= 0 && e->Index < RoomRow::FieldCount)
-                row[e->Index] = grid.cell(e->GridCol, r, *memo);
-        }
-        target.append(std::move(row));
+    const qsizetype first = target.size();
+    target.resize(first + grid.rowCount() - 1);
+    // Column by column: equal values down a column share one text, and the cell kinds stay alike.
+    for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
+        if (e->GridCol < 0 || e->Index < 0 || e->Index >= RoomRow::FieldCount)
+            continue;
+        WorkGrid::Memo memo;
+        RoomRow *row = target.data() + first;
+        for (int r = 1; r < grid.rowCount(); ++r, ++row)
+            (*row)[e->Index] = grid.cell(e->GridCol, r, memo);
     }
 }
 

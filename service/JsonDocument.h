@@ -8,12 +8,18 @@
 
 #include <simdjson.h>
 
+#include <memory>
 #include <vector>
 
 struct JsonDocument
 {
+    JsonDocument();
+    ~JsonDocument(); // hands the document's buffers to the next reply of this thread
+    JsonDocument(const JsonDocument &) = delete;
+    JsonDocument &operator=(const JsonDocument &) = delete;
+
     QByteArray bytes; // holds the parser's padding past its end
-    simdjson::dom::document document;
+    std::unique_ptr<simdjson::dom::document> document;
     simdjson::dom::element root;
 };
 

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "service/JsonDocument.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,29 @@ QString where(int status, const QString &address)
     if (!address.isEmpty())
         text += QStringLiteral(": ") + address;
     return text;
+}
+
+// Key equality without a library call: keys are short and compared once per member.
+inline bool sameKey(const std::string &a, std::string_view b)
+{
+    const size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char *x = a.data();
+    const char *y = b.data();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t u, v;
+        std::memcpy(&u, x + i, 8);
+        std::memcpy(&v, y + i, 8);
+        if (u != v)
+            return false;
+    }
+    for (; i < n; ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
 }
 
 // Collects the records of a grid. Columns are made in the order members are first met; the next
@@ -40,8 +64,7 @@ public:
         } else {
             put(kScalarColumn, value);
         }
-        m_previous.swap(m_current);
-        m_current.clear();
+        m_layout.resize(m_position);
         ++m_records;
     }
 
@@ -95,8 +118,8 @@ private:
     void put(std::string_view name, element value)
     {
         int col = -1;
-        if (m_position < m_previous.size() && m_names[size_t(m_previous[m_position])] == name) {
-            col = m_previous[m_position];
+        if (m_position < m_layout.size() && sameKey(m_names[size_t(m_layout[m_position])], name)) {
+            col = m_layout[m_position];
         } else {
             std::string key(name);
             auto it = m_columns.find(key);
@@ -110,8 +133,11 @@ private:
                 col = it->second;
             }
         }
+        if (m_position < m_layout.size())
+            m_layout[m_position] = col;
+        else
+            m_layout.push_back(col);
         ++m_position;
-        m_current.push_back(col);
         m_cells[m_rowBase + size_t(col)] = value; // a repeated member: the later one wins
         m_present[m_rowBase + size_t(col)] = 1;
     }
@@ -144,8 +170,7 @@ private:
     int m_stride = 0;
     size_t m_rowBase = 0;
     int m_records = 0;
-    std::vector<int> m_previous; // column of each member position in the previous record
-    std::vector<int> m_current;
+    std::vector<int> m_layout; // column of each member position in the previous record
     size_t m_position = 0;
 };
 
@@ -198,6 +223,35 @@ bool followPath(element start, const QString &root, element &out)
 }
 } // namespace
 
+namespace {
+// Buffers of documents no longer used: a reply replaces the previous one of the same size, so its
+// memory is reused instead of being mapped and faulted in again.
+std::vector<std::unique_ptr<simdjson::dom::document>> &spareDocuments()
+{
+    thread_local std::vector<std::unique_ptr<simdjson::dom::document>> spares;
+    return spares;
+}
+constexpr size_t kMaxSpareDocuments = 2;
+} // namespace
+
+JsonDocument::JsonDocument()
+{
+    auto &spares = spareDocuments();
+    if (spares.empty()) {
+        document = std::make_unique<simdjson::dom::document>();
+    } else {
+        document = std::move(spares.back());
+        spares.pop_back();
+    }
+}
+
+JsonDocument::~JsonDocument()
+{
+    auto &spares = spareDocuments();
+    if (document && spares.size() < kMaxSpareDocuments)
+        spares.push_back(std::move(document));
+}
+
 Reply::~Reply() = default;
 
 std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QString &address)
@@ -216,7 +270,7 @@ std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QSt
     doc.bytes = std::move(body);
     // One parser per thread: its working buffers are reused, the document is the reply's own.
     thread_local simdjson::dom::parser parser;
-    auto result = parser.parse_into_document(doc.document, reinterpret_cast<const uint8_t *>(doc.bytes.constData()),
+    auto result = parser.parse_into_document(*doc.document, reinterpret_cast<const uint8_t *>(doc.bytes.constData()),
                                              size_t(size), false);
     if (result.error()) {
         throw AppError(QStringLiteral("Response content is not valid JSON: %1 (%2)")

@@ -7,6 +7,16 @@
 
 using simdjson::dom::element_type;
 
+namespace {
+// Plain decimal without the locale machinery behind QString::number.
+template <typename T> QString decimal(T n)
+{
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return QString::fromLatin1(buffer, qsizetype(r.ptr - buffer));
+}
+} // namespace
+
 QString jsonCellText(simdjson::dom::element value)
 {
     switch (value.type()) {
@@ -15,9 +25,9 @@ QString jsonCellText(simdjson::dom::element value)
         return QString::fromUtf8(s.data(), qsizetype(s.size()));
     }
     case element_type::INT64:
-        return QString::number(value.get_int64().value_unsafe());
+        return decimal(value.get_int64().value_unsafe());
     case element_type::UINT64:
-        return QString::number(value.get_uint64().value_unsafe());
+        return decimal(value.get_uint64().value_unsafe());
     case element_type::DOUBLE: {
         char buffer[32];
         const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.get_double().value_unsafe());
@@ -69,6 +79,10 @@ QString WorkGrid::cell(int col, int row) const
     return jsonCellText(m_data->cells[at]);
 }
 
+namespace {
+constexpr int kMemoGiveUp = 32;
+} // namespace
+
 QString WorkGrid::cell(int col, int row, Memo &memo) const
 {
     if (row < 1 || col < 0 || col >= m_data->columns || row > m_data->records)
@@ -77,10 +91,13 @@ QString WorkGrid::cell(int col, int row, Memo &memo) const
     if (!m_data->present[at])
         return QString();
     const simdjson::dom::element value = m_data->cells[at];
+    if (memo.misses > kMemoGiveUp)
+        return jsonCellText(value);
     switch (value.type()) {
     case element_type::STRING: {
         const std::string_view s = value.get_string().value_unsafe();
         if (memo.kind != int(element_type::STRING) || memo.text != s) {
+            ++memo.misses;
             memo.kind = int(element_type::STRING);
             memo.text.assign(s);
             memo.value = QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -90,9 +107,10 @@ QString WorkGrid::cell(int col, int row, Memo &memo) const
     case element_type::INT64: {
         const qint64 n = value.get_int64().value_unsafe();
         if (memo.kind != int(element_type::INT64) || memo.number != n) {
+            ++memo.misses;
             memo.kind = int(element_type::INT64);
             memo.number = n;
-            memo.value = QString::number(n);
+            memo.value = decimal(n);
         }
         return memo.value;
     }

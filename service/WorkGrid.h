@@ -32,6 +32,7 @@ public:
     struct Memo
     {
         int kind = -1;
+        int misses = 0; // a column of distinct values stops being remembered
         qint64 number = 0;
         std::string text;
         QString value;
