@@ -1,0 +1,299 @@
+#include "service/Reply.h"
+
+#include "core/AppError.h"
+#include "service/JsonDocument.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
+namespace {
+const char *const kScalarColumn = "Value";
+
+QString where(int status, const QString &address)
+{
+    QString text = QStringLiteral("HTTP %1").arg(status);
+    if (!address.isEmpty())
+        text += QStringLiteral(": ") + address;
+    return text;
+}
+
+// Key equality without a library call: keys are short and compared once per member.
+inline bool sameKey(const std::string &a, std::string_view b)
+{
+    const size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char *x = a.data();
+    const char *y = b.data();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t u, v;
+        std::memcpy(&u, x + i, 8);
+        std::memcpy(&v, y + i, 8);
+        if (u != v)
+            return false;
+    }
+    for (; i < n; ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+
+// Collects the records of a grid. Columns are made in the order members are first met; the next
+// record usually repeats the previous one's order, so that order is tried before the name table.
+class GridBuilder
+{
+public:
+    explicit GridBuilder(bool nested) : m_nested(nested) {}
+
+    void addRecord(element value)
+    {
+        m_rowBase = m_cells.size();
+        m_cells.resize(m_rowBase + m_stride);
+        m_present.resize(m_rowBase + m_stride, 0);
+        m_position = 0;
+        if (value.type() == element_type::OBJECT) {
+            const simdjson::dom::object object = value.get_object().value_unsafe();
+            addMembers(object);
+        } else {
+            put(kScalarColumn, value);
+        }
+        m_layout.resize(m_position);
+        ++m_records;
+    }
+
+    std::unique_ptr<WorkGrid::Data> finish()
+    {
+        auto data = std::make_unique<WorkGrid::Data>();
+        data->columns = int(m_names.size());
+        data->records = m_records;
+        data->names.reserve(data->columns);
+        for (const std::string &n : m_names)
+            data->names.append(QString::fromUtf8(n.data(), qsizetype(n.size())));
+        restride(data->columns, size_t(m_records));
+        data->cells = std::move(m_cells);
+        data->present = std::move(m_present);
+        return data;
+    }
+
+private:
+    // A nested object keeps a column of its own (its JSON text) before its members' columns, so
+    // a reply that merely has the member (as the polling reply's "live_watch_incentive") shows it.
+    void addMembers(simdjson::dom::object object)
+    {
+        for (auto field : object) {
+            put(field.key, field.value);
+            if (m_nested && field.value.type() == element_type::OBJECT) {
+                std::string prefix(field.key);
+                prefix.push_back('.');
+                const simdjson::dom::object inner = field.value.get_object().value_unsafe();
+                addNested(inner, prefix);
+            }
+        }
+    }
+
+    void addNested(simdjson::dom::object object, std::string &prefix)
+    {
+        for (auto field : object) {
+            const size_t mark = prefix.size();
+            prefix.append(field.key);
+            put(prefix, field.value);
+            if (field.value.type() == element_type::OBJECT) {
+                prefix.push_back('.');
+                const simdjson::dom::object inner = field.value.get_object().value_unsafe();
+                addNested(inner, prefix);
+            }
+            prefix.resize(mark);
+        }
+    }
+
+    // The next record usually repeats the previous one's member order: that column is tried
+    // before the name table.
+    void put(std::string_view name, element value)
+    {
+        int col = -1;
+        if (m_position < m_layout.size() && sameKey(m_names[size_t(m_layout[m_position])], name)) {
+            col = m_layout[m_position];
+        } else {
+            std::string key(name);
+            auto it = m_columns.find(key);
+            if (it == m_columns.end()) {
+                col = int(m_names.size());
+                m_names.push_back(key);
+                m_columns.emplace(std::move(key), col);
+                if (col >= m_stride)
+                    restride(std::max(col + 1, m_stride * 2), size_t(m_records) + 1);
+            } else {
+                col = it->second;
+            }
+        }
+        if (m_position < m_layout.size())
+            m_layout[m_position] = col;
+        else
+            m_layout.push_back(col);
+        ++m_position;
+        m_cells[m_rowBase + size_t(col)] = value; // a repeated member: the later one wins
+        m_present[m_rowBase + size_t(col)] = 1;
+    }
+
+    // Lays the first rows out again with another number of cells per row.
+    void restride(int stride, size_t rows)
+    {
+        if (stride == m_stride)
+            return;
+        std::vector<element> cells(rows * size_t(stride));
+        std::vector<unsigned char> present(rows * size_t(stride), 0);
+        const int keep = std::min(stride, m_stride);
+        for (size_t r = 0; r < rows && m_stride > 0; ++r) {
+            for (int c = 0; c < keep; ++c) {
+                cells[r * size_t(stride) + size_t(c)] = m_cells[r * size_t(m_stride) + size_t(c)];
+                present[r * size_t(stride) + size_t(c)] = m_present[r * size_t(m_stride) + size_t(c)];
+            }
+        }
+        m_cells.swap(cells);
+        m_present.swap(present);
+        m_stride = stride;
+        m_rowBase = size_t(m_records) * size_t(stride);
+    }
+
+    bool m_nested;
+    std::vector<std::string> m_names;
+    std::unordered_map<std::string, int> m_columns;
+    std::vector<element> m_cells; // rows x m_stride
+    std::vector<unsigned char> m_present;
+    int m_stride = 0;
+    size_t m_rowBase = 0;
+    int m_records = 0;
+    std::vector<int> m_layout; // column of each member position in the previous record
+    size_t m_position = 0;
+};
+
+// Follows "name", "name[2]", "a.b[1].c"; false when a step does not exist.
+bool followPath(element start, const QString &root, element &out)
+{
+    element current = start;
+    const QByteArray path = root.toUtf8();
+    qsizetype i = 0;
+    const qsizetype n = path.size();
+    while (i < n) {
+        qsizetype end = i;
+        while (end < n && path[end] != '.' && path[end] != '[')
+            ++end;
+        if (end > i) {
+            if (current.type() != element_type::OBJECT)
+                return false;
+            const simdjson::dom::object object = current.get_object().value_unsafe();
+            auto next = object.at_key(std::string_view(path.constData() + i, size_t(end - i)));
+            if (next.error())
+                return false;
+            current = next.value_unsafe();
+        }
+        i = end;
+        while (i < n && path[i] == '[') {
+            const qsizetype close = path.indexOf(']', i);
+            if (close < 0)
+                return false;
+            bool ok = false;
+            const qint64 index = path.mid(i + 1, close - i - 1).toLongLong(&ok);
+            if (!ok || index < 0 || current.type() != element_type::ARRAY)
+                return false;
+            const simdjson::dom::array array = current.get_array().value_unsafe();
+            auto next = array.at(size_t(index));
+            if (next.error())
+                return false;
+            current = next.value_unsafe();
+            i = close + 1;
+        }
+        if (i < n) {
+            if (path[i] != '.')
+                return false;
+            ++i;
+            if (i == n)
+                return false;
+        }
+    }
+    out = current;
+    return true;
+}
+} // namespace
+
+namespace {
+// Buffers of documents no longer used: a reply replaces the previous one of the same size, so its
+// memory is reused instead of being mapped and faulted in again.
+std::vector<std::unique_ptr<simdjson::dom::document>> &spareDocuments()
+{
+    thread_local std::vector<std::unique_ptr<simdjson::dom::document>> spares;
+    return spares;
+}
+constexpr size_t kMaxSpareDocuments = 2;
+} // namespace
+
+JsonDocument::JsonDocument()
+{
+    auto &spares = spareDocuments();
+    if (spares.empty()) {
+        document = std::make_unique<simdjson::dom::document>();
+    } else {
+        document = std::move(spares.back());
+        spares.pop_back();
+    }
+}
+
+JsonDocument::~JsonDocument()
+{
+    auto &spares = spareDocuments();
+    if (document && spares.size() < kMaxSpareDocuments)
+        spares.push_back(std::move(document));
+}
+
+Reply::~Reply() = default;
+
+std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QString &address)
+{
+    if (body.trimmed().isEmpty())
+        throw AppError(QStringLiteral("Response content is empty (%1)").arg(where(status, address)));
+    std::shared_ptr<Reply> reply(new Reply);
+    reply->m_status = status;
+    reply->m_address = address;
+    reply->m_size = body.size();
+    reply->m_doc = std::make_unique<JsonDocument>();
+    JsonDocument &doc = *reply->m_doc;
+    // The parser reads a little past the end; reserve that room instead of copying the body.
+    const qsizetype size = body.size();
+    body.reserve(size + qsizetype(simdjson::SIMDJSON_PADDING));
+    doc.bytes = std::move(body);
+    // One parser per thread: its working buffers are reused, the document is the reply's own.
+    thread_local simdjson::dom::parser parser;
+    auto result = parser.parse_into_document(*doc.document, reinterpret_cast<const uint8_t *>(doc.bytes.constData()),
+                                             size_t(size), false);
+    if (result.error()) {
+        throw AppError(QStringLiteral("Response content is not valid JSON: %1 (%2)")
+                           .arg(QString::fromUtf8(simdjson::error_message(result.error())), where(status, address)));
+    }
+    doc.root = result.value_unsafe();
+    return reply;
+}
+
+WorkGridPtr Reply::grid(const QString &root, bool nested) const
+{
+    element part;
+    if (!followPath(m_doc->root, root, part)) {
+        throw AppError(
+            QStringLiteral("Root element \"%1\" not found in the response (%2)").arg(root, where(m_status, m_address)));
+    }
+    GridBuilder builder(nested);
+    if (part.type() == element_type::ARRAY) {
+        const simdjson::dom::array items = part.get_array().value_unsafe();
+        for (element item : items)
+            builder.addRecord(item);
+    } else {
+        builder.addRecord(part);
+    }
+    return WorkGridPtr(new WorkGrid(shared_from_this(), root, nested, builder.finish()));
+}
