@@ -116,10 +116,13 @@ private Q_SLOTS:
                 return;
             seen.append(FormTab->ui->Label1->text() + "|" + FormTab->ui->LabeledEdit1->text() + "|" +
                         FormTab->ui->LabeledEdit2->text());
+            const Qt::WindowFlags frame = FormMain->windowFlags();
             onTop.append(FormTab->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
-                         !FormMain->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+                         !frame.testFlag(Qt::WindowMinimizeButtonHint) &&
+                         frame.testFlag(Qt::WindowMaximizeButtonHint) && frame.testFlag(Qt::WindowCloseButtonHint));
         };
 
+        const Qt::WindowFlags frameBefore = FormMain->windowFlags();
         ProgramFixture::control<QPushButton>("ButtonGetStar")->click();
 
         QCOMPARE(program.dialogs.errors, QStringList());
@@ -150,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(!FormTab->isVisible());
         QVERIFY(!FormTab->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(FormTab->ui->Label1->text(), base + "(2/2)");
-        QVERIFY(FormMain->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(FormMain->windowFlags(), frameBefore);
         QVERIFY(ProgramFixture::control<QPushButton>("ButtonGetStar")->isEnabled());
         QVERIFY(!BusyGuard::active());
         QVERIFY(FormMain->ScheList.isEmpty());
