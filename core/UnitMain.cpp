@@ -148,6 +148,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
         notifier->setVisible(true);
 
     runGuarded([this] { FormCreate(); });
+    connectScheduleHandlers();
     Timer1->start();
 }
 

@@ -153,6 +153,22 @@ private:
     bool m_closed = false;
     bool m_closePending = false;
     bool m_listsFreed = false;
+
+    // ---- scheduler (automation/UnitMainSchedule.cpp)
+public:
+    void Timer1Timer();
+    void Btn_LoopClick();
+    // The stop idiom of the editing handlers: the scheduler ends stopped whatever its state.
+    void stopSchedule();
+    bool CheckOldSche();
+    bool CheckSafeTime(bool star);
+    void TimerSubGet(ReservationList::Id rowId, int action, const QString &due);
+
+private:
+    struct ScheduleParts;
+    void connectScheduleHandlers();
+    std::shared_ptr<ScheduleParts> m_schedule;
+    // ---- end of scheduler
 };
 
 extern TFormMain *FormMain;
