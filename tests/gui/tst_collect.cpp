@@ -162,6 +162,10 @@ private Q_SLOTS:
         QCOMPARE(FormMain->Host.starsNum, 2);
         QCOMPARE(FormMain->Host.starsTime, QStringLiteral("2026/12/13 09:00:30"));
         QCOMPARE(FormMain->Host.beensNum, 0);
+        // The one-second tick shows the windows on the panels.
+        FormMain->Timer1Timer();
+        QCOMPARE(ProgramFixture::control<QLabel>("PanelTimeStars")->text(), QStringLiteral("09:00:30"));
+        QCOMPARE(ProgramFixture::control<QLabel>("PanelTimeBeens")->text(), QString());
 
         // A second run within the hour adds to the window; visited rooms are passed over.
         ProgramFixture::control<QPushButton>("ButtonGetStar1")->click();
