@@ -2,6 +2,7 @@
 
 #include "FakeLauncher.h"
 #include "ProgramFixture.h"
+#include "StubProcess.h"
 
 #include "automation/UnitTab.h"
 #include "core/BusyGuard.h"
@@ -10,7 +11,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -69,20 +69,9 @@ private Q_SLOTS:
         writeFile(dir + "/api/live/polling/2.json", R"({"is_login":false})");
         writeFile(dir + "/api/live/polling/1.json", onLive);
 
-        m_stub.setProgram(QStringLiteral(LW_BINARY_DIR "/tools/service-stub/lanternwick-service-stub"));
-        m_stub.setArguments({"--port", "0", "--fixtures", dir, "--rooms", "0"});
-        m_stub.start();
-        QVERIFY2(m_stub.waitForStarted(10000), qPrintable(m_stub.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_stub.canReadLine(), 10000);
-        bool ok = false;
-        m_port = m_stub.readLine().trimmed().toInt(&ok);
-        QVERIFY(ok && m_port > 0);
-    }
-
-    void cleanupTestCase()
-    {
-        m_stub.kill();
-        m_stub.waitForFinished(5000);
+        QString error;
+        QVERIFY2(m_stub.start({"--fixtures", dir, "--rooms", "0"}, &error), qPrintable(error));
+        m_port = m_stub.port();
     }
 
     void init()
@@ -250,7 +239,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_fixtures;
-    QProcess m_stub;
+    StubProcess m_stub;
     int m_port = 0;
 };
 
