@@ -64,6 +64,7 @@ private Q_SLOTS:
                                                       live(5, 200, 0, "free5") + "]},{\"genre_id\":101,\"lives\":[" +
                                                       live(4, 101, 0, "key4") + "," + live(3, 101, 1, "key3") + "," +
                                                       live(2, 101, 0, "key2") + "," + live(1, 101, 0, "key1") + "]}]}");
+        // A plain value: the grid spreads an object into "live_watch_incentive.ok", which the on-live check misses.
         const QByteArray onLive = R"({"live_watch_incentive":1,"is_login":false})";
         writeFile(dir + "/api/live/polling/4.json", onLive);
         writeFile(dir + "/api/live/polling/2.json", R"({"is_login":false})");
