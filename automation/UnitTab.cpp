@@ -19,6 +19,29 @@ TFormTab::~TFormTab()
         FormTab = nullptr;
 }
 
+void TFormTab::showOnTop()
+{
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (!m_placed) {
+        centreOnScreen(this);
+        m_placed = true;
+    }
+    show();
+    raise();
+}
+
+void TFormTab::raiseOnTop()
+{
+    raise();
+}
+
+void TFormTab::hideFromTop()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    hide();
+}
+
 int TFormTab::ShowModal()
 {
     return showModal(this);

@@ -18,7 +18,15 @@ public:
     // Shows the window modally, centred on the screen; returns the modal result.
     int ShowModal();
 
+    // Shown during a run: on top of all windows, without taking the focus from the window in use.
+    void showOnTop();
+    void raiseOnTop();
+    void hideFromTop();
+
     const std::unique_ptr<Ui_TFormTab> ui;
+
+private:
+    bool m_placed = false;
 };
 
 extern TFormTab *FormTab;

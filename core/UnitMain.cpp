@@ -144,10 +144,12 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
     createPopupMenus();
     connectFrameHandlers();
     connectBrowserHandlers();
+    connectCollectHandlers();
     if (Notifier *notifier = appPlatform().notifier)
         notifier->setVisible(true);
 
     runGuarded([this] { FormCreate(); });
+    connectScheduleHandlers();
     Timer1->start();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/BrowserStarter.h"
+#include "automation/VisitedPairs.h"
 #include "core/ExeSettings.h"
 #include "core/HostSettings.h"
 #include "core/ListStore.h"
@@ -12,19 +13,14 @@
 
 #include <memory>
 
+class CollectHost;
+class CollectionRun;
 class FileNaming;
 class LogFile;
 class QCloseEvent;
 class QTimer;
 class TextTableModel;
 class Ui_TFormMain;
-
-// A room already opened by a collection run during its current live.
-struct VisitedPair
-{
-    QString RoomId;
-    QString LiveStart;
-};
 
 // The main window. Its member functions live in the file of the subsystem they belong to; this
 // part is the frame: construction, start-up, saving, shut-down and the button states.
@@ -119,6 +115,24 @@ public:
     // The browser entries, purpose titles and settings as they stand now, with the platform services.
     BrowserContext browserContext();
     void Button1Click();
+    // ---- collection runs (automation/UnitMainCollect.cpp)
+    void ButtonGetStarClick();
+    void ButtonGetBeensClick();
+    void ButtonGetStar1Click();
+    void ButtonGetBeens1Click();
+    void PanelTimeStarsDblClick();
+    void PanelTimeBeensClick();
+    void SetTimeGetStars(int n);
+    void SetTimeGetBeens(int n);
+    // The runs over ScheList, GetList and the run parameters; the executor starts its runs here.
+    CollectionRun &Collection();
+
+private:
+    void connectCollectHandlers();
+    void startManualCollection(bool seedMode, bool oneBatch);
+    std::shared_ptr<CollectHost> m_collectHost;
+    std::shared_ptr<CollectionRun> m_collection;
+    // ---- end of collection runs
 
 Q_SIGNALS:
     // The shut-down has run; the program ends.
@@ -145,6 +159,22 @@ private:
     bool m_closed = false;
     bool m_closePending = false;
     bool m_listsFreed = false;
+
+    // ---- scheduler (automation/UnitMainSchedule.cpp)
+public:
+    void Timer1Timer();
+    void Btn_LoopClick();
+    // The stop idiom of the editing handlers: the scheduler ends stopped whatever its state.
+    void stopSchedule();
+    bool CheckOldSche();
+    bool CheckSafeTime(bool star);
+    void TimerSubGet(ReservationList::Id rowId, int action, const QString &due);
+
+private:
+    struct ScheduleParts;
+    void connectScheduleHandlers();
+    std::shared_ptr<ScheduleParts> m_schedule;
+    // ---- end of scheduler
 };
 
 extern TFormMain *FormMain;

@@ -1,0 +1,152 @@
+#include "automation/ActionTable.h"
+
+#include "automation/DueTimes.h"
+#include "core/HostSettings.h"
+
+namespace {
+// n: the page count as given, or GetMax when the reservation gives none.
+QString pageCountText(const QString &parameter, const HostSettings &settings)
+{
+    return parameter.isEmpty() ? QString::number(settings.getMax) : parameter;
+}
+} // namespace
+
+QString noticeText(int action, const QString &parameter, const QString &room, const HostSettings &settings)
+{
+    const QString n = pageCountText(parameter, settings);
+    switch (action) {
+    case ActStarGet1:
+        return QStringLiteral("まもなく星回収1(") + n + QStringLiteral(")が始まります");
+    case ActStarGet2:
+        return QStringLiteral("まもなく星回収2(") + n + QStringLiteral(")が始まります");
+    case ActStarDrop:
+        return QStringLiteral("まもなく捨て星が始まります");
+    case ActSeedGet1:
+        return QStringLiteral("まもなく種回収1(") + n + QStringLiteral(")が始まります");
+    case ActSeedGet2:
+        return QStringLiteral("まもなく種回収2(") + n + QStringLiteral(")が始まります");
+    case ActSeedDrop:
+        return QStringLiteral("まもなく捨て種が始まります");
+    case ActStarOnce:
+        return QStringLiteral("まもなく星回収1回が始まります");
+    case ActSeedOnce:
+        return QStringLiteral("まもなく種回収1回が始まります");
+    case ActPickStar:
+        return QStringLiteral("まもなく指定星回収が始まります");
+    case ActPickSeed:
+        return QStringLiteral("まもなく指定種回収が始まります");
+    case ActLiveBegin:
+        return QStringLiteral("まもなく配信が開始します。\n") + room;
+    case ActCount:
+        return QStringLiteral("まもなくカウントが始まります。\n") + room;
+    case ActThrowAll:
+        return QStringLiteral("まもなく全投げが始まります。\n") + room;
+    case ActThrowCount:
+        return QStringLiteral("まもなくカウント＋全投げが始まります。\n") + room;
+    case ActVisit:
+        return QStringLiteral("まもなく訪問が開始します。\n") + room;
+    case ActFanRoom:
+        return QStringLiteral("まもなくファンルームに書き込みます。\n") + room;
+    case ActBrowserEnd:
+        return QStringLiteral("まもなくブラウザ終了が始まります");
+    case ActGetEnd:
+        return QStringLiteral("まもなく回収終了になります");
+    default:
+        return QStringLiteral("まもなく処理が始まります");
+    }
+}
+
+Preparation preparationOf(int action)
+{
+    if (isCollectionRun(action))
+        return Preparation::CollectBrowserAndRooms;
+    switch (action) {
+    case ActPickStar:
+    case ActPickSeed:
+        return Preparation::CollectBrowser;
+    case ActLiveBegin:
+        return Preparation::LiveBrowser;
+    case ActCount:
+    case ActThrowAll:
+    case ActThrowCount:
+    case ActVisit:
+        return Preparation::MouseBrowser;
+    case ActFanRoom:
+        return Preparation::FanclubBrowser;
+    default:
+        return Preparation::None;
+    }
+}
+
+CollectRequest scheduledCollectRequest(int action, const QString &parameter, const QString &due,
+                                       const HostSettings &settings)
+{
+    const QString n = pageCountText(parameter, settings);
+    const int count = textToInt(n, settings.getMax);
+    const QString starCounted = QStringLiteral("gt=1&ty=1&time=");
+    const QString seedCounted = QStringLiteral("gt=1&ty=0&time=");
+
+    const QString head = QStringLiteral("【") + due + QStringLiteral("】");
+    CollectRequest p;
+    p.ShowTitle = QStringLiteral("回収・捨て起動");
+    p.EndLogPrefix = head;
+    p.FetchAlways = false; // the notice has fetched the rooms, unless notices are off
+    p.BatchSize = settings.onceMax;
+    auto counted = [&](const QString &name, bool seed) {
+        p.Title = name + QStringLiteral("(") + n + QStringLiteral(")");
+        p.StartLog = p.Title + QStringLiteral("/") + n;
+        p.TabTarget = count;
+        p.SeedMode = seed;
+        p.QueryPrefix = seed ? seedCounted : starCounted;
+        p.TabSeconds = settings.waitTime + count * settings.oneTime;
+    };
+    auto fixed = [&](const QString &label, bool seed, bool drop) {
+        p.Title = label;
+        p.StartLog = label;
+        p.SeedMode = seed;
+        if (drop) {
+            p.TabTarget = settings.getTime;
+            p.QueryPrefix = seed ? QStringLiteral("gt=2&ty=0&time=") : QStringLiteral("gt=2&ty=1&time=");
+            p.TabSeconds = settings.timeSec;
+        } else {
+            p.TabTarget = settings.onceMax;
+            p.QueryPrefix = seed ? seedCounted : starCounted;
+            p.TabSeconds = settings.waitTime + settings.onceMax * settings.oneTime;
+        }
+    };
+    switch (action) {
+    case ActStarGet1:
+        counted(QStringLiteral("星回収1"), false);
+        break;
+    case ActStarGet2:
+        counted(QStringLiteral("星回収2"), false);
+        break;
+    case ActSeedGet1:
+        counted(QStringLiteral("種回収1"), true);
+        break;
+    case ActSeedGet2:
+        counted(QStringLiteral("種回収2"), true);
+        break;
+    case ActStarDrop:
+        fixed(QStringLiteral("捨て星"), false, true);
+        break;
+    case ActSeedDrop:
+        fixed(QStringLiteral("捨て種"), true, true);
+        break;
+    case ActStarOnce:
+        fixed(QStringLiteral("星回収1回"), false, false);
+        break;
+    case ActSeedOnce:
+        fixed(QStringLiteral("種回収1回"), true, false);
+        break;
+    default:
+        break;
+    }
+    p.StartLog = head + p.StartLog;
+    return p;
+}
+
+QString pickQueryText()
+{
+    return QStringLiteral("gt=2&ty=1&time=40");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "automation/CollectionRun.h"
+
+#include <QString>
+
+struct HostSettings;
+
+// What runs before the notice balloon shows.
+enum class Preparation
+{
+    None,
+    CollectBrowserAndRooms, // LiveGetStart, GetOnlive, ReleaseGetList
+    CollectBrowser,         // LiveGetStart
+    LiveBrowser,            // LivePreStart with the LiveChrome title, then 5 s
+    MouseBrowser,           // LivePreStart with the MouseChrome title
+    FanclubBrowser,         // LivePreStart with the FanclubChrome title
+};
+
+// Text of the one-minute notice; room = the row's room display name.
+QString noticeText(int action, const QString &parameter, const QString &room, const HostSettings &settings);
+Preparation preparationOf(int action);
+
+// The collection run of a reservation due at `due` (isCollectionRun(action) must hold).
+CollectRequest scheduledCollectRequest(int action, const QString &parameter, const QString &due,
+                                       const HostSettings &settings);
+
+// Query text handed with the page of "指定星回収" and "指定種回収".
+QString pickQueryText();

@@ -1,0 +1,198 @@
+#include "automation/CollectionRun.h"
+
+#include "core/AppError.h"
+#include "core/BusyGuard.h"
+#include "core/Tables.h"
+#include "platform/Waiter.h"
+
+#include <QDateTime>
+#include <QScopeGuard>
+
+namespace {
+constexpr int kFirstPauseMs = 60000;
+constexpr int kLaterPauseMs = 30000;
+constexpr qint64 kJapanOffsetSecs = 9 * 3600;
+
+int kindNumber(const QString &name)
+{
+    for (int i = 0; i < kKindCount; ++i) {
+        if (g_BMKind[i] == name)
+            return i;
+    }
+    return -1;
+}
+
+int thruNumber(const QString &text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok ? n : -1;
+}
+} // namespace
+
+CollectRequest manualCollectRequest(bool seedMode, const QString *pageText, int onceMax, int oneTime, int waitTime)
+{
+    const int batch = qMax(1, onceMax);
+    int target = batch;
+    if (pageText) {
+        bool ok = false;
+        target = pageText->trimmed().toInt(&ok);
+        if (!ok)
+            throw AppError(QStringLiteral("'%1' は有効な整数値ではありません").arg(*pageText));
+    }
+    CollectRequest r;
+    r.ShowTitle = r.Title = seedMode ? QStringLiteral("種回収起動") : QStringLiteral("星回収起動");
+    r.TabTarget = target;
+    r.BatchSize = batch;
+    r.SeedMode = seedMode;
+    r.QueryPrefix = seedMode ? QStringLiteral("gt=1&ty=0&time=") : QStringLiteral("gt=1&ty=1&time=");
+    r.TabSeconds = waitTime + oneTime * target;
+    return r;
+}
+
+bool CheckBMThru(const RoomList &bookmarks, const QString &roomId)
+{
+    for (const RoomRow &bm : bookmarks) {
+        if (bm[RoomRow::RoomId] != roomId)
+            continue;
+        // Only the first bookmark of the room decides.
+        const int kind = kindNumber(bm[RoomRow::Kind]);
+        if (kind < 0)
+            return false;
+        for (int i = 0; i < kKindCount; ++i) {
+            if (thruNumber(g_BMThruKind[i]) == kind)
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool CollectionRun::run(const CollectRequest &request)
+{
+    // One long action at a time: the lists a run walks must not change under it.
+    if (BusyGuard::active())
+        return false;
+    BusyGuard busy;
+    m_host.setMinimizeButton(false);
+    auto restore = qScopeGuard([this] {
+        m.ScheList.clear();
+        m_host.hideStatus();
+        m_host.setMinimizeButton(true);
+    });
+    m_host.setStatusTitle(request.ShowTitle);
+    m_host.showStatus();
+
+    if (request.FetchAlways || m.ScheList.isEmpty()) {
+        GetOnlive();
+        ReleaseGetList();
+    }
+    if (request.Title != request.ShowTitle)
+        m_host.setStatusTitle(request.Title);
+    if (!request.StartLog.isEmpty())
+        m_host.log(request.StartLog);
+
+    m.TabTarget = request.TabTarget;
+    m.BatchSize = request.BatchSize;
+    m.SeedMode = request.SeedMode;
+    m.QueryPrefix = request.QueryPrefix;
+    m.TabSeconds = request.TabSeconds;
+    m.TabCount = 0;
+    LoopRoom();
+
+    if (!request.EndLogPrefix.isEmpty())
+        m_host.log(request.EndLogPrefix + m_host.statusTitle() + QStringLiteral(":END"));
+    return true;
+}
+
+void CollectionRun::GetOnlive()
+{
+    // Events run before each genre block is read.
+    BusyGuard busy;
+    m.ScheList.clear();
+    m_host.fetchOnlive(m.ScheList);
+}
+
+void CollectionRun::ReleaseGetList()
+{
+    ::ReleaseGetList(m.GetList, m.ScheList);
+}
+
+QString CollectionRun::rowText(const RoomRow &row) const
+{
+    bool ok = false;
+    qint64 start = row[RoomRow::LiveStart].toLongLong(&ok);
+    if (!ok)
+        start = 0;
+    QString startText;
+    if (start != 0)
+        startText =
+            QDateTime::fromSecsSinceEpoch(start + kJapanOffsetSecs, Qt::UTC).toString(QStringLiteral("MM/dd HH:mm"));
+    return QStringLiteral("LoopRoom") + QString::asprintf("(%02d/%02d)", m.TabCount + 1, m.TabTarget) +
+           QLatin1Char(':') + startText + QLatin1Char(':') + row[RoomRow::Genre] + QLatin1Char(':') +
+           row[RoomRow::RoomName] + QLatin1Char(':') + row[RoomRow::UrlKey];
+}
+
+void CollectionRun::LoopRoom()
+{
+    m_host.addPlanned(m.SeedMode, m.TabTarget);
+    const QString base = m_host.statusTitle();
+    if (m.ScheList.isEmpty())
+        return;
+    auto release = qScopeGuard([this] { m.ScheList.clear(); });
+
+    // A batch below one would pause before every page.
+    const int batchSize = qMax(1, m.BatchSize);
+    const QString freeGenre = QString::fromLatin1(kFreeGenreId);
+    int batch = 0;
+    bool firstPause = true;
+    // Rows are copied: events run at the pauses and before each page.
+    for (qsizetype i = 0; i < m.ScheList.size(); ++i) {
+        if (m.TabCount >= m.TabTarget)
+            break;
+        if (batch >= batchSize) {
+            m_waiter.wait(firstPause ? kFirstPauseMs : kLaterPauseMs);
+            m.TabSeconds -= firstPause ? kFirstPauseMs / 1000 : kLaterPauseMs / 1000;
+            firstPause = false;
+            batch = 0;
+            if (i >= m.ScheList.size())
+                break;
+        }
+        const RoomRow row = m.ScheList.at(i);
+        if ((row[RoomRow::Genre] == freeGenre) != m.SeedMode)
+            continue;
+
+        const QString text = rowText(row);
+        const QString &roomId = row[RoomRow::RoomId];
+        if (CheckBMThru(m_host.bookmarks(), roomId)) {
+            m_host.log(QStringLiteral("○") + text + QStringLiteral("：スキップ＝スルー"));
+            continue;
+        }
+        if (row[RoomRow::Premium] == QLatin1String("1")) {
+            m_host.log(QStringLiteral("◎") + text + QStringLiteral("：スキップ＝PREMIUM"));
+            continue;
+        }
+        if (CheckGetList(m.GetList, roomId, row[RoomRow::LiveStart])) {
+            m_host.log(QStringLiteral("●") + text + QStringLiteral("：スキップ＝既に回収済み"));
+            continue;
+        }
+        if (row[RoomRow::UrlKey].isEmpty()) {
+            m_host.log(QStringLiteral("□") + text + QStringLiteral("：スキップ＝URLなし"));
+            continue;
+        }
+        if (!m_host.checkOnlive(roomId)) {
+            m_host.log(QStringLiteral("■") + text + QStringLiteral("：スキップ＝OFFLINE"));
+            continue;
+        }
+
+        m_host.setStatusTitle(base + QLatin1Char('(') + QString::number(m.TabCount + 1) + QLatin1Char('/') +
+                              QString::number(m.TabTarget) + QLatin1Char(')'));
+        m_host.setStatusRoom(row[RoomRow::RoomName], row[RoomRow::UrlKey]);
+        m_host.log(text);
+        m_host.raiseStatus();
+        m_waiter.breathe();
+        m_host.liveTab(row[RoomRow::UrlKey], m.QueryPrefix + QString::number(m.TabSeconds));
+        ++m.TabCount;
+        ++batch;
+    }
+}

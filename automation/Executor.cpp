@@ -1,0 +1,274 @@
+#include "automation/Executor.h"
+
+#include "automation/ActionTable.h"
+#include "automation/BrowserEntries.h"
+#include "automation/DueTimes.h"
+#include "automation/WindowSearch.h"
+#include "core/BusyGuard.h"
+
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/Waiter.h"
+#include "platform/WindowDriver.h"
+
+namespace {
+QString head(const QString &t)
+{
+    return QStringLiteral("【") + t + QStringLiteral("】");
+}
+
+const TCmdItem *findEntry(const CmdList &entries, const QString &title)
+{
+    for (const TCmdItem &e : entries) {
+        if (e.Title == title)
+            return &e;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Executor::Executor(ReservationList &list, ScheduleHost &host, CollectionRun &collection, Clock &clock)
+    : m_list(list), m_host(host), m_collection(collection), m_clock(clock)
+{}
+
+void Executor::TimerSubGet(ReservationList::Id id, int action, const QString &due)
+{
+    const ScheduleEntry *found = m_list.find(id);
+    if (!found)
+        return;
+    const ScheduleEntry row = *found;
+    const HostSettings settings = m_host.hostSettings();
+    const DuePoints points = duePoints(m_clock.localNow(), actionLeadSeconds(action, row.Parameter, settings));
+
+    const DueStage stage = dueStage(due, action, points);
+    if (stage == DueStage::Waiting)
+        return;
+    m_host.setClockColours(PanelColour::Maroon, PanelColour::White);
+    if (stage == DueStage::Near)
+        return;
+    m_host.setClockColours(PanelColour::Red, PanelColour::White);
+
+    if (settings.notice && row.Notice.isEmpty()) {
+        if (!notice(id, action, row, settings))
+            return;
+    }
+    if (stage != DueStage::Act)
+        return;
+    act(id, action, row, settings);
+}
+
+bool Executor::notice(ReservationList::Id id, int action, const ScheduleEntry &row, const HostSettings &settings)
+{
+    ScheduleEntry marked = row;
+    marked.Notice = kNoticeMark;
+    m_list.replace(id, marked);
+
+    const QString text = noticeText(action, row.Parameter, row.RoomName, settings);
+    m_host.setBalloon(QStringLiteral("Lanternwick"), text);
+    m_host.OutLogFile(head(row.Caption) + text);
+    prepare(action, settings, m_host.browserContext());
+    m_host.showBalloon();
+
+    // events ran during the preparation: an editing handler may have removed or changed the row
+    const ScheduleEntry *now = m_list.find(id);
+    return now && now->Caption == row.Caption && now->Action == row.Action;
+}
+
+void Executor::prepare(int action, const HostSettings &settings, const BrowserContext &ctx)
+{
+    switch (preparationOf(action)) {
+    case Preparation::None:
+        break;
+    case Preparation::CollectBrowserAndRooms: {
+        LiveGetStart(ctx);
+        // the fetch lets events run: nothing may free the rooms meanwhile
+        BusyGuard busy;
+        m_collection.GetOnlive();
+        m_collection.ReleaseGetList();
+        break;
+    }
+    case Preparation::CollectBrowser:
+        LiveGetStart(ctx);
+        break;
+    case Preparation::LiveBrowser:
+        LivePreStart(ctx, settings.liveChrome);
+        ctx.waiter->wait(5000);
+        break;
+    case Preparation::MouseBrowser:
+        LivePreStart(ctx, settings.mouseChrome);
+        break;
+    case Preparation::FanclubBrowser:
+        LivePreStart(ctx, settings.fanclubChrome);
+        break;
+    }
+}
+
+void Executor::act(ReservationList::Id id, int action, const ScheduleEntry &row, const HostSettings &settings)
+{
+    const QString t = row.Caption;
+    const QString key = row.UrlKey;
+    // the row goes before any step that lets events run
+    m_list.remove(id);
+    const BrowserContext ctx = m_host.browserContext();
+
+    switch (action) {
+    case ActLiveBegin:
+    case ActVisit:
+        m_host.OutLogFile(head(t) + QStringLiteral("LIVE[") + key + QStringLiteral("]+Delete"));
+        if (!key.isEmpty())
+            LiveStart(ctx, key, action == ActLiveBegin ? settings.liveChrome : settings.mouseChrome);
+        return;
+    case ActCount:
+    case ActThrowAll:
+    case ActThrowCount:
+        mouseAction(action, row, settings, ctx);
+        return;
+    case ActFanRoom:
+        fanRoom(row, settings, ctx);
+        return;
+    case ActPickStar:
+    case ActPickSeed:
+        m_host.OutLogFile(head(t) +
+                          (action == ActPickStar ? QStringLiteral("指定星回収[") : QStringLiteral("指定種回収[")) +
+                          key + QStringLiteral("]+Delete"));
+        if (!key.isEmpty())
+            LiveTab(ctx, key, pickQueryText());
+        return;
+    default:
+        break;
+    }
+
+    m_host.OutLogFile(head(t) + QStringLiteral("Delete【") + row.Action + QStringLiteral(":") + row.RoomName +
+                      QStringLiteral("】"));
+    if (action == ActBrowserEnd)
+        browserEnd(t, settings, ctx);
+    else if (action == ActGetEnd)
+        getEnd(t, settings, ctx);
+    else if (isCollectionRun(action))
+        m_collection.run(scheduledCollectRequest(action, row.Parameter, t, settings));
+    // an unknown action name does nothing after its removal line: no run with stale parameters
+}
+
+void Executor::mouseAction(int action, const ScheduleEntry &row, const HostSettings &settings,
+                           const BrowserContext &ctx)
+{
+    const QString t = row.Caption;
+    const QString key = row.UrlKey;
+    const QString label = action == ActCount      ? QStringLiteral("カウント")
+                          : action == ActThrowAll ? QStringLiteral("全投げ")
+                                                  : QStringLiteral("全投げ+カウント");
+    m_host.OutLogFile(head(t) + label + QStringLiteral("[") + key + QStringLiteral("]+Delete"));
+    if (!key.isEmpty()) {
+        const int w = settings.mouseWait;
+        LiveStart(ctx, key, settings.mouseChrome);
+        ctx.waiter->wait(w * 500);
+        MouseWindow(ctx);
+        const bool shown = gg_hWnd != 0;
+        ctx.waiter->wait(w * 500);
+        if (clickAllowed(t, settings.mouseChrome, shown, ctx)) {
+            click(ctx, settings.mouseChrome, action == ActCount ? 4 : 6);
+            if (action == ActThrowCount) {
+                ctx.waiter->wait(5000);
+                click(ctx, settings.mouseChrome, 4);
+            }
+        }
+    }
+    if (settings.small) {
+        ctx.waiter->wait(1000);
+        SmallWindow(ctx);
+    }
+    m_host.OutLogFile(head(t) + label + QStringLiteral("[") + key + QStringLiteral("]END"));
+}
+
+void Executor::fanRoom(const ScheduleEntry &row, const HostSettings &settings, const BrowserContext &ctx)
+{
+    const QString t = row.Caption;
+    const QString id = row.RoomId;
+    m_host.OutLogFile(head(t) + QStringLiteral("ファンルーム書込み[") + id + QStringLiteral("]+Delete"));
+    if (!id.isEmpty()) {
+        FanClubStart(ctx, id, settings.fanclubChrome);
+        if (!row.Parameter.isEmpty()) {
+            const int w = settings.mouseWait;
+            ctx.waiter->wait(w * 500);
+            MouseWindow(ctx);
+            const bool shown = gg_hWnd != 0;
+            ctx.waiter->wait(w * 500);
+            if (clickAllowed(t, settings.fanclubChrome, shown, ctx)) {
+                m_host.clipboard().setText(row.Parameter);
+                click(ctx, settings.fanclubChrome, 8);
+                pasteAndEnter(ctx);
+            }
+        }
+    }
+    m_host.OutLogFile(head(t) + QStringLiteral("ファンルーム書込み[") + id + QStringLiteral("]END"));
+}
+
+void Executor::browserEnd(const QString &t, const HostSettings &settings, const BrowserContext &ctx)
+{
+    m_host.OutLogFile(head(t) + QStringLiteral("ブラウザ終了"));
+    const QStringList titles = {settings.liveChrome, settings.fanclubChrome, settings.profileChrome,
+                                settings.getChrome,  settings.mouseChrome,   settings.eventChrome};
+    bool first = true;
+    for (const TCmdItem &entry : *ctx.cmdList) {
+        if (!titles.contains(entry.Title))
+            continue;
+        if (!first)
+            ctx.waiter->wait(4000);
+        first = false;
+        closeProgramWindows(*ctx.windows, entry.Params[1], ctx.log);
+        ctx.waiter->wait(1000);
+    }
+    m_host.OutLogFile(head(t) + QStringLiteral("ブラウザ終了:END"));
+}
+
+void Executor::getEnd(const QString &t, const HostSettings &settings, const BrowserContext &ctx)
+{
+    m_host.OutLogFile(head(t) + QStringLiteral("回収終了"));
+    closeProgramWindows(*ctx.windows, GetCmdLstStr(*ctx.cmdList, settings.getChrome, 1), ctx.log);
+    ctx.waiter->wait(4000);
+    m_host.OutLogFile(head(t) + QStringLiteral("回収終了:END"));
+}
+
+bool Executor::clickAllowed(const QString &t, const QString &title, bool windowShown, const BrowserContext &ctx)
+{
+    if (!findEntry(*ctx.cmdList, title)) {
+        m_host.OutLogFile(head(t) + QStringLiteral("操作省略：ブラウザ設定[") + title + QStringLiteral("]なし"));
+        return false;
+    }
+    if (!windowShown) {
+        m_host.OutLogFile(head(t) + QStringLiteral("操作省略：ウィンドウなし[") +
+                          GetCmdLstStr(*ctx.cmdList, ctx.mouseChrome, 3) + QStringLiteral("]"));
+        return false;
+    }
+    return true;
+}
+
+void Executor::click(const BrowserContext &ctx, const QString &title, int k)
+{
+    ctx.windows->moveMouse(GetCmdLstInt(*ctx.cmdList, title, k), GetCmdLstInt(*ctx.cmdList, title, k + 1));
+    ctx.waiter->wait(500);
+    ctx.windows->mouseButton(true);
+    ctx.waiter->wait(500);
+    ctx.windows->mouseButton(false);
+}
+
+void Executor::pasteAndEnter(const BrowserContext &ctx)
+{
+    WindowDriver &w = *ctx.windows;
+    Waiter &wait = *ctx.waiter;
+    wait.breathe();
+    wait.wait(500);
+    w.key(InputKey::Control, true);
+    wait.wait(100);
+    w.key(InputKey::V, true);
+    wait.wait(100);
+    w.key(InputKey::V, false);
+    wait.wait(100);
+    w.key(InputKey::Control, false);
+    wait.breathe();
+    wait.wait(200);
+    w.key(InputKey::Enter, true);
+    wait.wait(100);
+    w.key(InputKey::Enter, false);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "automation/CollectionRun.h"
+#include "automation/ScheduleHost.h"
+#include "core/ReservationList.h"
+
+class Clock;
+
+// Carries out the first reservation when its time has come: colours the clock as it nears, gives
+// the one-minute notice and then removes the row and runs its action to the end.
+class Executor
+{
+public:
+    Executor(ReservationList &list, ScheduleHost &host, CollectionRun &collection, Clock &clock);
+
+    // Looks at the row with this id (the first of the list) in this tick.
+    void TimerSubGet(ReservationList::Id id, int action, const QString &due);
+
+private:
+    // Gives the notice; false when the row is gone or changed while events ran.
+    bool notice(ReservationList::Id id, int action, const ScheduleEntry &row, const HostSettings &settings);
+    void prepare(int action, const HostSettings &settings, const BrowserContext &ctx);
+    void act(ReservationList::Id id, int action, const ScheduleEntry &row, const HostSettings &settings);
+
+    void mouseAction(int action, const ScheduleEntry &row, const HostSettings &settings, const BrowserContext &ctx);
+    void fanRoom(const ScheduleEntry &row, const HostSettings &settings, const BrowserContext &ctx);
+    void browserEnd(const QString &t, const HostSettings &settings, const BrowserContext &ctx);
+    void getEnd(const QString &t, const HostSettings &settings, const BrowserContext &ctx);
+
+    // False, with a log line, when a click at a point of the entry could land outside its window.
+    bool clickAllowed(const QString &t, const QString &title, bool windowShown, const BrowserContext &ctx);
+    void click(const BrowserContext &ctx, const QString &title, int k);
+    void pasteAndEnter(const BrowserContext &ctx);
+
+    ReservationList &m_list;
+    ScheduleHost &m_host;
+    CollectionRun &m_collection;
+    Clock &m_clock;
+};

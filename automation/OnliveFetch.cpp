@@ -1,0 +1,63 @@
+#include "automation/OnliveFetch.h"
+
+#include "core/RoomOrder.h"
+#include "core/Tables.h"
+#include "platform/Waiter.h"
+#include "service/RoomReaders.h"
+#include "service/ServiceClient.h"
+
+namespace {
+constexpr int kTries = 3;
+constexpr int kRetryPauseMs = 1000;
+} // namespace
+
+void GetGridStringSche(const WorkGrid &grid, RoomList &scheList)
+{
+    GetGridStringOnlive(grid, scheList);
+}
+
+void GetOnlive(ServiceClient &client, Waiter &waiter, const std::function<void(const QString &)> &log,
+               RoomList &scheList)
+{
+    log(QStringLiteral("GetOnLive"));
+    scheList.clear();
+
+    WorkGridPtr blocks;
+    for (int i = 0; i < kTries && !blocks; ++i) {
+        if (!client.GetVloInfoEx(client.addresses().onlives(), ServiceRoots::Onlives, &blocks))
+            waiter.wait(kRetryPauseMs);
+    }
+
+    if (blocks) {
+        for (int g = 0; g < kGenreCount; ++g)
+            defGenre[g].OnliveIndex = -1;
+        for (int r = 0; r + 1 < blocks->rowCount(); ++r) {
+            const QString id = blocks->cell(0, r + 1);
+            for (int g = 0; g < kGenreCount; ++g) {
+                if (defGenre[g].GenreId == id) {
+                    defGenre[g].OnliveIndex = r;
+                    break;
+                }
+            }
+        }
+        for (int g = 0; g < kGenreCount; ++g) {
+            if (defGenre[g].OnliveIndex == -1)
+                continue;
+            waiter.breathe();
+            // The fetch's own reply: a request made while events ran cannot take its place.
+            const WorkGridPtr lives = client.reroot(*blocks, ServiceRoots::onliveBlock(defGenre[g].OnliveIndex));
+            GetGridStringSche(*lives, scheList);
+        }
+    }
+
+    const QString freeGenre = QString::fromLatin1(kFreeGenreId);
+    int seeds = 0;
+    for (const RoomRow &r : scheList) {
+        if (r[RoomRow::Genre] == freeGenre)
+            ++seeds;
+    }
+    const int total = int(scheList.size());
+    log(QStringLiteral("GetOnLive:") + QString::number(total) + QStringLiteral("(星:") +
+        QString::number(total - seeds) + QStringLiteral(",種:") + QString::number(seeds) + QLatin1Char(')'));
+    sortRooms(scheList, CompareLists);
+}

@@ -1,0 +1,294 @@
+// The main window's collection runs: the four buttons of the "回収" tab, the hourly panels and the
+// program around a run (service, collection browser, status window, frame).
+#include "core/UnitMain.h"
+
+#include "ui_UnitMain.h"
+#include "ui_UnitTab.h"
+
+#include "automation/BrowserStarter.h"
+#include "automation/CollectWindows.h"
+#include "automation/CollectionRun.h"
+#include "automation/OnliveFetch.h"
+#include "automation/UnitTab.h"
+#include "core/BusyGuard.h"
+#include "core/ErrorGuard.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/HttpClient.h"
+#include "platform/Launcher.h"
+#include "platform/Platform.h"
+#include "platform/Waiter.h"
+#include "service/ServiceClient.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+
+#include <functional>
+#include <optional>
+
+namespace {
+// Runs an action on one kind of event of a widget.
+class EventHook : public QObject
+{
+public:
+    EventHook(QObject *target, QEvent::Type type, std::function<void()> action)
+        : QObject(target), m_type(type), m_action(std::move(action))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_action();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_action;
+};
+
+// The program around a run, as the main window holds it.
+class MainCollectHost : public CollectHost
+{
+public:
+    explicit MainCollectHost(TFormMain &main) : m_main(main) {}
+
+    void log(const QString &line) override { m_main.OutLogFile(line); }
+
+    void fetchOnlive(RoomList &rows) override
+    {
+        ::GetOnlive(
+            service(), waiter(), [this](const QString &l) { log(l); }, rows);
+    }
+
+    bool checkOnlive(const QString &roomId) override { return service().CheckOnlive(roomId); }
+
+    void liveTab(const QString &urlKey, const QString &query) override
+    {
+        Platform &p = appPlatform();
+        if (!p.launcher && !m_launcher)
+            m_launcher = std::make_unique<ProcessLauncher>();
+        BrowserContext ctx;
+        ctx.cmdList = &m_main.CmdList;
+        ctx.webRoot = m_main.Exe.webRoot;
+        ctx.getChrome = m_main.Host.getChrome;
+        ctx.mouseChrome = m_main.Host.mouseChrome;
+        ctx.preVlo = m_main.Host.preVlo;
+        ctx.getRestart = m_main.Host.getRestart;
+        ctx.liteGet = m_main.Host.liteGet;
+        ctx.launcher = p.launcher ? p.launcher : m_launcher.get();
+        ctx.windows = p.windows;
+        ctx.waiter = &waiter();
+        ctx.log = [this](const QString &l) { log(l); };
+        LiveTab(ctx, urlKey, query);
+    }
+
+    void addPlanned(bool seedMode, int pages) override
+    {
+        if (seedMode)
+            m_main.SetTimeGetBeens(pages);
+        else
+            m_main.SetTimeGetStars(pages);
+    }
+
+    const RoomList &bookmarks() const override { return m_main.BMList; }
+
+    void setMinimizeButton(bool on) override
+    {
+        Qt::WindowFlags flags;
+        if (on) {
+            if (!m_savedFlags)
+                return;
+            flags = *m_savedFlags;
+            m_savedFlags.reset();
+        } else {
+            if (m_savedFlags)
+                return;
+            m_savedFlags = m_main.windowFlags();
+            flags = *m_savedFlags;
+            // Without any hint the window manager shows every button: name the others explicitly.
+            if (!(flags & kButtonHints))
+                flags |= kButtonHints | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+            flags &= ~Qt::WindowMinimizeButtonHint;
+        }
+        // Changing the frame's buttons hides a shown window; show it again as it was.
+        const bool shown = m_main.isVisible();
+        m_main.setWindowFlags(flags);
+        if (shown)
+            m_main.show();
+    }
+
+    QString statusTitle() const override { return FormTab ? FormTab->ui->Label1->text() : QString(); }
+
+    void setStatusTitle(const QString &title) override
+    {
+        if (FormTab)
+            FormTab->ui->Label1->setText(title);
+    }
+
+    void setStatusRoom(const QString &roomName, const QString &urlKey) override
+    {
+        if (!FormTab)
+            return;
+        FormTab->ui->LabeledEdit1->setText(roomName);
+        FormTab->ui->LabeledEdit2->setText(urlKey);
+    }
+
+    void showStatus() override
+    {
+        if (FormTab)
+            FormTab->showOnTop();
+    }
+
+    void raiseStatus() override
+    {
+        if (FormTab)
+            FormTab->raiseOnTop();
+    }
+
+    void hideStatus() override
+    {
+        if (FormTab)
+            FormTab->hideFromTop();
+    }
+
+    Waiter &waiter()
+    {
+        Waiter *w = appPlatform().waiter;
+        if (!w) {
+            if (!m_waiter)
+                m_waiter = std::make_unique<EventLoopWaiter>();
+            w = m_waiter.get();
+        }
+        return *w;
+    }
+
+private:
+    // The run's own client: the on-live reply it re-roots cannot be replaced by another request.
+    ServiceClient &service()
+    {
+        Platform &p = appPlatform();
+        HttpClient *http = p.http;
+        if (!http) {
+            if (!m_http)
+                m_http = std::make_unique<CurlHttpClient>();
+            http = m_http.get();
+        }
+        if (!m_service || m_serviceHttp != http) {
+            m_service = std::make_unique<ServiceClient>(
+                *http, ServiceAddresses(), [this](const QString &l) { log(l); }, &waiter());
+            m_serviceHttp = http;
+        }
+        m_service->setAddresses(ServiceAddresses(m_main.Exe.webRoot, p.clock));
+        return *m_service;
+    }
+
+    static constexpr Qt::WindowFlags kButtonHints =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+    TFormMain &m_main;
+    std::optional<Qt::WindowFlags> m_savedFlags; // the frame before a run took its minimise button
+    std::unique_ptr<HttpClient> m_http;
+    HttpClient *m_serviceHttp = nullptr;
+    std::unique_ptr<ServiceClient> m_service;
+    std::unique_ptr<Launcher> m_launcher;
+    std::unique_ptr<Waiter> m_waiter;
+};
+
+QDateTime localNow()
+{
+    const Clock *clock = appPlatform().clock;
+    return clock ? clock->localNow() : QDateTime::currentDateTime();
+}
+} // namespace
+
+CollectionRun &TFormMain::Collection()
+{
+    if (!m_collection) {
+        auto host = std::make_shared<MainCollectHost>(*this);
+        m_collection = std::make_shared<CollectionRun>(
+            *host, host->waiter(),
+            CollectMembers{ScheList, GetList, TabTarget, BatchSize, TabCount, SeedMode, QueryPrefix, TabSeconds});
+        m_collectHost = host;
+    }
+    return *m_collection;
+}
+
+void TFormMain::connectCollectHandlers()
+{
+    connect(ui->ButtonGetStar, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonGetStarClick));
+    connect(ui->ButtonGetBeens, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonGetBeensClick));
+    connect(ui->ButtonGetStar1, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonGetStar1Click));
+    connect(ui->ButtonGetBeens1, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonGetBeens1Click));
+    new EventHook(ui->PanelTimeStars, QEvent::MouseButtonDblClick, guarded([this] { PanelTimeStarsDblClick(); }));
+    new EventHook(ui->PanelTimeBeens, QEvent::MouseButtonRelease, guarded([this] { PanelTimeBeensClick(); }));
+}
+
+void TFormMain::ButtonGetStarClick()
+{
+    startManualCollection(false, false);
+}
+
+void TFormMain::ButtonGetBeensClick()
+{
+    startManualCollection(true, false);
+}
+
+void TFormMain::ButtonGetStar1Click()
+{
+    startManualCollection(false, true);
+}
+
+void TFormMain::ButtonGetBeens1Click()
+{
+    startManualCollection(true, true);
+}
+
+void TFormMain::startManualCollection(bool seedMode, bool oneBatch)
+{
+    // A click that arrives while a long action lets events run starts nothing.
+    if (BusyGuard::active())
+        return;
+    const QString pages = (seedMode ? ui->UpDownBeens : ui->UpDownStar)->cleanText();
+    const CollectRequest request =
+        manualCollectRequest(seedMode, oneBatch ? nullptr : &pages, Host.onceMax, Host.oneTime, Host.waitTime);
+
+    QPushButton *const buttons[] = {ui->ButtonGetStar, ui->ButtonGetBeens, ui->ButtonGetStar1, ui->ButtonGetBeens1};
+    for (QPushButton *b : buttons)
+        b->setEnabled(false);
+    auto enable = qScopeGuard([&buttons] {
+        for (QPushButton *b : buttons)
+            b->setEnabled(true);
+    });
+    Collection().run(request);
+}
+
+void TFormMain::SetTimeGetStars(int n)
+{
+    SetTimeGet(Host.starsTime, Host.starsNum, n, localNow(), Host.timeAdjustGet);
+}
+
+void TFormMain::SetTimeGetBeens(int n)
+{
+    SetTimeGet(Host.beensTime, Host.beensNum, n, localNow(), Host.timeAdjustGet);
+}
+
+void TFormMain::PanelTimeStarsDblClick()
+{
+    Dialogs *dialogs = appPlatform().dialogs;
+    if (dialogs && dialogs->confirm(QStringLiteral("確認"), QStringLiteral("クリアしますか？")))
+        clearCollectWindow(Host.starsTime, Host.starsNum);
+}
+
+void TFormMain::PanelTimeBeensClick()
+{
+    Dialogs *dialogs = appPlatform().dialogs;
+    if (dialogs && dialogs->confirm(QStringLiteral("確認"), QStringLiteral("クリアしますか？")))
+        clearCollectWindow(Host.beensTime, Host.beensNum);
+}

@@ -1,0 +1,248 @@
+// A collection run started by hand, against the service stub, with a fake browser launcher.
+
+#include "FakeLauncher.h"
+#include "ProgramFixture.h"
+#include "StubProcess.h"
+
+#include "automation/UnitTab.h"
+#include "core/BusyGuard.h"
+#include "core/Tables.h"
+#include "ui_UnitTab.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+// 2026/12/13 08:00 UTC = 17:00 in Japan.
+const char *const kStart = "1765612800";
+
+QByteArray live(int roomId, int genre, int premium, const QString &key)
+{
+    return QStringLiteral(R"({"room_url_key":"%4","started_at":%3,"genre_id":%2,"main_name":"ルーム%1",)"
+                          R"("premium_room_type":%5,"room_id":%1,"is_online":true})")
+        .arg(roomId)
+        .arg(genre)
+        .arg(QLatin1String(kStart))
+        .arg(key)
+        .arg(premium)
+        .toUtf8();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    writeBytes(path, bytes);
+}
+
+// Log messages without their time stamps.
+QStringList logMessages(const QString &path)
+{
+    const QByteArray bytes = readBytes(path);
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    QStringList out;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out.append(line.mid(line.indexOf(QLatin1Char(']')) + 1));
+    return out;
+}
+} // namespace
+
+class TestCollect : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_fixtures.isValid());
+        const QString dir = m_fixtures.path();
+        // Rooms in list order (same start; the order falls to the room names, descending).
+        writeFile(dir + "/api/live/onlives.json", "{\"onlives\":[{\"genre_id\":200,\"lives\":[" +
+                                                      live(5, 200, 0, "free5") + "]},{\"genre_id\":101,\"lives\":[" +
+                                                      live(4, 101, 0, "key4") + "," + live(3, 101, 1, "key3") + "," +
+                                                      live(2, 101, 0, "key2") + "," + live(1, 101, 0, "key1") + "]}]}");
+        // A plain value: the grid spreads an object into "live_watch_incentive.ok", which the on-live check misses.
+        const QByteArray onLive = R"({"live_watch_incentive":1,"is_login":false})";
+        writeFile(dir + "/api/live/polling/4.json", onLive);
+        writeFile(dir + "/api/live/polling/2.json", R"({"is_login":false})");
+        writeFile(dir + "/api/live/polling/1.json", onLive);
+
+        QString error;
+        QVERIFY2(m_stub.start({"--fixtures", dir, "--rooms", "0"}, &error), qPrintable(error));
+        m_port = m_stub.port();
+    }
+
+    void init()
+    {
+        resetTables();
+        BusyGuard::reset();
+    }
+
+    void manualStarRun()
+    {
+        ProgramFixture program;
+        writeFile(program.system.base() + ".ini",
+                  QStringLiteral("[Service]\r\nWebRoot=http://127.0.0.1:%1\r\n").arg(m_port).toUtf8());
+        program.start();
+        FakeLauncher launcher;
+        appPlatform().launcher = &launcher;
+        TCmdItem chrome;
+        chrome.Title = QStringLiteral("Chrome");
+        chrome.Params[1] = QStringLiteral("/usr/bin/browser");
+        FormMain->CmdList = {chrome};
+        FormMain->Host.onceMax = 1;
+        FormMain->Host.timeAdjustGet = 0;
+        auto *pages = ProgramFixture::control<QSpinBox>("UpDownStar");
+        pages->setValue(2);
+
+        // What the status window shows at each pause and breath.
+        QStringList seen;
+        QList<bool> onTop;
+        program.waiter.onWait = [&] {
+            if (!FormTab->isVisible())
+                return;
+            seen.append(FormTab->ui->Label1->text() + "|" + FormTab->ui->LabeledEdit1->text() + "|" +
+                        FormTab->ui->LabeledEdit2->text());
+            const Qt::WindowFlags frame = FormMain->windowFlags();
+            onTop.append(FormTab->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+                         !frame.testFlag(Qt::WindowMinimizeButtonHint) &&
+                         frame.testFlag(Qt::WindowMaximizeButtonHint) && frame.testFlag(Qt::WindowCloseButtonHint));
+        };
+
+        const Qt::WindowFlags frameBefore = FormMain->windowFlags();
+        ProgramFixture::control<QPushButton>("ButtonGetStar")->click();
+
+        QCOMPARE(program.dialogs.errors, QStringList());
+        const QString base = QStringLiteral("星回収起動");
+        // The genre blocks (one breath each), the first page, the pause, the second page.
+        QCOMPARE(seen, QStringList({base + "||", base + "||", base + "(1/2)|ルーム4|key4", base + "(1/2)|ルーム4|key4",
+                                    base + "(2/2)|ルーム1|key1"}));
+        QVERIFY(!onTop.contains(false));
+        QCOMPARE(program.waiter.waits, QList<int>({60000}));
+        QCOMPARE(launcher.starts.size(), 2);
+        QCOMPARE(launcher.starts[0].program, QStringLiteral("/usr/bin/browser"));
+        QCOMPARE(launcher.starts[0].arguments.last(), QStringLiteral("http://127.0.0.1:%1/key4").arg(m_port));
+        QCOMPARE(launcher.starts[1].arguments.last(), QStringLiteral("http://127.0.0.1:%1/key1").arg(m_port));
+
+        const QStringList log = logMessages(program.path("_user_host.log"));
+        const int first = int(log.indexOf(QStringLiteral("GetOnLive")));
+        QVERIFY(first > 0);
+        QCOMPARE(log.mid(first), QStringList({
+                                     QStringLiteral("GetOnLive"),
+                                     QStringLiteral("GetOnLive:5(星:4,種:1)"),
+                                     QStringLiteral("LoopRoom(01/02):12/13 17:00:101:ルーム4:key4"),
+                                     QStringLiteral("◎LoopRoom(02/02):12/13 17:00:101:ルーム3:key3：スキップ＝PREMIUM"),
+                                     QStringLiteral("■LoopRoom(02/02):12/13 17:00:101:ルーム2:key2：スキップ＝OFFLINE"),
+                                     QStringLiteral("LoopRoom(02/02):12/13 17:00:101:ルーム1:key1"),
+                                 }));
+
+        // Afterwards: the window hidden and off the top, the frame whole again, the buttons back.
+        QVERIFY(!FormTab->isVisible());
+        QVERIFY(!FormTab->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(FormTab->ui->Label1->text(), base + "(2/2)");
+        QCOMPARE(FormMain->windowFlags(), frameBefore);
+        QVERIFY(ProgramFixture::control<QPushButton>("ButtonGetStar")->isEnabled());
+        QVERIFY(!BusyGuard::active());
+        QVERIFY(FormMain->ScheList.isEmpty());
+        QCOMPARE(FormMain->GetList.size(), 3); // the premium room never reached the visited check
+        // The hourly star window counts the planned pages from the run's start.
+        QCOMPARE(FormMain->Host.starsNum, 2);
+        QCOMPARE(FormMain->Host.starsTime, QStringLiteral("2026/12/13 09:00:30"));
+        QCOMPARE(FormMain->Host.beensNum, 0);
+        // The one-second tick shows the windows on the panels.
+        FormMain->Timer1Timer();
+        QCOMPARE(ProgramFixture::control<QLabel>("PanelTimeStars")->text(), QStringLiteral("09:00:30"));
+        QCOMPARE(ProgramFixture::control<QLabel>("PanelTimeBeens")->text(), QString());
+
+        // A second run within the hour adds to the window; visited rooms are passed over.
+        ProgramFixture::control<QPushButton>("ButtonGetStar1")->click();
+        QCOMPARE(FormMain->Host.starsNum, 3);
+        QCOMPARE(launcher.starts.size(), 2);
+        program.stop();
+    }
+
+    // Clicks that arrive while the run breathes: a second run is refused, closing waits for the end.
+    void runHoldsTheProgram()
+    {
+        ProgramFixture program;
+        writeFile(program.system.base() + ".ini",
+                  QStringLiteral("[Service]\r\nWebRoot=http://127.0.0.1:%1\r\n").arg(m_port).toUtf8());
+        program.start();
+        FakeLauncher launcher;
+        appPlatform().launcher = &launcher;
+        QSignalSpy ended(FormMain, &TFormMain::programEnded);
+        bool clicked = false;
+        program.waiter.onWait = [&] {
+            if (clicked)
+                return;
+            clicked = true;
+            FormMain->ButtonGetBeensClick();
+            FormMain->close();
+        };
+
+        FormMain->ButtonGetStar1Click();
+
+        QVERIFY(clicked);
+        QCOMPARE(logMessages(program.path("_user_host.log")).count(QStringLiteral("GetOnLive")), 1);
+        QCOMPARE(FormMain->Host.beensNum, 0);
+        QCOMPARE(ended.count(), 0);
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(logMessages(program.path("_user_host.log")).contains(QStringLiteral("プログラム終了")));
+        program.stop();
+    }
+
+    void clearWindows()
+    {
+        ProgramFixture program;
+        program.start();
+        FormMain->Host.starsTime = QStringLiteral("2026/12/13 08:30:00");
+        FormMain->Host.starsNum = 7;
+        FormMain->Host.beensTime = QStringLiteral("2026/12/13 08:40:00");
+        FormMain->Host.beensNum = 5;
+        auto *stars = ProgramFixture::control<QLabel>("PanelTimeStars");
+        auto *beens = ProgramFixture::control<QLabel>("PanelTimeBeens");
+
+        program.dialogs.answers = {false};
+        QTest::mouseDClick(stars, Qt::LeftButton);
+        QCOMPARE(FormMain->Host.starsNum, 7);
+        program.dialogs.answers = {true};
+        QTest::mouseDClick(stars, Qt::LeftButton);
+        QCOMPARE(FormMain->Host.starsTime, QString());
+        QCOMPARE(FormMain->Host.starsNum, 0);
+        QCOMPARE(FormMain->Host.beensNum, 5);
+
+        program.dialogs.answers = {true};
+        QTest::mouseClick(beens, Qt::LeftButton);
+        QCOMPARE(FormMain->Host.beensTime, QString());
+        QCOMPARE(FormMain->Host.beensNum, 0);
+        QCOMPARE(program.dialogs.questions,
+                 QStringList({"確認|クリアしますか？", "確認|クリアしますか？", "確認|クリアしますか？"}));
+        program.stop();
+    }
+
+    // A page count that is not a number is refused before anything starts.
+    void badPageCount()
+    {
+        ProgramFixture program;
+        program.start();
+        auto *pages = ProgramFixture::control<QSpinBox>("UpDownBeens");
+        pages->findChild<QLineEdit *>()->setText(QString());
+        ProgramFixture::control<QPushButton>("ButtonGetBeens")->click();
+        QCOMPARE(program.dialogs.errors.size(), 1);
+        QVERIFY(!logMessages(program.path("_user_host.log")).contains(QStringLiteral("GetOnLive")));
+        QCOMPARE(FormMain->Host.beensNum, 0);
+        QVERIFY(!FormTab->isVisible());
+        program.stop();
+    }
+
+private:
+    QTemporaryDir m_fixtures;
+    StubProcess m_stub;
+    int m_port = 0;
+};
+
+QTEST_MAIN(TestCollect)
+#include "tst_collect.moc"

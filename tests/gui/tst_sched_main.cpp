@@ -1,0 +1,165 @@
+// The scheduler on the main window under the offscreen platform: the reservation list view, the
+// switch, the tick's panels and a reservation carried out with fake browsers.
+
+#include "ProgramFixture.h"
+
+#include "FakeLauncher.h"
+#include "FakeWindowDriver.h"
+
+#include "core/LogFile.h"
+#include "platform/Clipboard.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+class MemoryClipboard : public Clipboard
+{
+public:
+    void setText(const QString &t) override { text_ = t; }
+    QString text() const override { return text_; }
+    QString text_;
+};
+
+QByteArray utf16File(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return QByteArray("\xFF\xFE", 2) + utf16le(text);
+}
+
+QString logText(const QString &path)
+{
+    const QByteArray bytes = readBytes(path);
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+}
+} // namespace
+
+class TestSchedMain : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFixture> f;
+    FakeLauncher launcher;
+    FakeWindowDriver windows;
+    MemoryClipboard clipboard;
+
+    void start(const QStringList &scheLines)
+    {
+        f = std::make_unique<ProgramFixture>();
+        f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 58, 0)));
+        if (!scheLines.isEmpty())
+            writeBytes(f->path(QStringLiteral("_user.Sche")), utf16File(scheLines));
+        f->start();
+        Platform &p = appPlatform();
+        p.launcher = &launcher;
+        p.windows = &windows;
+        p.clipboard = &clipboard;
+        TCmdItem chrome;
+        chrome.Title = QStringLiteral("Chrome");
+        chrome.Params[1] = QStringLiteral("/usr/bin/chromium");
+        chrome.Params[3] = QStringLiteral("CHROMIUM");
+        FormMain->CmdList = {chrome};
+        FormMain->Exe.webRoot = QStringLiteral("https://web.test");
+        FormMain->Host.preVlo = QStringLiteral("https://web.test/mypage");
+    }
+
+    template <class T> T *control(const char *name) { return ProgramFixture::control<T>(QString::fromLatin1(name)); }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        f.reset();
+        launcher.starts.clear();
+    }
+
+    void listViewShowsTheReservationsInDueOrder()
+    {
+        start({"2026/12/13 13:00\t訪問\t部屋B\t\t\tkeyb\t2\t", "2026/12/13 12:30\t星回収1\t\t\tPUSH\t\t\t7"});
+        auto *view = control<QTreeView>("ListViewSche");
+        QAbstractItemModel *model = view->model();
+        QCOMPARE(model->columnCount(), 8);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("開始日時"));
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2026/12/13 12:30"));
+        QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("PUSH"));
+        QCOMPARE(model->index(0, 7).data().toString(), QStringLiteral("7"));
+        QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("部屋B"));
+        QCOMPARE(model->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(view->columnWidth(0), 160);
+        QCOMPARE(view->columnWidth(2), 140);
+        QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(FormMain->Sche.at(1).Checked);
+    }
+
+    void startRefusedWithAPastReservation()
+    {
+        start({"2026/12/13 11:57\t訪問\t\t\t\t\t\t", "2026/12/13 12:30\t訪問\t\t\t\t\t\t"});
+        auto *button = control<QPushButton>("Btn_Loop");
+        button->click();
+        QCOMPARE(f->dialogs.messages, QStringList{QStringLiteral("過去のデータがあります。確認して下さい。")});
+        QCOMPARE(button->text(), QStringLiteral("START"));
+        QVERIFY(!FormMain->LoopRunning);
+    }
+
+    void tickShowsClockPanelsAndPreview()
+    {
+        start({"2026/12/13 12:30\t種回収1\t\t\t\t\t\t", "2026/12/13 12:40\t訪問\t\t\t\t\t\t"});
+        FormMain->Timer1Timer();
+        QCOMPARE(control<QLabel>("PanelNow")->text(), QStringLiteral("11:58:00"));
+        QCOMPARE(control<QLabel>("PanelTimeBeens")->text(), QString());
+        QVERIFY(control<QLabel>("PanelTimeBeens")->styleSheet().contains(QStringLiteral("#ff0000")));
+        QVERIFY(control<QLabel>("PanelTimeStars")->styleSheet().contains(QStringLiteral("#ffff00")));
+        QAbstractItemModel *preview = control<QTreeView>("ListViewScheView")->model();
+        QCOMPARE(preview->rowCount(), 2);
+        QCOMPARE(preview->index(0, 0).data().toString(), QStringLiteral("12:30"));
+        QCOMPARE(preview->index(1, 1).data().toString(), QStringLiteral("訪問"));
+        QVERIFY(FormMain->Timer1->isActive());
+    }
+
+    void reservationAnnouncedThenCarriedOut()
+    {
+        start({"2026/12/13 12:00\t訪問\t部屋\t\t\tabc\t7\t"});
+        auto *button = control<QPushButton>("Btn_Loop");
+        button->click();
+        QCOMPARE(button->text(), QStringLiteral("STOP"));
+        QVERIFY(FormMain->LoopRunning);
+        QCOMPARE(control<QProgressBar>("ActivityIndicator1")->maximum(), 0);
+
+        f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 59, 0)));
+        FormMain->Timer1Timer();
+        QCOMPARE(f->notifier.balloons.size(), 1);
+        QCOMPARE(f->notifier.balloons[0].first, QStringLiteral("Lanternwick"));
+        QCOMPARE(f->notifier.balloons[0].second, QStringLiteral("まもなく訪問が開始します。\n部屋"));
+        QCOMPARE(control<QTreeView>("ListViewSche")->model()->index(0, 4).data().toString(), QStringLiteral("PUSH"));
+        QCOMPARE(launcher.starts.size(), 1);
+        QCOMPARE(launcher.starts[0].arguments, QStringList{QStringLiteral("https://web.test/mypage")});
+        QVERIFY(control<QLabel>("PanelNow")->styleSheet().contains(QStringLiteral("#ff0000")));
+
+        f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0)));
+        FormMain->Timer1Timer();
+        QCOMPARE(FormMain->Sche.count(), 0);
+        QCOMPARE(launcher.starts.size(), 2);
+        QCOMPARE(launcher.starts[1].arguments, QStringList{QStringLiteral("https://web.test/abc")});
+        const QString log = logText(FormMain->logFile().path());
+        QVERIFY2(log.contains(QStringLiteral("]【2026/12/13 12:00】まもなく訪問が開始します。／部屋\n")),
+                 qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("]【2026/12/13 12:00】LIVE[abc]+Delete\n")));
+
+        // the list has run empty: the next tick stops the scheduler
+        FormMain->Timer1Timer();
+        QCOMPARE(button->text(), QStringLiteral("START"));
+        QVERIFY(!FormMain->LoopRunning);
+        QCOMPARE(control<QProgressBar>("ActivityIndicator1")->maximum(), 1);
+        QVERIFY(FormMain->Timer1->isActive());
+    }
+};
+
+QTEST_MAIN(TestSchedMain)
+#include "tst_sched_main.moc"
