@@ -1,0 +1,78 @@
+#include "service/RowRefresh.h"
+
+#include "core/RoomOrder.h"
+#include "service/RoomSources.h"
+
+namespace {
+constexpr int kKeptFields[] = {RoomRow::Name, RoomRow::RoomName, RoomRow::RoomId, RoomRow::UrlKey, RoomRow::Kind};
+
+void cutBack(RoomRow &row)
+{
+    RoomRow kept;
+    for (int f : kKeptFields)
+        kept[f] = row[f];
+    row = kept;
+}
+
+// The row at position i when it still holds the room, else the first row of the room.
+RoomRow *findRow(RoomList &rows, qsizetype i, const QString &roomId)
+{
+    if (i < rows.size() && rows[i][RoomRow::RoomId] == roomId)
+        return &rows[i];
+    for (RoomRow &r : rows) {
+        if (r[RoomRow::RoomId] == roomId)
+            return &r;
+    }
+    return nullptr;
+}
+
+void writeBack(RoomList &rows, qsizetype i, const RoomRow &fetched)
+{
+    if (RoomRow *row = findRow(rows, i, fetched[RoomRow::RoomId]))
+        *row = fetched;
+}
+} // namespace
+
+bool isOffline(const RoomRow &row)
+{
+    return row[RoomRow::Online].startsWith(QLatin1Char('F'));
+}
+
+void refreshRows(RoomSources &sources, RefreshKind kind, const RowRefreshHooks &hooks)
+{
+    RoomList &rows = *sources.DispList;
+    for (RoomRow &row : rows)
+        cutBack(row);
+
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (hooks.aborted && hooks.aborted())
+            break;
+        const QString roomId = rows[i][RoomRow::RoomId];
+        if (hooks.showRow)
+            hooks.showRow(rows[i]);
+        if (hooks.breathe)
+            hooks.breathe();
+        RoomRow *row = findRow(rows, i, roomId);
+        if (!row)
+            continue;
+        RoomRow fetched = *row;
+        if (kind == RefreshKind::EventOnlive && !(hooks.checkOnlive && hooks.checkOnlive(roomId))) {
+            fetched[RoomRow::Online] = QStringLiteral("F");
+        } else if (hooks.fetchRow) {
+            try {
+                hooks.fetchRow(fetched);
+            } catch (...) {
+                writeBack(rows, i, fetched);
+                throw;
+            }
+        }
+        writeBack(rows, i, fetched);
+    }
+
+    for (RoomRow &row : rows) {
+        if (isOffline(row))
+            row[RoomRow::LiveStart].clear();
+    }
+    sortRooms(rows, CompareLists);
+    sources.BMRefresh();
+}
