@@ -3,6 +3,8 @@
 #include "core/RoomOrder.h"
 #include "service/RoomSources.h"
 
+#include <QStringList>
+
 namespace {
 constexpr int kKeptFields[] = {RoomRow::Name, RoomRow::RoomName, RoomRow::RoomId, RoomRow::UrlKey, RoomRow::Kind};
 
@@ -44,15 +46,24 @@ void refreshRows(RoomSources &sources, RefreshKind kind, const RowRefreshHooks &
     for (RoomRow &row : rows)
         cutBack(row);
 
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    // The rooms to walk, fixed before any event can run.
+    QStringList roomIds;
+    roomIds.reserve(rows.size());
+    for (const RoomRow &row : rows)
+        roomIds.append(row[RoomRow::RoomId]);
+
+    for (qsizetype i = 0; i < roomIds.size(); ++i) {
         if (hooks.aborted && hooks.aborted())
             break;
-        const QString roomId = rows[i][RoomRow::RoomId];
+        const QString &roomId = roomIds[i];
+        RoomRow *row = findRow(rows, i, roomId);
+        if (!row)
+            continue;
         if (hooks.showRow)
-            hooks.showRow(rows[i]);
+            hooks.showRow(*row);
         if (hooks.breathe)
             hooks.breathe();
-        RoomRow *row = findRow(rows, i, roomId);
+        row = findRow(rows, i, roomId);
         if (!row)
             continue;
         RoomRow fetched = *row;

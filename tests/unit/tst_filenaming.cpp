@@ -22,26 +22,55 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hostWrite");
         QTest::addColumn<QString>("caption");
 
-        QTest::newRow("only shared file") << "taro" << "PC1" << QStringList{"lw.INI"} << "lw.INI" << "lw.INI"
-                                          << "lw_taro.INI" << "lw_taro_PC1.INI" << "Lanternwick(taro)[PC1]";
-        QTest::newRow("per-host shared file")
-            << "taro" << "PC1" << QStringList{"lw_PC1.INI", "lw_taro.INI"} << "lw_taro.INI" << "lw_PC1.INI"
-            << "lw_taro.INI" << "lw_taro_PC1.INI" << "Lanternwick(taro)[PC1]";
-        QTest::newRow("per-user serves both")
-            << "taro" << "PC1" << QStringList{"lw_taro.INI"} << "lw_taro.INI" << "lw_taro.INI" << "lw_taro.INI"
-            << "lw_taro_PC1.INI" << "Lanternwick(taro)[PC1]";
+        QTest::newRow("only shared file") << "taro"
+                                          << "PC1" << QStringList{"lw.INI"} << "lw.INI"
+                                          << "lw.INI"
+                                          << "lw_taro.INI"
+                                          << "lw_taro_PC1.INI"
+                                          << "Lanternwick(taro)[PC1]";
+        QTest::newRow("per-host shared file") << "taro"
+                                              << "PC1" << QStringList{"lw_PC1.INI", "lw_taro.INI"} << "lw_taro.INI"
+                                              << "lw_PC1.INI"
+                                              << "lw_taro.INI"
+                                              << "lw_taro_PC1.INI"
+                                              << "Lanternwick(taro)[PC1]";
+        QTest::newRow("per-user serves both") << "taro"
+                                              << "PC1" << QStringList{"lw_taro.INI"} << "lw_taro.INI"
+                                              << "lw_taro.INI"
+                                              << "lw_taro.INI"
+                                              << "lw_taro_PC1.INI"
+                                              << "Lanternwick(taro)[PC1]";
         QTest::newRow("full per-host name wins")
-            << "taro" << "PC1" << QStringList{"lw_taro_PC1.INI", "lw_PC1.INI", "lw.INI"} << "lw.INI"
-            << "lw_taro_PC1.INI" << "lw_taro.INI" << "lw_taro_PC1.INI" << "Lanternwick(taro)[PC1]";
-        QTest::newRow("no files") << "taro" << "NONAME" << QStringList{} << "lw.INI" << "lw.INI" << "lw_taro.INI"
-                                  << "lw_taro_NONAME.INI" << "Lanternwick(taro)[NONAME]";
-        QTest::newRow("empty user") << "" << "PC1" << QStringList{"lw_taro.INI"} << "lw.INI" << "lw.INI"
-                                    << "lw.INI" << "lw_PC1.INI" << "Lanternwick";
-        QTest::newRow("empty user, host file") << "" << "PC1" << QStringList{"lw_PC1.INI"} << "lw.INI"
-                                               << "lw_PC1.INI" << "lw.INI" << "lw_PC1.INI" << "Lanternwick";
-        QTest::newRow("other letter case exists")
-            << "taro" << "PC1" << QStringList{"lw_TARO.ini"} << "lw_taro.INI" << "lw_taro.INI" << "lw_taro.INI"
-            << "lw_taro_PC1.INI" << "Lanternwick(taro)[PC1]";
+            << "taro"
+            << "PC1" << QStringList{"lw_taro_PC1.INI", "lw_PC1.INI", "lw.INI"} << "lw.INI"
+            << "lw_taro_PC1.INI"
+            << "lw_taro.INI"
+            << "lw_taro_PC1.INI"
+            << "Lanternwick(taro)[PC1]";
+        QTest::newRow("no files") << "taro"
+                                  << "NONAME" << QStringList{} << "lw.INI"
+                                  << "lw.INI"
+                                  << "lw_taro.INI"
+                                  << "lw_taro_NONAME.INI"
+                                  << "Lanternwick(taro)[NONAME]";
+        QTest::newRow("empty user") << ""
+                                    << "PC1" << QStringList{"lw_taro.INI"} << "lw.INI"
+                                    << "lw.INI"
+                                    << "lw.INI"
+                                    << "lw_PC1.INI"
+                                    << "Lanternwick";
+        QTest::newRow("empty user, host file") << ""
+                                               << "PC1" << QStringList{"lw_PC1.INI"} << "lw.INI"
+                                               << "lw_PC1.INI"
+                                               << "lw.INI"
+                                               << "lw_PC1.INI"
+                                               << "Lanternwick";
+        QTest::newRow("other letter case exists") << "taro"
+                                                  << "PC1" << QStringList{"lw_TARO.ini"} << "lw_taro.INI"
+                                                  << "lw_taro.INI"
+                                                  << "lw_taro.INI"
+                                                  << "lw_taro_PC1.INI"
+                                                  << "Lanternwick(taro)[PC1]";
     }
 
     void naming()

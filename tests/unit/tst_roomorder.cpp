@@ -78,8 +78,7 @@ private Q_SLOTS:
         QTest::addColumn<RoomRow>("second");
         QTest::addColumn<int>("expected");
 
-        QTest::newRow("favourites before check 2")
-            << bookmark("お気に入り", "z") << bookmark("チェック2", "a") << -1;
+        QTest::newRow("favourites before check 2") << bookmark("お気に入り", "z") << bookmark("チェック2", "a") << -1;
         QTest::newRow("unknown kind sorts with favourites by name")
             << bookmark("なにか", "a") << bookmark("お気に入り", "b") << -1;
         QTest::newRow("same kind by name") << bookmark("チェック1", "b") << bookmark("チェック1", "a") << 1;
