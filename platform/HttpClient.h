@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One received reply, whatever its status.
+struct HttpResponse
+{
+    int status = 0;
+    QByteArray body;        // inflated when the server sent gzip or deflate
+    QByteArray contentType; // as sent, may be empty
+};
+
+// Limits of one request. The read limit is an inactivity limit: a reply that keeps arriving is never
+// cut off, one that stalls for longer than the limit is.
+struct HttpLimits
+{
+    int connectTimeoutMs = 30000;
+    int readTimeoutMs = 30000;
+    qint64 maxBodyBytes = 32LL * 1024 * 1024;
+};
+
+// Blocking HTTP GET. Every request starts clean: no cookie, connection or setting survives from an
+// earlier one. Transport failures (no connection, time-out, a body that does not inflate, a body
+// over the size limit) raise AppError; every status is returned to the caller.
+class HttpClient
+{
+public:
+    virtual ~HttpClient() = default;
+    // address: scheme, host, path and query as typed; characters that cannot stand in an address
+    // (spaces, non-ASCII) are percent-encoded as UTF-8 for transport, existing %XX escapes are kept.
+    virtual HttpResponse get(const QString &address) = 0;
+};
+
+// libcurl, one easy handle per request.
+class CurlHttpClient : public HttpClient
+{
+public:
+    explicit CurlHttpClient(HttpLimits limits = {}) : m_limits(limits) {}
+    HttpResponse get(const QString &address) override;
+
+    void setLimits(const HttpLimits &limits) { m_limits = limits; }
+    const HttpLimits &limits() const { return m_limits; }
+
+    // The address bytes handed to the transport for an address as typed.
+    static QByteArray encodeAddress(const QString &address);
+
+private:
+    HttpLimits m_limits;
+};

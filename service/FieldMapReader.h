@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/RoomRow.h"
+#include "core/Tables.h"
+
+#include <QStringList>
+
+class WorkGrid;
+
+// The one way every table-driven reader takes its fields out of a work grid: reset the map's
+// columns, find each Key among the grid's field names (a later column of the same name wins),
+// then read the records in one of four modes. Entries whose Key the grid lacks are skipped.
+
+// Steps shared by the modes; exposed for readers that only need the columns.
+void resetFieldMap(FieldMapEntry *map);
+void matchFieldMap(FieldMapEntry *map, const WorkGrid &grid);
+
+// New rows: one RoomRow of empty texts per record, appended to target.
+void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &target);
+// One row: record 1 only, into row; fields whose key is absent keep their value.
+void readFieldMapOneRow(FieldMapEntry *map, const WorkGrid &grid, RoomRow &row);
+// Put: appends slotCount empty texts to out (-1: highest Index + 1), then every record writes its
+// values into its slots, so the last record's values remain.
+void readFieldMapPut(FieldMapEntry *map, const WorkGrid &grid, QStringList &out, int slotCount = -1);
+// Add: appends the value of every found entry, record by record, in map order.
+void readFieldMapAdd(FieldMapEntry *map, const WorkGrid &grid, QStringList &out);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/RoomRow.h"
+
+class ServiceClient;
+class WorkGrid;
+
+// Readers that turn replies into room rows. Each takes the grid it reads (the reply its caller
+// requested), so a request made in between cannot swap the reply under it.
+
+// Search results (root "result"): one row per room appended to DispList; then a leading "/" is
+// dropped from the URL key of every row of DispList.
+void GetGridString(const WorkGrid &grid, RoomList &DispList);
+// One genre block of the on-live reply (root "onlives[n].lives"): one row per live.
+void GetGridStringOnlive(const WorkGrid &grid, RoomList &OLList);
+// Upcoming lives of one genre (root "upcomings").
+void GetGridStringUpcoming(const WorkGrid &grid, RoomList &DispList);
+// Requests the profile and the next live of the room in field 7 and writes their fields into row.
+// A failed request raises AppError; fields already written stay written.
+void GetGridStringSub(ServiceClient &client, RoomRow &row);
+// True when the grid (a polling reply) has a column "live_watch_incentive".
+bool GetGridStringPolling(const WorkGrid &grid);

@@ -1,0 +1,81 @@
+#include "service/ServiceClient.h"
+
+#include "core/AppError.h"
+#include "platform/HttpClient.h"
+#include "platform/Waiter.h"
+#include "service/Reply.h"
+#include "service/RoomReaders.h"
+
+ServiceClient::ServiceClient(HttpClient &http, ServiceAddresses addresses, LogSink log, Waiter *waiter)
+    : m_http(http), m_addresses(std::move(addresses)), m_log(std::move(log)), m_waiter(waiter)
+{}
+
+WorkGridPtr ServiceClient::request(const QString &address, const QString &root, bool nested)
+{
+    // A failed request leaves no reply behind: the WORK tab must not show the previous one as if
+    // it were this one's.
+    m_model.setGrid(nullptr);
+    if (!m_addresses.configured())
+        throw AppError(ServiceAddresses::notConfiguredMessage());
+    HttpResponse response = m_http.get(address);
+    if (response.status >= 500)
+        throw AppError(QStringLiteral("HTTP %1: %2").arg(response.status).arg(address));
+    const auto reply = Reply::parse(std::move(response.body), response.status, address);
+    WorkGridPtr grid = reply->grid(root, nested);
+    m_model.setGrid(grid);
+    return grid;
+}
+
+WorkGridPtr ServiceClient::GetVloInfo(const QString &address, const QString &root)
+{
+    return request(address, root, true);
+}
+
+bool ServiceClient::GetVloInfoEx(const QString &address, const QString &root, WorkGridPtr *grid)
+{
+    try {
+        WorkGridPtr g = request(address, root, true);
+        if (grid)
+            *grid = std::move(g);
+        return true;
+    } catch (const std::exception &) {
+        if (m_log) {
+            m_log(QStringLiteral("■ERROR■：") + QStringLiteral("GetVloInfoEx") + QStringLiteral("：") + address +
+                  QStringLiteral("：") + root);
+        }
+        return false;
+    }
+}
+
+WorkGridPtr ServiceClient::ExGetVloInfo(const QString &address, const QString &root)
+{
+    return request(address, root, false);
+}
+
+WorkGridPtr ServiceClient::EvGetVloInfo(const QString &address, const QString &root)
+{
+    return request(address, root, false);
+}
+
+WorkGridPtr ServiceClient::reroot(const WorkGrid &grid, const QString &root)
+{
+    if (!grid.reply())
+        throw AppError(QStringLiteral("Root element \"%1\" not found: no response has been received").arg(root));
+    WorkGridPtr next = grid.reply()->grid(root, grid.nestedElements());
+    m_model.setGrid(next);
+    return next;
+}
+
+bool ServiceClient::CheckOnlive(const QString &roomId)
+{
+    WorkGridPtr grid;
+    if (!GetVloInfoEx(m_addresses.polling(roomId), ServiceRoots::Whole, &grid))
+        return false;
+    return GetGridStringPolling(*grid);
+}
+
+void ServiceClient::breathe()
+{
+    if (m_waiter)
+        m_waiter->breathe();
+}

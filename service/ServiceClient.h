@@ -1,0 +1,57 @@
+#pragma once
+
+#include "service/GridModel.h"
+#include "service/ServiceAddresses.h"
+#include "service/WorkGrid.h"
+
+#include <QString>
+
+#include <functional>
+
+class HttpClient;
+class Waiter;
+
+// The request functions of the web API. Each request returns the grid it produced, so a reader
+// reads the reply of its own request even when a timer tick makes another request in between; the
+// last grid stays available (and shown through gridModel()) for the WORK tab.
+class ServiceClient
+{
+public:
+    using LogSink = std::function<void(const QString &)>;
+
+    ServiceClient(HttpClient &http, ServiceAddresses addresses, LogSink log = {}, Waiter *waiter = nullptr);
+
+    const ServiceAddresses &addresses() const { return m_addresses; }
+    void setAddresses(ServiceAddresses addresses) { m_addresses = std::move(addresses); }
+    void setLogSink(LogSink log) { m_log = std::move(log); }
+
+    // Nested members as columns; an error raises AppError to the caller.
+    WorkGridPtr GetVloInfo(const QString &address, const QString &root);
+    // As GetVloInfo, but never raises: a failure is logged and gives false. grid, when given,
+    // receives the grid of a request that completed.
+    bool GetVloInfoEx(const QString &address, const QString &root, WorkGridPtr *grid = nullptr);
+    // Nested objects stay one column; an error raises AppError.
+    WorkGridPtr ExGetVloInfo(const QString &address, const QString &root);
+    WorkGridPtr EvGetVloInfo(const QString &address, const QString &root);
+
+    // Reads the reply behind an earlier grid under another root element; no request is sent.
+    WorkGridPtr reroot(const WorkGrid &grid, const QString &root);
+
+    // True when the room is on live now; false when it is not or the request failed (logged).
+    bool CheckOnlive(const QString &roomId);
+
+    // Lets pending events run once (before a request of a reader that makes its own requests).
+    void breathe();
+
+    const WorkGridPtr &lastGrid() const { return m_model.grid(); }
+    GridModel *gridModel() { return &m_model; }
+
+private:
+    WorkGridPtr request(const QString &address, const QString &root, bool nested);
+
+    HttpClient &m_http;
+    ServiceAddresses m_addresses;
+    LogSink m_log;
+    Waiter *m_waiter;
+    GridModel m_model;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Reply;
+class WorkGrid;
+using WorkGridPtr = std::shared_ptr<const WorkGrid>;
+
+// The part of one reply under a root element as a table of texts: row 0 holds the field names in
+// the reply's member order, rows 1 to the last one record each. Cells are turned into text only
+// when asked for, so a reader that takes nine columns of a wide reply pays for nine.
+class WorkGrid
+{
+public:
+    // The grid before any request: row 0 only, no column.
+    WorkGrid();
+    ~WorkGrid();
+    WorkGrid(const WorkGrid &) = delete;
+    WorkGrid &operator=(const WorkGrid &) = delete;
+
+    int rowCount() const;    // 1 + number of records
+    int columnCount() const; // number of field names
+    // Text of a cell; row 0 gives the field names. Outside the grid: empty.
+    QString cell(int col, int row) const;
+    const QStringList &fieldNames() const;
+
+    const QString &rootElement() const { return m_root; }
+    bool nestedElements() const { return m_nested; }
+    // The reply the grid was read from; null for the grid before any request.
+    const std::shared_ptr<const Reply> &reply() const { return m_reply; }
+
+    struct Data;
+
+private:
+    friend class Reply;
+    WorkGrid(std::shared_ptr<const Reply> reply, QString root, bool nested, std::unique_ptr<Data> data);
+
+    std::shared_ptr<const Reply> m_reply;
+    QString m_root;
+    bool m_nested = true;
+    std::unique_ptr<Data> m_data;
+};
