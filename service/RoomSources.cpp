@@ -2,6 +2,9 @@
 
 #include "core/RoomOrder.h"
 #include "core/Tables.h"
+#include "service/RoomReaders.h"
+#include "service/ServiceClient.h"
+#include "service/WorkGrid.h"
 
 #include <QHash>
 
@@ -151,6 +154,57 @@ void RoomSources::takeBookmarks(const std::array<bool, 6> &checked)
         if (!passOver)
             DispList->append(b);
     }
+}
+
+bool RoomSources::fillSearch(ServiceClient &client, const QString &text, const QDateTime &localNow)
+{
+    DispList->clear();
+    QString roomId;
+    const bool profile = profileRoomId(text, client.addresses().webRoot(), &roomId);
+    if (profile) {
+        RoomRow row;
+        row[RoomRow::RoomId] = roomId;
+        DispList->append(row);
+    } else {
+        const WorkGridPtr grid = client.GetVloInfo(client.addresses().searchRoom(text), ServiceRoots::Result);
+        GetGridString(*grid, *DispList);
+    }
+    prepareShow();
+    stampFill(SourceTab::Search, localNow);
+    return profile;
+}
+
+void RoomSources::fillOnlive(ServiceClient &client, int genreItemIndex, const QString &genreItemText,
+                             const QDateTime &localNow)
+{
+    DispList->clear();
+    OLList.clear();
+    const WorkGridPtr grid = client.GetVloInfo(client.addresses().onlives(), ServiceRoots::Onlives);
+    QStringList blockGenres;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        blockGenres.append(grid->cell(0, r));
+    assignOnliveIndex(blockGenres);
+    for (int block : onliveBlocksInTableOrder())
+        GetGridStringOnlive(*client.reroot(*grid, ServiceRoots::onliveBlock(block)), OLList);
+    DisplayOnliveSub(genreItemIndex, genreItemText);
+    prepareShow();
+    stampFill(SourceTab::Onlive, localNow);
+}
+
+void RoomSources::fillNextLive(ServiceClient &client, int genreIndex, const QDateTime &localNow)
+{
+    DispList->clear();
+    const QString genre = genreIndex >= 0 && genreIndex < kGenreCount ? defGenre[genreIndex].GenreId : QString();
+    const WorkGridPtr grid = client.GetVloInfo(client.addresses().upcoming(genre), ServiceRoots::Upcomings);
+    GetGridStringUpcoming(*grid, *DispList);
+    prepareShow();
+    stampFill(SourceTab::NextLive, localNow);
+}
+
+void RoomSources::fillBookmarks(const std::array<bool, 6> &checked, const QDateTime &localNow)
+{
+    takeBookmarks(checked);
+    stampFill(SourceTab::Bookmark, localNow);
 }
 
 void RoomSources::stampFill(SourceTab tab, const QDateTime &localNow)

@@ -8,6 +8,8 @@
 
 #include <array>
 
+class ServiceClient;
+
 // The tabs of PC_Option in their order; the last one carries no room list.
 enum class SourceTab
 {
@@ -68,6 +70,20 @@ public:
     void DisplayOnliveSub(int genreItemIndex, const QString &genreItemText);
     // Copies into DispList the bookmarks whose kind is not unchecked; checked[k] is CheckBox<k>.
     void takeBookmarks(const std::array<bool, 6> &checked);
+
+    // The fills. Each writes into DispList (the list of the tab whose button was pressed) and ends
+    // with the list part of showing it and the tab's stamps. A failed request raises AppError after
+    // the list was emptied; the stamps then keep their old texts.
+    //
+    // Keyword search, or one room by its profile address: then the one row holds only the room id
+    // and the result is true (the caller refreshes it row by row).
+    bool fillSearch(ServiceClient &client, const QString &text, const QDateTime &localNow);
+    // Every room on live into OLList, the chosen genre into DispList.
+    void fillOnlive(ServiceClient &client, int genreItemIndex, const QString &genreItemText, const QDateTime &localNow);
+    // Upcoming lives of the genre at genreIndex of defGenre.
+    void fillNextLive(ServiceClient &client, int genreIndex, const QDateTime &localNow);
+    // The bookmarks of the checked kinds, in bookmark order (no merge, no sort).
+    void fillBookmarks(const std::array<bool, 6> &checked, const QDateTime &localNow);
 
     // A fill of the tab's list has ended: fetch stamp := now, refresh stamp emptied.
     void stampFill(SourceTab tab, const QDateTime &localNow);
