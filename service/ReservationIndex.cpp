@@ -5,18 +5,14 @@ template <typename Map> void fillReservations(Map &map, const QList<ScheduleEntr
 {
     map.clear();
     for (const ScheduleEntry &e : rows) {
-        auto it = map.find(e.RoomId);
-        if (it == map.end()) {
-            it = map.insert(e.RoomId, {});
-            it->earliest = e.Caption;
-        } else if (e.Caption < it->earliest) {
-            it->earliest = e.Caption;
-        }
-        it->baseLabels.insert(e.BaseLabel);
+        auto [it, added] = map.try_emplace(e.RoomId);
+        if (added || e.Caption < it->second.earliest)
+            it->second.earliest = e.Caption;
+        it->second.baseLabels.insert(e.BaseLabel);
     }
 }
 
-void fillEventViews(QHash<QString, int> &map, const QList<EventViewEntry> &rows)
+template <typename Map> void fillEventViews(Map &map, const QList<EventViewEntry> &rows)
 {
     map.clear();
     for (const EventViewEntry &e : rows)
@@ -63,19 +59,20 @@ void ReservationIndex::refresh() const
 bool ReservationIndex::hasReservationAt(const QString &roomId, const QString &baseLabel) const
 {
     refresh();
-    const auto it = m_reservations.constFind(roomId);
-    return it != m_reservations.cend() && it->baseLabels.contains(baseLabel);
+    const auto it = m_reservations.find(roomId);
+    return it != m_reservations.end() && it->second.baseLabels.count(baseLabel) > 0;
 }
 
 bool ReservationIndex::hasReservationBefore(const QString &roomId, const QString &limit) const
 {
     refresh();
-    const auto it = m_reservations.constFind(roomId);
-    return it != m_reservations.cend() && QString::compare(it->earliest, limit, Qt::CaseSensitive) < 0;
+    const auto it = m_reservations.find(roomId);
+    return it != m_reservations.end() && QString::compare(it->second.earliest, limit, Qt::CaseSensitive) < 0;
 }
 
 int ReservationIndex::eventViewCount(const QString &roomId) const
 {
     refresh();
-    return m_eventViews.value(roomId, 0);
+    const auto it = m_eventViews.find(roomId);
+    return it == m_eventViews.end() ? 0 : it->second;
 }

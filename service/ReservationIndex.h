@@ -4,10 +4,11 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 // Reservations and event viewings keyed by room id, so that colouring and marking a painted row
 // costs the same whatever the length of those lists. The owner of a list tells the index when the
@@ -35,9 +36,15 @@ public:
     int eventViewCount(const QString &roomId) const;
 
 private:
+    // Seed 0: the keys are our own room ids, and the seeded string hash costs more than the rest
+    // of a painted row.
+    struct TextHash
+    {
+        size_t operator()(const QString &s) const noexcept { return qHash(s, 0); }
+    };
     struct RoomReservations
     {
-        QSet<QString> baseLabels;
+        std::unordered_set<QString, TextHash> baseLabels;
         QString earliest; // smallest due-time text
     };
     void refresh() const;
@@ -46,6 +53,6 @@ private:
     EventViewSource m_eventViewSource;
     mutable bool m_reservationsDirty = false;
     mutable bool m_eventViewsDirty = false;
-    mutable QHash<QString, RoomReservations> m_reservations;
-    mutable QHash<QString, int> m_eventViews;
+    mutable std::unordered_map<QString, RoomReservations, TextHash> m_reservations;
+    mutable std::unordered_map<QString, int, TextHash> m_eventViews;
 };
