@@ -22,30 +22,37 @@ QHash<QString, qsizetype> firstById(const RoomList &rows)
 }
 } // namespace
 
-RoomSources::RoomSources() : ListEL(&m_ownEventRooms), BMList(&m_ownBookmarks), DispList(&ListBM) {}
-
-void RoomSources::attach(RoomList *bookmarks, RoomList *eventRooms)
+struct RoomSources::Own
 {
-    const bool showingEvents = DispList == ListEL;
-    if (bookmarks)
-        BMList = bookmarks;
-    if (eventRooms)
-        ListEL = eventRooms;
-    if (showingEvents)
-        DispList = ListEL;
-}
+    RoomList bookmarkTab, search, onlive, nextLive, eventList, bookmarks, onliveAll;
+    RoomList *shown = &bookmarkTab;
+    ListSet set() { return {&bookmarkTab, &search, &onlive, &nextLive, &eventList, &bookmarks, &onliveAll, &shown}; }
+};
+
+RoomSources::RoomSources(Own *own, const ListSet &lists)
+    : ListBM(lists.ListBM), ListSearch(lists.ListSearch), ListOL(lists.ListOL), ListNL(lists.ListNL),
+      ListEL(lists.ListEL), BMList(lists.BMList), OLList(lists.OLList), DispList(*lists.DispList), m_own(own)
+{}
+
+RoomSources::RoomSources(Own *own) : RoomSources(own, own->set()) {}
+
+RoomSources::RoomSources() : RoomSources(new Own) {}
+
+RoomSources::RoomSources(const ListSet &lists) : RoomSources(nullptr, lists) {}
+
+RoomSources::~RoomSources() = default;
 
 RoomList *RoomSources::listOf(SourceTab tab)
 {
     switch (tab) {
     case SourceTab::Bookmark:
-        return &ListBM;
+        return ListBM;
     case SourceTab::Search:
-        return &ListSearch;
+        return ListSearch;
     case SourceTab::Onlive:
-        return &ListOL;
+        return ListOL;
     case SourceTab::NextLive:
-        return &ListNL;
+        return ListNL;
     case SourceTab::EventList:
         return ListEL;
     case SourceTab::Get:
@@ -117,7 +124,7 @@ void RoomSources::DisplayOnliveSub(int genreItemIndex, const QString &genreItemT
 {
     // Rows refreshed or renamed while shown keep their data across a genre change.
     const QHash<QString, qsizetype> shownRow = firstById(*DispList);
-    for (RoomRow &o : OLList) {
+    for (RoomRow &o : *OLList) {
         const auto it = shownRow.constFind(o[RoomRow::RoomId]);
         if (it != shownRow.cend())
             o = (*DispList)[*it];
@@ -134,7 +141,7 @@ void RoomSources::DisplayOnliveSub(int genreItemIndex, const QString &genreItemT
             }
         }
     }
-    for (const RoomRow &o : OLList) {
+    for (const RoomRow &o : *OLList) {
         if (!filtered || o[RoomRow::Genre] == genre)
             DispList->append(o);
     }
@@ -178,14 +185,14 @@ void RoomSources::fillOnlive(ServiceClient &client, int genreItemIndex, const QS
                              const QDateTime &localNow)
 {
     DispList->clear();
-    OLList.clear();
+    OLList->clear();
     const WorkGridPtr grid = client.GetVloInfo(client.addresses().onlives(), ServiceRoots::Onlives);
     QStringList blockGenres;
     for (int r = 1; r < grid->rowCount(); ++r)
         blockGenres.append(grid->cell(0, r));
     assignOnliveIndex(blockGenres);
     for (int block : onliveBlocksInTableOrder())
-        GetGridStringOnlive(*client.reroot(*grid, ServiceRoots::onliveBlock(block)), OLList);
+        GetGridStringOnlive(*client.reroot(*grid, ServiceRoots::onliveBlock(block)), *OLList);
     DisplayOnliveSub(genreItemIndex, genreItemText);
     prepareShow();
     stampFill(SourceTab::Onlive, localNow);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 class ServiceClient;
 
@@ -33,21 +34,35 @@ public:
         QString time; // refresh stamp: set by the row-by-row refresh, emptied by a fill
     };
 
+    // Where the lists live: the main window keeps them; DispList points at one of the five.
+    struct ListSet
+    {
+        RoomList *ListBM;
+        RoomList *ListSearch;
+        RoomList *ListOL;
+        RoomList *ListNL;
+        RoomList *ListEL;
+        RoomList *BMList;
+        RoomList *OLList;
+        RoomList **DispList;
+    };
+
+    // Over lists of its own (tests, tools).
     RoomSources();
+    // Over lists kept elsewhere; they must outlive this object.
+    explicit RoomSources(const ListSet &lists);
+    ~RoomSources();
     RoomSources(const RoomSources &) = delete;
     RoomSources &operator=(const RoomSources &) = delete;
 
-    // The bookmarks and the event-page rooms live with the list files; point at them once at start.
-    void attach(RoomList *bookmarks, RoomList *eventRooms);
-
-    RoomList ListBM;
-    RoomList ListSearch;
-    RoomList ListOL;
-    RoomList ListNL;
+    RoomList *ListBM;
+    RoomList *ListSearch;
+    RoomList *ListOL;
+    RoomList *ListNL;
     RoomList *ListEL;
-    RoomList *BMList;
-    RoomList OLList; // every on-live row of the last on-live fetch, all genres
-    RoomList *DispList;
+    RoomList *BMList; // the bookmarks
+    RoomList *OLList; // every on-live row of the last on-live fetch, all genres
+    RoomList *&DispList;
 
     SourceTab activeTab() const { return m_active; }
     RoomList *listOf(SourceTab tab);
@@ -96,8 +111,11 @@ public:
     static QList<int> onliveBlocksInTableOrder();
 
 private:
-    RoomList m_ownBookmarks;
-    RoomList m_ownEventRooms;
+    struct Own;
+    explicit RoomSources(Own *own);
+    RoomSources(Own *own, const ListSet &lists);
+
+    std::unique_ptr<Own> m_own;
     SourceTab m_active = SourceTab::Bookmark;
     std::array<Stamps, kSourceTabCount> m_stamps;
 };

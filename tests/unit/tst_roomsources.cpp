@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         RoomSources s;
         s.PC_OptionChange(SourceTab::Onlive);
-        s.OLList = {room("1", "a", "101"), room("2", "b", "200"), room("3", "c", "101")};
+        *s.OLList = {room("1", "a", "101"), room("2", "b", "200"), room("3", "c", "101")};
         s.DisplayOnliveSub(0, QStringLiteral("すべて"));
         QCOMPARE(ids(*s.DispList), QStringList({"1", "2", "3"}));
 
@@ -135,7 +135,7 @@ private Q_SLOTS:
         RoomSources s;
         RoomList bookmarks{bookmark("1", "a", "お気に入り"), bookmark("2", "b", "チェック2"),
                            bookmark("3", "c", "謎の種類"), bookmark("4", "d", "チェック1")};
-        s.attach(&bookmarks, nullptr);
+        s.BMList = &bookmarks;
         s.takeBookmarks({true, true, false, true, true, true});
         QCOMPARE(ids(*s.DispList), QStringList({"1", "3", "4"})); // unknown kind always shows, bookmark order
         s.takeBookmarks({false, false, false, false, false, false});
@@ -147,7 +147,7 @@ private Q_SLOTS:
         RoomSources s;
         RoomList bookmarks{bookmark("1", "", "お気に入り"), bookmark("2", "表示名", "チェック1"),
                            bookmark("2", "二つ目", "チェック1")};
-        s.attach(&bookmarks, nullptr);
+        s.BMList = &bookmarks;
         s.PC_OptionChange(SourceTab::Search);
         *s.DispList = {room("1", "ルーム1"), room("2", ""), room("3", "ルーム3")};
         s.BMRefresh();
@@ -163,8 +163,8 @@ private Q_SLOTS:
     {
         RoomSources s;
         RoomList events{room("9")};
-        s.attach(nullptr, &events);
-        QCOMPARE(s.DispList, &s.ListBM);
+        *s.ListEL = events;
+        QCOMPARE(s.DispList, s.ListBM);
         const QDateTime now(QDate(2026, 12, 13), QTime(9, 5, 7));
         s.PC_OptionChange(SourceTab::NextLive);
         s.stampFill(SourceTab::NextLive, now);
@@ -173,13 +173,24 @@ private Q_SLOTS:
         QCOMPARE(s.stampRefresh(now), QStringLiteral("2026/12/13 09:05:07：時刻取得"));
         QCOMPARE(s.timeText(), QStringLiteral("2026/12/13 09:05:07：時刻取得"));
         QVERIFY(!s.PC_OptionChange(SourceTab::Get)); // the collection tab keeps DispList
-        QCOMPARE(s.DispList, &s.ListNL);
+        QCOMPARE(s.DispList, s.ListNL);
         s.PC_OptionChange(SourceTab::EventList);
-        QCOMPARE(s.DispList, &events);
+        QCOMPARE(*s.DispList, events);
         QCOMPARE(s.statusText(), QStringLiteral("：イベント"));
         s.stampFill(SourceTab::EventList, now);
         s.PC_OptionChange(SourceTab::NextLive);
         QCOMPARE(s.timeText(), QStringLiteral("2026/12/13 09:05:07：時刻取得")); // each tab keeps its stamps
+    }
+
+    void overListsKeptElsewhere()
+    {
+        RoomList bm, search, ol, nl, el, bookmarks, all;
+        RoomList *disp = &bm;
+        RoomSources s({&bm, &search, &ol, &nl, &el, &bookmarks, &all, &disp});
+        s.PC_OptionChange(SourceTab::EventList);
+        QCOMPARE(disp, &el); // the owner's pointer moves
+        disp = &search;
+        QCOMPARE(s.DispList, &search);
     }
 
     // The walk with a scripted service: rooms 1..n; the fetch fills the row as a profile would.
@@ -255,7 +266,7 @@ private Q_SLOTS:
     {
         RoomSources s;
         RoomList bookmarks{bookmark("7", "BM名", "チェック3")};
-        s.attach(&bookmarks, nullptr);
+        s.BMList = &bookmarks;
         for (int i = 1; i <= 10; ++i) {
             RoomRow r = fullRow(i);
             r[RoomRow::LiveStart] = QString::number(1800000000 - i); // sorted as given

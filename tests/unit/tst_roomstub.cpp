@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(defGenre[5].OnliveIndex, -1); // 107: no block
         QCOMPARE(defGenre[6].OnliveIndex, 0);  // 200
         // Genre table order, then reply order within a block; the unknown genre is not read.
-        QCOMPARE(ids(s.OLList), QStringList({"101001", "101002", "102001", "201"}));
+        QCOMPARE(ids(*s.OLList), QStringList({"101001", "101002", "102001", "201"}));
         // Shown sorted by CompareLists: newest live start first.
         QCOMPARE(ids(*s.DispList), QStringList({"101002", "102001", "101001", "201"}));
         QCOMPARE(s.statusText(), QStringLiteral("2026/12/13 09:00:00：オンライブ"));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         m_clock.advanceMs(60000);
         QVERIFY_THROWS_EXCEPTION(AppError, s.fillOnlive(*m_client, 0, QStringLiteral("すべて"), m_clock.localNow()));
         QVERIFY(s.DispList->isEmpty());
-        QVERIFY(s.OLList.isEmpty());
+        QVERIFY(s.OLList->isEmpty());
         QCOMPARE(s.statusText(), status); // stamps unchanged
     }
 
@@ -174,7 +174,7 @@ private Q_SLOTS:
         bm[RoomRow::RoomId] = QStringLiteral("100002");
         bm[RoomRow::Name] = QStringLiteral("ブックマーク名");
         bookmarks.append(bm);
-        s.attach(&bookmarks, nullptr);
+        s.BMList = &bookmarks;
         s.PC_OptionChange(SourceTab::Search);
         QVERIFY(!s.fillSearch(*m_client, QStringLiteral("ルーム"), m_clock.localNow()));
         QVERIFY(requested().last().startsWith(QStringLiteral("/api/search/room?word=")));
