@@ -1,18 +1,20 @@
+#include "core/ErrorGuard.h"
 #include "core/UnitMain.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lanternwick"));
-    try {
+    int result = 1;
+    // An error that escapes start-up is shown in the standard error box and ends the program.
+    runGuarded([&] {
         CreateForms();
+        QObject::connect(FormMain, &TFormMain::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         FormMain->show();
-    } catch (const std::exception &e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Lanternwick"), QString::fromUtf8(e.what()));
-        return 1;
-    }
-    return app.exec();
+        result = app.exec();
+    });
+    DestroyForms();
+    return result;
 }

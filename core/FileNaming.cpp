@@ -14,8 +14,7 @@ FileNaming::FileNaming(QString base, QString user, QString host, CaptionSink set
 
 FileNaming::FileNaming(const SystemInfo &system, CaptionSink setCaption)
     : FileNaming(system.base(), system.userName(), system.hostName(), std::move(setCaption))
-{
-}
+{}
 
 QString FileNaming::caption(const QString &title) const
 {

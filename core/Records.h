@@ -12,11 +12,11 @@ struct ScheduleEntry
     QString Caption; // 開始日時
     QString Action;  // 処理内容: one of g_ScheMode2
     QString RoomName;
-    QString BaseLabel;  // 基準 "dd HH:mm"
-    QString Notice;     // 事前通知: empty or "PUSH"
+    QString BaseLabel; // 基準 "dd HH:mm"
+    QString Notice;    // 事前通知: empty or "PUSH"
     QString UrlKey;
     QString RoomId;
-    QString Parameter;  // 文字列
+    QString Parameter; // 文字列
     bool Checked = false;
     bool operator==(const ScheduleEntry &) const = default;
 };

@@ -2,8 +2,14 @@
 
 namespace {
 // Every field map ends with this marker.
-#define LW_END_OF_MAP {-1, QString(), -1}
-#define LW_FIELD(key, index) {-1, QStringLiteral(key), index}
+#define LW_END_OF_MAP                                                                                                  \
+    {                                                                                                                  \
+        -1, QString(), -1                                                                                              \
+    }
+#define LW_FIELD(key, index)                                                                                           \
+    {                                                                                                                  \
+        -1, QStringLiteral(key), index                                                                                 \
+    }
 } // namespace
 
 GenreEntry defGenre[kGenreCount + 1] = {
@@ -18,7 +24,7 @@ GenreEntry defGenre[kGenreCount + 1] = {
 };
 
 FieldMapEntry defSearch[] = {
-    LW_FIELD("name", 1),     LW_FIELD("room_id", 7),      LW_FIELD("room_url", 8), LW_FIELD("genre_id", 3),
+    LW_FIELD("name", 1),      LW_FIELD("room_id", 7),      LW_FIELD("room_url", 8), LW_FIELD("genre_id", 3),
     LW_FIELD("is_online", 4), LW_FIELD("follower_num", 2), LW_FIELD("image", 9),    LW_END_OF_MAP,
 };
 
@@ -44,27 +50,34 @@ FieldMapEntry defNextLive[] = {
 };
 
 FieldMapEntry defOnlive[] = {
-    LW_FIELD("main_name", 1), LW_FIELD("room_id", 7),    LW_FIELD("room_url_key", 8),
-    LW_FIELD("genre_id", 3),  LW_FIELD("is_online", 4),  LW_FIELD("follower_num", 2),
-    LW_FIELD("image", 9),     LW_FIELD("started_at", 5), LW_FIELD("premium_room_type", 12),
+    LW_FIELD("main_name", 1),
+    LW_FIELD("room_id", 7),
+    LW_FIELD("room_url_key", 8),
+    LW_FIELD("genre_id", 3),
+    LW_FIELD("is_online", 4),
+    LW_FIELD("follower_num", 2),
+    LW_FIELD("image", 9),
+    LW_FIELD("started_at", 5),
+    LW_FIELD("premium_room_type", 12),
     LW_END_OF_MAP,
 };
 
 FieldMapEntry defUpcoming[] = {
-    LW_FIELD("main_name", 1),    LW_FIELD("room_id", 7), LW_FIELD("room_url_key", 8),
-    LW_FIELD("is_online", 4),    LW_FIELD("follower_num", 2),
-    LW_FIELD("image", 9),        LW_FIELD("next_live_start_at", 6),
-    LW_END_OF_MAP,
+    LW_FIELD("main_name", 1),    LW_FIELD("room_id", 7), LW_FIELD("room_url_key", 8),       LW_FIELD("is_online", 4),
+    LW_FIELD("follower_num", 2), LW_FIELD("image", 9),   LW_FIELD("next_live_start_at", 6), LW_END_OF_MAP,
 };
 
 FieldMapEntry defUser[] = {
-    LW_FIELD("avatar_id", 0), LW_FIELD("name", 1), LW_FIELD("description", 2), LW_FIELD("fan_level", 3),
-    LW_END_OF_MAP,
+    LW_FIELD("avatar_id", 0), LW_FIELD("name", 1), LW_FIELD("description", 2), LW_FIELD("fan_level", 3), LW_END_OF_MAP,
 };
 
 FieldMapEntry defUserRoom[] = {
-    LW_FIELD("description", 0), LW_FIELD("room_id", 1),    LW_FIELD("main_name", 2),
-    LW_FIELD("room_name", 3),   LW_FIELD("genre_name", 4), LW_FIELD("is_onlive", 5),
+    LW_FIELD("description", 0),
+    LW_FIELD("room_id", 1),
+    LW_FIELD("main_name", 2),
+    LW_FIELD("room_name", 3),
+    LW_FIELD("genre_name", 4),
+    LW_FIELD("is_onlive", 5),
     LW_END_OF_MAP,
 };
 
@@ -80,7 +93,10 @@ FieldMapEntry defEvent[] = {
 };
 
 FieldMapEntry defEventList[] = {
-    LW_FIELD("event_name", 0), LW_FIELD("started_at", 1), LW_FIELD("ended_at", 2), LW_FIELD("event_url_key", 3),
+    LW_FIELD("event_name", 0),
+    LW_FIELD("started_at", 1),
+    LW_FIELD("ended_at", 2),
+    LW_FIELD("event_url_key", 3),
     LW_END_OF_MAP,
 };
 
@@ -91,22 +107,37 @@ FieldMapEntry defStream[] = {
     LW_END_OF_MAP,
 };
 
-#define LW_COLUMN(caption, index) {-1, -1, QStringLiteral(caption), QString(), index}
+#define LW_COLUMN(caption, index)                                                                                      \
+    {                                                                                                                  \
+        -1, -1, QStringLiteral(caption), QString(), index                                                              \
+    }
 
 ListColumnEntry defListView[kListColumnCount + 1] = {
-    LW_COLUMN("配信者", 0),    LW_COLUMN("ルーム名", 1),  LW_COLUMN("フォロワー", 2), LW_COLUMN("ジャンル", 3),
-    LW_COLUMN("Online", 4),    LW_COLUMN("開始時刻", 5),  LW_COLUMN("NextLive", 6),   LW_COLUMN("room_id", 7),
-    LW_COLUMN("URL", 8),       LW_COLUMN("image", 9),     LW_COLUMN("イベ開始", 10),  LW_COLUMN("イベ終了", 11),
-    LW_COLUMN("PREMIUM", 12),  LW_COLUMN("種類", 14),     LW_COLUMN("リーグ", 15),    {-1, -1, QString(), QString(), -1},
+    LW_COLUMN("配信者", 0),   LW_COLUMN("ルーム名", 1), LW_COLUMN("フォロワー", 2), LW_COLUMN("ジャンル", 3),
+    LW_COLUMN("Online", 4),   LW_COLUMN("開始時刻", 5), LW_COLUMN("NextLive", 6),   LW_COLUMN("room_id", 7),
+    LW_COLUMN("URL", 8),      LW_COLUMN("image", 9),    LW_COLUMN("イベ開始", 10),  LW_COLUMN("イベ終了", 11),
+    LW_COLUMN("PREMIUM", 12), LW_COLUMN("種類", 14),    LW_COLUMN("リーグ", 15),    {-1, -1, QString(), QString(), -1},
 };
 
 const QString g_ScheMode2[kScheModeCount + 1] = {
-    QStringLiteral("星回収1"),     QStringLiteral("星回収2"),    QStringLiteral("星捨て星"),
-    QStringLiteral("種回収1"),     QStringLiteral("種回収2"),    QStringLiteral("種捨て種"),
-    QStringLiteral("配信開始"),    QStringLiteral("ブラウザ終了"), QStringLiteral("カウント"),
-    QStringLiteral("全投げ"),      QStringLiteral("50全投げ"),   QStringLiteral("星回収1回"),
-    QStringLiteral("種回収1回"),   QStringLiteral("ファンルーム"), QStringLiteral("指定星回収"),
-    QStringLiteral("指定種回収"),  QStringLiteral("回収終了"),   QStringLiteral("訪問"),
+    QStringLiteral("星回収1"),
+    QStringLiteral("星回収2"),
+    QStringLiteral("星捨て星"),
+    QStringLiteral("種回収1"),
+    QStringLiteral("種回収2"),
+    QStringLiteral("種捨て種"),
+    QStringLiteral("配信開始"),
+    QStringLiteral("ブラウザ終了"),
+    QStringLiteral("カウント"),
+    QStringLiteral("全投げ"),
+    QStringLiteral("50全投げ"),
+    QStringLiteral("星回収1回"),
+    QStringLiteral("種回収1回"),
+    QStringLiteral("ファンルーム"),
+    QStringLiteral("指定星回収"),
+    QStringLiteral("指定種回収"),
+    QStringLiteral("回収終了"),
+    QStringLiteral("訪問"),
     QString(),
 };
 

@@ -1,16 +1,138 @@
 #pragma once
 
-#include <QMainWindow>
+#include "core/ExeSettings.h"
+#include "core/HostSettings.h"
+#include "core/ListStore.h"
+#include "core/RoomRow.h"
+#include "core/UserSettings.h"
 
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class FileNaming;
+class LogFile;
+class QCloseEvent;
+class QTimer;
+class TextTableModel;
+class Ui_TFormMain;
+
+// A room already opened by a collection run during its current live.
+struct VisitedPair
+{
+    QString RoomId;
+    QString LiveStart;
+};
+
+// The main window. Its member functions live in the file of the subsystem they belong to; this
+// part is the frame: construction, start-up, saving, shut-down and the button states.
 class TFormMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit TFormMain(QWidget *parent = nullptr);
+    ~TFormMain() override;
+
+    const std::unique_ptr<Ui_TFormMain> ui;
+
+    // ---- frame
+    void FormCreate();
+    void FormClose();
+    void BtnBackupClick();
+    void ButtonExitClick();
+    void ButtonLogviewClick();
+    void DisableButtons();
+    static QString GetApplicationNameAndVersion();
+
+    // ---- room lists, one per source tab; DispList points at the active one and owns nothing
+    // Every list kept between runs; the names below are its parts.
+    ListSet Lists;
+
+    RoomList ListBM;
+    RoomList ListSearch;
+    RoomList ListOL;
+    RoomList ListNL;
+    RoomList &ListEL = Lists.ListEL;
+    RoomList *DispList = &ListBM;
+    RoomList &BMList = Lists.BMList;
+    RoomList OLList;
+    QList<VisitedPair> GetList;
+    RoomList ScheList;
+    ::PatList &PatList = Lists.PatList;
+    ::CmdList &CmdList = Lists.CmdList;
+    ReservationList &Sche = Lists.Sche;
+    EventViewList &Events = Lists.Events;
+    QList<FindEntry> &Finds = Lists.Finds;
+
+    void ClearPatList() { PatList.clear(); }
+    void ClearCmdList() { CmdList.clear(); }
+
+    // ---- settings: every HostIni key, [Sche] GetEnd, and the executable's own INI
+    QString HostName;
+    HostSettings Host;
+    int GetEnd = 0;
+    ExeSettings Exe;
+
+    // Names of the files beside the executable; set at start.
+    const FileNaming &naming() const { return *m_naming; }
+    // Appends one line to the log: "[yyyy/MM/dd HH:mm:ss]" + message.
+    void OutLogFile(const QString &message);
+    LogFile &logFile() { return *m_log; }
+    bool LoopRunning = false;
+    bool bFirstShow = true;
+
+    // ---- collection-run state
+    QString QueryPrefix;
+    int TabSeconds = 0;
+    int TabCount = 0;
+    int BatchSize = 0;
+    int TabTarget = 0;
+    bool SeedMode = false;
+
+    // ---- components without a window
+    QTimer *Timer1;
+    QTimer *TimerGet;
+
+    // Views over the lists, asked for texts as they paint.
+    TextTableModel *ListView1Model;
+    TextTableModel *ListViewBkModel;
+    TextTableModel *ListViewScheModel;
+    TextTableModel *ListViewScheViewModel;
+    TextTableModel *ListViewEventModel;
+    TextTableModel *ListViewFindModel;
+
+Q_SIGNALS:
+    // The shut-down has run; the program ends.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectFrameHandlers();
+    void matchListColumns();
+    void fillGenres();
+    void createModels();
+    void createPopupMenus();
+    void readUserSettingsIntoControls();
+    UserSettings userSettingsFromControls() const;
+    void showLoadedLists();
+
+    std::unique_ptr<FileNaming> m_naming;
+    std::unique_ptr<LogFile> m_log;
+    std::unique_ptr<ListStore> m_store;
+
+    bool m_closed = false;
+    bool m_closePending = false;
+    bool m_listsFreed = false;
 };
 
 extern TFormMain *FormMain;
 
-// Creates every window of the program once, in its fixed order.
+// Creates every window of the program once, in its fixed order, filling the platform services a
+// test has not set with the real ones. The program and the tests start through here.
 void CreateForms();
+// Frees every window again (end of program, between tests).
+void DestroyForms();

@@ -24,3 +24,6 @@ struct Platform
     Dialogs *dialogs = nullptr;
     KeepAwake *keepAwake = nullptr;
 };
+
+// The one set of services of this run. CreateForms fills what a test has not set with the real ones.
+Platform &appPlatform();

@@ -9,8 +9,7 @@ public:
     explicit FakeClock(const QDateTime &localNow = QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0)),
                        int utcOffsetSeconds = 9 * 3600)
         : m_local(localNow), m_offset(utcOffsetSeconds)
-    {
-    }
+    {}
     QDateTime localNow() const override { return m_local; }
     QDateTime utcNow() const override
     {

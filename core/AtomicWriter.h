@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// Writes a whole file through a temporary file and a rename, so a failure part-way leaves the old
+// file as it was. The target is the file that exists under the name in any letter case; a new file
+// takes the spelling given.
+class AtomicWriter
+{
+public:
+    virtual ~AtomicWriter() = default;
+
+    // Throws AppError naming the file when it cannot be written.
+    void writeFile(const QString &path, const QByteArray &bytes) const;
+
+protected:
+    // Puts the bytes into the temporary file; returns false on a short or failed write.
+    virtual bool put(QIODevice &device, const QByteArray &bytes) const;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The executable's own INI file (base + ".ini"): installation facts the program only reads.
+struct ExeSettings
+{
+    // [Service] WebRoot: scheme and host without a trailing "/"; empty when not set.
+    QString webRoot;
+    // [SQlite3] DB: the memo database; base + ".db3" when not set.
+    QString db;
+};
+
+ExeSettings readExeSettings(const QString &base);

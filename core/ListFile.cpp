@@ -1,0 +1,118 @@
+#include "core/ListFile.h"
+
+#include "core/AtomicWriter.h"
+#include "core/FileCase.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace ListFile {
+
+QStringList decodeLines(const QByteArray &bytes)
+{
+    qsizetype start = 0;
+    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE)
+        start = 2;
+    const qsizetype units = (bytes.size() - start) / 2;
+    QString text(units, Qt::Uninitialized);
+    QChar *out = text.data();
+    const char *in = bytes.constData() + start;
+    for (qsizetype i = 0; i < units; ++i)
+        out[i] = QChar(char16_t(uchar(in[2 * i]) | (uchar(in[2 * i + 1]) << 8)));
+
+    QStringList lines;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(begin, i - begin));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        begin = i + 1;
+    }
+    if (begin < text.size())
+        lines.append(text.mid(begin));
+    return lines;
+}
+
+QByteArray encodeLines(const QStringList &lines)
+{
+    QByteArray out("\xFF\xFE", 2);
+    const auto append = [&out](const QString &text) {
+        for (QChar c : text) {
+            out.append(char(c.unicode() & 0xFF));
+            out.append(char(c.unicode() >> 8));
+        }
+    };
+    for (const QString &line : lines) {
+        append(line);
+        append(QStringLiteral("\r\n"));
+    }
+    return out;
+}
+
+QStringList splitFields(const QString &line)
+{
+    if (line.isEmpty())
+        return {};
+    return line.split(QLatin1Char('\t'));
+}
+
+QString field(const QStringList &fields, int i)
+{
+    return i < fields.size() ? fields.at(i) : QString();
+}
+
+QString cleanValue(const QString &value)
+{
+    QString out = value;
+    for (QChar &c : out) {
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return out;
+}
+
+QString joinFields(const QStringList &values)
+{
+    QStringList cleaned;
+    cleaned.reserve(values.size());
+    for (const QString &v : values)
+        cleaned.append(cleanValue(v));
+    return cleaned.join(QLatin1Char('\t'));
+}
+
+ReadResult read(const QString &path)
+{
+    ReadResult result;
+    result.path = existingCase(path);
+    const QFileInfo info(result.path);
+    if (!info.exists())
+        return result;
+    result.status = ReadResult::Unreadable;
+    if (!info.isFile()) {
+        result.reason = QStringLiteral("ファイルではありません");
+        return result;
+    }
+    QFile file(result.path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.reason = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.reason = file.errorString();
+        return result;
+    }
+    result.status = ReadResult::Read;
+    result.lines = decodeLines(bytes);
+    return result;
+}
+
+void write(const AtomicWriter &writer, const QString &path, const QStringList &lines)
+{
+    writer.writeFile(path, encodeLines(lines));
+}
+
+} // namespace ListFile

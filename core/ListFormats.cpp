@@ -1,0 +1,204 @@
+#include "core/ListFormats.h"
+
+#include "core/EventViewList.h"
+#include "core/ListFile.h"
+#include "core/ReservationList.h"
+#include "core/Tables.h"
+
+using ListFile::field;
+using ListFile::joinFields;
+using ListFile::splitFields;
+
+namespace ListFormats {
+
+namespace {
+// Rooms stored as display name, room id, URL key (and for bookmarks the kind).
+RoomRow roomFromFields(const QStringList &f)
+{
+    RoomRow row;
+    row[RoomRow::Name] = field(f, 0);
+    row[RoomRow::RoomId] = field(f, 1);
+    row[RoomRow::UrlKey] = field(f, 2);
+    return row;
+}
+} // namespace
+
+void readBookmarks(const QStringList &lines, RoomList &list)
+{
+    for (const QString &line : lines) {
+        const QStringList f = splitFields(line);
+        RoomRow row = roomFromFields(f);
+        // The literal name, not kind 0: the kind names are read after the bookmarks.
+        row[RoomRow::Kind] = field(f, 3).isEmpty() ? QStringLiteral("お気に入り") : field(f, 3);
+        list.append(row);
+    }
+}
+
+QStringList writeBookmarks(const RoomList &list)
+{
+    QStringList lines;
+    for (const RoomRow &r : list)
+        lines.append(joinFields({r[RoomRow::Name], r[RoomRow::RoomId], r[RoomRow::UrlKey], r[RoomRow::Kind]}));
+    return lines;
+}
+
+void readReservations(const QStringList &lines, ReservationList &list)
+{
+    QList<ScheduleEntry> entries;
+    for (const QString &line : lines) {
+        const QStringList f = splitFields(line);
+        ScheduleEntry e;
+        e.Caption = field(f, 0);
+        e.Action = field(f, 1);
+        e.RoomName = field(f, 2);
+        e.BaseLabel = field(f, 3);
+        e.Notice = field(f, 4);
+        e.UrlKey = field(f, 5);
+        e.RoomId = field(f, 6);
+        e.Parameter = field(f, 7);
+        entries.append(e);
+    }
+    list.addAll(entries);
+}
+
+QStringList writeReservations(const ReservationList &list)
+{
+    QStringList lines;
+    for (const auto &row : list.rows()) {
+        const ScheduleEntry &e = row.value;
+        lines.append(
+            joinFields({e.Caption, e.Action, e.RoomName, e.BaseLabel, e.Notice, e.UrlKey, e.RoomId, e.Parameter}));
+    }
+    return lines;
+}
+
+void readEventViews(const QStringList &lines, EventViewList &list)
+{
+    QList<EventViewEntry> entries;
+    for (const QString &line : lines) {
+        const QStringList f = splitFields(line);
+        entries.append(EventViewEntry{field(f, 0), field(f, 1), field(f, 2), field(f, 3)});
+    }
+    list.addAll(entries);
+}
+
+QStringList writeEventViews(const EventViewList &list)
+{
+    QStringList lines;
+    for (const auto &row : list.rows()) {
+        const EventViewEntry &e = row.value;
+        lines.append(joinFields({e.DateTime, e.RoomId, e.RoomName, e.UrlKey}));
+    }
+    return lines;
+}
+
+void readFinds(const QStringList &lines, QList<FindEntry> &list)
+{
+    for (const QString &line : lines) {
+        const QStringList f = splitFields(line);
+        list.append(FindEntry{field(f, 0), field(f, 1)});
+    }
+}
+
+QStringList writeFinds(const QList<FindEntry> &list)
+{
+    QStringList lines;
+    for (const FindEntry &e : list)
+        lines.append(joinFields({e.Mark, e.Text}));
+    return lines;
+}
+
+void readPatterns(const QStringList &lines, PatList &list)
+{
+    for (const QString &line : lines) {
+        const QStringList f = splitFields(line);
+        const QString name = field(f, 0);
+        auto it = std::find_if(list.begin(), list.end(), [&](const TPatItem &p) { return p.PatName == name; });
+        if (it == list.end()) {
+            TPatItem item;
+            item.PatName = name;
+            list.append(item);
+            it = list.end() - 1;
+        }
+        it->Times.append(field(f, 1));
+        it->Procs.append(field(f, 2));
+        it->Adds.append(field(f, 3));
+    }
+}
+
+QStringList writePatterns(const PatList &list)
+{
+    QStringList lines;
+    for (const TPatItem &p : list) {
+        for (qsizetype i = 0; i < p.Times.size(); ++i)
+            lines.append(joinFields({p.PatName, p.Times.at(i), p.Procs.value(i), p.Adds.value(i)}));
+    }
+    return lines;
+}
+
+void readSearchHistory(const QStringList &lines, QStringList &items)
+{
+    items.append(lines);
+}
+
+QStringList writeSearchHistory(const QStringList &items)
+{
+    QStringList lines;
+    for (const QString &item : items)
+        lines.append(ListFile::cleanValue(item));
+    return lines;
+}
+
+void readEventRooms(const QStringList &lines, RoomList &list)
+{
+    for (const QString &line : lines)
+        list.append(roomFromFields(splitFields(line)));
+}
+
+QStringList writeEventRooms(const RoomList &list)
+{
+    QStringList lines;
+    for (const RoomRow &r : list)
+        lines.append(joinFields({r[RoomRow::Name], r[RoomRow::RoomId], r[RoomRow::UrlKey]}));
+    return lines;
+}
+
+void readKindSlots(const QStringList &lines, QString *slots)
+{
+    for (int i = 0; i < kKindCount && i < lines.size(); ++i)
+        slots[i] = lines.at(i);
+}
+
+QStringList writeKindSlots(const QString *slots)
+{
+    QStringList lines;
+    for (int i = 0; i < kKindCount; ++i)
+        lines.append(ListFile::cleanValue(slots[i]));
+    return lines;
+}
+
+void readCmds(const QStringList &lines, CmdList &list)
+{
+    for (const QString &line : lines) {
+        const QStringList f = splitFields(line);
+        TCmdItem item;
+        item.Title = field(f, 0);
+        for (int i = 1; i < TCmdItem::ParamCount; ++i)
+            item.Params[size_t(i)] = field(f, i);
+        list.append(item);
+    }
+}
+
+QStringList writeCmds(const CmdList &list)
+{
+    QStringList lines;
+    for (const TCmdItem &item : list) {
+        QStringList values{item.Title};
+        for (int i = 1; i < TCmdItem::ParamCount; ++i)
+            values.append(item.Params[size_t(i)]);
+        lines.append(joinFields(values));
+    }
+    return lines;
+}
+
+} // namespace ListFormats

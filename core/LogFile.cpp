@@ -1,0 +1,69 @@
+#include "core/LogFile.h"
+
+#include "core/AppError.h"
+#include "core/FileCase.h"
+#include "core/ListFile.h"
+#include "platform/Clock.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+LogFile::LogFile(QString path, const Clock &clock, FailureSink onFailure)
+    : m_path(std::move(path)), m_clock(clock), m_onFailure(std::move(onFailure))
+{}
+
+QString LogFile::formatLine(const QDateTime &localTime, const QString &message)
+{
+    QString text = message;
+    text.replace(QLatin1Char('\n'), QChar(0xFF0F));
+    return QLatin1Char('[') + localTime.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QLatin1Char(']') + text;
+}
+
+void LogFile::OutLogFile(const QString &message) noexcept
+{
+    try {
+        const QString line = formatLine(m_clock.localNow(), message) + QLatin1Char('\n');
+        QByteArray bytes;
+        bytes.reserve(line.size() * 2);
+        for (QChar c : line) {
+            bytes.append(char(c.unicode() & 0xFF));
+            bytes.append(char(c.unicode() >> 8));
+        }
+        QFile file(existingCase(m_path));
+        QString error;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            error = file.errorString();
+        else if (file.write(bytes) != bytes.size() || !file.flush())
+            error = file.errorString();
+        if (error.isEmpty()) {
+            m_failing = false;
+            return;
+        }
+        if (m_failing)
+            return;
+        m_failing = true;
+        if (m_onFailure)
+            m_onFailure(QStringLiteral("ログファイルに書き込めません: ") + QDir::toNativeSeparators(file.fileName()) +
+                        QLatin1Char('\n') + error);
+    } catch (...) {
+        // Nothing may leave the logger: the action that logs goes on.
+        m_failing = true;
+    }
+}
+
+QStringList LogFile::readLines() const
+{
+    const ListFile::ReadResult result = ListFile::read(m_path);
+    if (result.status == ListFile::ReadResult::Missing)
+        throw AppError(QStringLiteral("ログファイルがありません: ") + QDir::toNativeSeparators(result.path));
+    if (result.status == ListFile::ReadResult::Unreadable)
+        throw AppError(QStringLiteral("ログファイルを読み込めません: ") + QDir::toNativeSeparators(result.path) +
+                       QLatin1Char('\n') + result.reason);
+    return result.lines;
+}
+
+void LogFile::rewrite(const QStringList &lines) const
+{
+    ListFile::write(m_writer, m_path, lines);
+}

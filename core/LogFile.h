@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/AtomicWriter.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Clock;
+class QDateTime;
+
+// The program's log: one line per step it takes on its own, appended without end.
+class LogFile
+{
+public:
+    using FailureSink = std::function<void(const QString &message)>;
+
+    // onFailure hears of a failed append once, until an append succeeds again.
+    LogFile(QString path, const Clock &clock, FailureSink onFailure = {});
+
+    const QString &path() const { return m_path; }
+
+    // Appends "[yyyy/MM/dd HH:mm:ss]" + message + LF, UTF-16LE without byte-order mark, creating the
+    // file when missing. Never throws: logging must not end the action that logs.
+    void OutLogFile(const QString &message) noexcept;
+    // An append has failed and none has succeeded since.
+    bool appendFailing() const { return m_failing; }
+
+    // The log as lines (for the viewer); throws AppError when it is missing or cannot be read.
+    QStringList readLines() const;
+    // Replaces the whole log with FF FE and these lines, each ending in CR LF, atomically; throws
+    // AppError naming the file.
+    void rewrite(const QStringList &lines) const;
+
+    // One log line without its LF: LFs inside the message become "／", CRs stay.
+    static QString formatLine(const QDateTime &localTime, const QString &message);
+
+private:
+    QString m_path;
+    const Clock &m_clock;
+    FailureSink m_onFailure;
+    AtomicWriter m_writer;
+    bool m_failing = false;
+};

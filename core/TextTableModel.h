@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <functional>
+
+// A read-only table over a list that lives elsewhere: the view asks for each text when it paints,
+// so nothing is copied. The owner calls reset() after the list has changed.
+class TextTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using RowCount = std::function<int()>;
+    using Text = std::function<QString(int row, int column)>;
+
+    TextTableModel(QStringList captions, RowCount rows, Text text, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    const QStringList &captions() const { return m_captions; }
+    void setText(Text text);
+    void reset();
+
+private:
+    QStringList m_captions;
+    RowCount m_rows;
+    Text m_text;
+};

@@ -1,0 +1,133 @@
+#include "core/UnitMain.h"
+
+#include "automation/UnitFanMsg.h"
+#include "automation/UnitScheAdd.h"
+#include "automation/UnitSchePat.h"
+#include "automation/UnitTab.h"
+#include "automation/UnitText.h"
+#include "core/BusyGuard.h"
+#include "core/Tables.h"
+#include "core/UnitCmdTitle.h"
+#include "core/UnitList.h"
+#include "core/UnitLogview.h"
+#include "core/UnitMPos.h"
+#include "core/UnitPat.h"
+#include "core/UnitPatName.h"
+#include "core/UnitPatSort.h"
+#include "core/UnitSetup.h"
+#include "memo/UnitMemo.h"
+#include "memo/UnitUserName.h"
+#include "platform/Clock.h"
+#include "platform/KeepAwake.h"
+#include "platform/Platform.h"
+#include "platform/SystemInfo.h"
+#include "platform/Waiter.h"
+#include "platform/gui/MessageDialogs.h"
+#include "platform/gui/TrayNotifier.h"
+#include "service/UnitEvent.h"
+#include "service/UnitEvtSub.h"
+#include "service/UnitName.h"
+#include "service/UnitRun.h"
+#include "service/UnitSrc.h"
+
+#include <memory>
+
+namespace {
+// The real services CreateForms has put in place of those a test did not set.
+struct RealServices
+{
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Waiter> waiter;
+    std::unique_ptr<SystemInfo> system;
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<Notifier> notifier;
+    std::unique_ptr<KeepAwake> keepAwake;
+};
+RealServices g_real;
+
+template <class Interface, class Real> void fillService(Interface *&slot, std::unique_ptr<Interface> &owner)
+{
+    if (slot)
+        return;
+    owner = std::make_unique<Real>();
+    slot = owner.get();
+}
+
+template <class Interface> void dropService(Interface *&slot, std::unique_ptr<Interface> &owner)
+{
+    if (owner && slot == owner.get())
+        slot = nullptr;
+    owner.reset();
+}
+} // namespace
+
+void CreateForms()
+{
+    Platform &platform = appPlatform();
+    fillService<Clock, SystemClock>(platform.clock, g_real.clock);
+    fillService<Waiter, EventLoopWaiter>(platform.waiter, g_real.waiter);
+    fillService<SystemInfo, HostSystemInfo>(platform.system, g_real.system);
+    fillService<Dialogs, MessageDialogs>(platform.dialogs, g_real.dialogs);
+    fillService<Notifier, TrayNotifier>(platform.notifier, g_real.notifier);
+    fillService<KeepAwake, ScreenSaverKeepAwake>(platform.keepAwake, g_real.keepAwake);
+
+    // The order is fixed: the main window's start-up runs before any other window exists. Each
+    // constructor sets its global first.
+    new TFormMain();
+    new TFormMemo(FormMain);
+    new TFormRun(FormMain);
+    new TFormName(FormMain);
+    new TFormTab(FormMain);
+    new TFormSetup(FormMain);
+    new TFormSrc(FormMain);
+    new TFormPat(FormMain);
+    new TFormPatName(FormMain);
+    new TFormScheAdd(FormMain);
+    new TFormPatSort(FormMain);
+    new TFormUserName(FormMain);
+    new TFormText(FormMain);
+    new TFormMPos(FormMain);
+    new TFormFanMsg(FormMain);
+    new TFormLogview(FormMain);
+    new TFormSchePat(FormMain);
+    new TFormEvent(FormMain);
+    new TFormEvtSub(FormMain);
+    new TFormCmdTitle(FormMain);
+    new TFormList(FormMain);
+}
+
+void DestroyForms()
+{
+    // The dialogs first, last created first; then the main window.
+    delete FormList;
+    delete FormCmdTitle;
+    delete FormEvtSub;
+    delete FormEvent;
+    delete FormSchePat;
+    delete FormLogview;
+    delete FormFanMsg;
+    delete FormMPos;
+    delete FormText;
+    delete FormUserName;
+    delete FormPatSort;
+    delete FormScheAdd;
+    delete FormPatName;
+    delete FormPat;
+    delete FormSrc;
+    delete FormSetup;
+    delete FormTab;
+    delete FormName;
+    delete FormRun;
+    delete FormMemo;
+    delete FormMain;
+    BusyGuard::reset();
+    resetTables();
+
+    Platform &platform = appPlatform();
+    dropService(platform.keepAwake, g_real.keepAwake);
+    dropService(platform.notifier, g_real.notifier);
+    dropService(platform.dialogs, g_real.dialogs);
+    dropService(platform.system, g_real.system);
+    dropService(platform.waiter, g_real.waiter);
+    dropService(platform.clock, g_real.clock);
+}

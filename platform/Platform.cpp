@@ -1,0 +1,7 @@
+#include "platform/Platform.h"
+
+Platform &appPlatform()
+{
+    static Platform platform;
+    return platform;
+}

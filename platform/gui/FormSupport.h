@@ -1,0 +1,25 @@
+#pragma once
+
+class QAbstractButton;
+class QDialog;
+class QWidget;
+
+// Modal results of the program's dialogs, as their callers test them.
+namespace ModalResult {
+constexpr int None = 0; // closed by the close box
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+constexpr int Delete = 3;
+constexpr int Reread = 4;
+constexpr int ClearLog = 6;
+constexpr int Close = 8;
+} // namespace ModalResult
+
+// A click on the button closes the dialog with this result.
+void setModalResult(QAbstractButton *button, QDialog *dialog, int result);
+
+// Places a window in the middle of the screen it is on.
+void centreOnScreen(QWidget *window);
+
+// Shows the dialog modally, centred on the screen; returns its modal result.
+int showModal(QDialog *dialog);

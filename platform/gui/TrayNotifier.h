@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Notifier.h"
+
+#include <QIcon>
+
+class QSystemTrayIcon;
+
+// The tray icon with information balloons.
+class TrayNotifier : public Notifier
+{
+public:
+    TrayNotifier();
+    ~TrayNotifier() override;
+    void setVisible(bool visible) override;
+    void showBalloon() override;
+    QSystemTrayIcon *icon() const { return m_icon; }
+
+private:
+    QSystemTrayIcon *m_icon;
+};
+
+// The program's icon, drawn so that no image file is needed.
+QIcon programIcon();

@@ -1,0 +1,66 @@
+#pragma once
+
+// Starts the program's windows in a temporary program folder with fake platform services, the way
+// main() does but without the event loop. Include only from tests that link the forms library.
+
+#include "FakeClock.h"
+#include "FakeDialogs.h"
+#include "FakeKeepAwake.h"
+#include "FakeNotifier.h"
+#include "FakeSystemInfo.h"
+#include "FakeWaiter.h"
+#include "TestSupport.h"
+
+#include "core/UnitMain.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+
+class ProgramFixture
+{
+public:
+    explicit ProgramFixture(const QString &user = QStringLiteral("user"), const QString &host = QStringLiteral("host"))
+        : system(dir.filePath(QStringLiteral("Lanternwick")), user, host)
+    {}
+    ~ProgramFixture() { stop(); }
+
+    void start()
+    {
+        Platform &p = appPlatform();
+        p = Platform{};
+        p.clock = &clock;
+        p.waiter = &waiter;
+        p.system = &system;
+        p.dialogs = &dialogs;
+        p.notifier = &notifier;
+        p.keepAwake = &keepAwake;
+        CreateForms();
+        m_started = true;
+    }
+    void stop()
+    {
+        if (!m_started)
+            return;
+        DestroyForms();
+        appPlatform() = Platform{};
+        m_started = false;
+    }
+
+    // A file of the program folder: base + suffix ("_user.lst").
+    QString path(const QString &suffix) const { return system.base() + suffix; }
+
+    template <class T> static T *control(const QString &name) { return FormMain->findChild<T *>(name); }
+
+    QTemporaryDir dir;
+    FakeClock clock;
+    FakeWaiter waiter{&clock};
+    FakeSystemInfo system;
+    FakeDialogs dialogs;
+    FakeNotifier notifier;
+    FakeKeepAwake keepAwake;
+
+private:
+    bool m_started = false;
+};

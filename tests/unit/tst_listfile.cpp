@@ -1,0 +1,231 @@
+#include "core/EventViewList.h"
+#include "core/ListFile.h"
+#include "core/ListFormats.h"
+#include "core/ReservationList.h"
+#include "core/Tables.h"
+
+#include "TestSupport.h"
+
+#include <QtTest>
+
+namespace {
+const QByteArray kMark("\xFF\xFE", 2);
+
+// Each format read and written on its own: lines in, records seen, lines out.
+struct Formats
+{
+    RoomList rooms;
+    ReservationList sche;
+    EventViewList events;
+    QList<FindEntry> finds;
+    PatList pats;
+    QStringList search;
+    CmdList cmds;
+
+    // Reads the lines as the named file, returns the records (their fields in file order, one
+    // string list per record) and the lines the writer gives back.
+    QList<QStringList> roundTrip(const QString &format, const QStringList &in, QStringList &out)
+    {
+        using namespace ListFormats;
+        QList<QStringList> records;
+        if (format == "lst" || format == "evt") {
+            if (format == "lst")
+                readBookmarks(in, rooms);
+            else
+                readEventRooms(in, rooms);
+            for (const RoomRow &r : rooms) {
+                QStringList rec{r[RoomRow::Name], r[RoomRow::RoomId], r[RoomRow::UrlKey]};
+                if (format == "lst")
+                    rec << r[RoomRow::Kind];
+                records << rec;
+            }
+            out = format == "lst" ? writeBookmarks(rooms) : writeEventRooms(rooms);
+        } else if (format == "Sche") {
+            readReservations(in, sche);
+            for (const ScheduleEntry &e : sche.values())
+                records << QStringList{e.Caption, e.Action, e.RoomName, e.BaseLabel,
+                                       e.Notice,  e.UrlKey, e.RoomId,   e.Parameter};
+            out = writeReservations(sche);
+        } else if (format == "Event") {
+            readEventViews(in, events);
+            for (const EventViewEntry &e : events.values())
+                records << QStringList{e.DateTime, e.RoomId, e.RoomName, e.UrlKey};
+            out = writeEventViews(events);
+        } else if (format == "Find") {
+            readFinds(in, finds);
+            for (const FindEntry &e : finds)
+                records << QStringList{e.Mark, e.Text};
+            out = writeFinds(finds);
+        } else if (format == "SchePat") {
+            readPatterns(in, pats);
+            for (const TPatItem &p : pats)
+                records << (QStringList{p.PatName} << p.Times << p.Procs << p.Adds);
+            out = writePatterns(pats);
+        } else if (format == "Search") {
+            readSearchHistory(in, search);
+            records << search;
+            out = writeSearchHistory(search);
+        } else if (format == "BMKind") {
+            QString slots[kKindCount + 1] = {"k0", "k1", "k2", "k3", "k4", "k5", ""};
+            readKindSlots(in, slots);
+            records << QStringList(slots, slots + kKindCount);
+            out = writeKindSlots(slots);
+        } else if (format == "CmdLst") {
+            readCmds(in, cmds);
+            for (const TCmdItem &c : cmds)
+                records << (QStringList{c.Title} << QStringList(c.Params.begin(), c.Params.end()));
+            out = writeCmds(cmds);
+        }
+        return records;
+    }
+};
+} // namespace
+
+class TestListFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+
+        const QStringList ac{"a\tb", "c"};
+        QTest::newRow("mark, CR LF") << kMark + utf16le("a\tb\r\nc\r\n") << ac;
+        QTest::newRow("no mark, LF") << utf16le("a\tb\nc\n") << ac;
+        QTest::newRow("lone CR") << utf16le("a\tb\rc\r") << ac;
+        QTest::newRow("no final break") << kMark + utf16le("a\tb\r\nc") << ac;
+        QTest::newRow("empty middle line") << kMark + utf16le("a\r\n\r\nc\r\n") << QStringList{"a", "", "c"};
+        QTest::newRow("empty last line stays") << kMark + utf16le("a\r\n\r\n") << QStringList{"a", ""};
+        QTest::newRow("LF then CR is two breaks") << utf16le("a\n\rc") << QStringList{"a", "", "c"};
+        QTest::newRow("trailing TAB kept") << kMark + utf16le("a\t\r\n") << QStringList{"a\t"};
+        QTest::newRow("only the mark") << kMark << QStringList{};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+        QTest::newRow("odd final byte dropped") << kMark + utf16le("ab\r\ncd") + "x" << QStringList{"ab", "cd"};
+        QTest::newRow("one byte") << QByteArray("x") << QStringList{};
+        QTest::newRow("mark and one byte") << kMark + "x" << QStringList{};
+        QTest::newRow("Japanese, surrogate pair")
+            << kMark + utf16le(QStringLiteral("お気に入り\t\U0001F31F\r\n")) << QStringList{"お気に入り\t\U0001F31F"};
+        QTest::newRow("FF FE later is text")
+            << kMark + kMark + utf16le("a") << QStringList{QString(QChar(0xFEFF)) + "a"};
+    }
+
+    void decode()
+    {
+        QFETCH(QByteArray, bytes);
+        QTEST(ListFile::decodeLines(bytes), "lines");
+    }
+
+    void encode()
+    {
+        QCOMPARE(ListFile::encodeLines({}), kMark);
+        QCOMPARE(ListFile::encodeLines({"a\tお", ""}), kMark + utf16le("a\tお\r\n\r\n"));
+        const QStringList lines{"\"q ", " x\t", "", "\U0001F31F"};
+        QCOMPARE(ListFile::decodeLines(ListFile::encodeLines(lines)), lines);
+    }
+
+    void fields_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("empty line has no fields") << "" << QStringList{};
+        QTest::newRow("one field") << "a" << QStringList{"a"};
+        QTest::newRow("trailing TAB adds an empty field") << "a\t" << QStringList{"a", ""};
+        QTest::newRow("lone TAB") << "\t" << QStringList{"", ""};
+        QTest::newRow("quotes and spaces stand") << "\"q \t x " << QStringList{"\"q ", " x "};
+    }
+
+    void fields()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, fields);
+        const QStringList got = ListFile::splitFields(line);
+        QCOMPARE(got, fields);
+        QCOMPARE(ListFile::field(got, fields.size()), QString());
+    }
+
+    void valuesCannotSplitRecords()
+    {
+        QCOMPARE(ListFile::joinFields({"a\tb", "c\r\nd", "e\rf"}), QStringLiteral("a b\tc  d\te f"));
+        // A bookmark whose name holds a TAB and a line break still writes one record of four fields.
+        RoomRow row;
+        row[RoomRow::Name] = "na\tme\nx";
+        row[RoomRow::RoomId] = "7";
+        row[RoomRow::Kind] = "k";
+        const QStringList lines = ListFormats::writeBookmarks({row});
+        const QStringList back = ListFile::decodeLines(ListFile::encodeLines(lines));
+        QCOMPARE(back.size(), 1);
+        QCOMPARE(ListFile::splitFields(back.first()), (QStringList{"na me x", "7", "", "k"}));
+        QCOMPARE(ListFormats::writeSearchHistory({"a\tb\nc"}), QStringList{"a b c"});
+    }
+
+    void formats_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("in");
+        QTest::addColumn<QList<QStringList>>("records");
+        QTest::addColumn<QStringList>("out");
+        using R = QList<QStringList>;
+
+        QTest::newRow("lst") << "lst" << QStringList{"\"Name \t101\tkey\tチェック1"}
+                             << R{{"\"Name ", "101", "key", "チェック1"}}
+                             << QStringList{"\"Name \t101\tkey\tチェック1"};
+        QTest::newRow("lst, three fields: default kind")
+            << "lst" << QStringList{" n \t1\tk"} << R{{" n ", "1", "k", "お気に入り"}}
+            << QStringList{" n \t1\tk\tお気に入り"};
+        QTest::newRow("lst, empty kind and empty line")
+            << "lst" << QStringList{"n\t1\tk\t", ""} << R{{"n", "1", "k", "お気に入り"}, {"", "", "", "お気に入り"}}
+            << QStringList{"n\t1\tk\tお気に入り", "\t\t\tお気に入り"};
+        QTest::newRow("Sche, sorted, PUSH kept")
+            << "Sche"
+            << QStringList{"2026/12/14 10:00\tA\tr\t14 09:00\tPUSH\tu\t1\t5", "2026/12/13 08:00\tB",
+                           "2026/12/14 10:00\tC"}
+            << R{{"2026/12/13 08:00", "B", "", "", "", "", "", ""},
+                 {"2026/12/14 10:00", "A", "r", "14 09:00", "PUSH", "u", "1", "5"},
+                 {"2026/12/14 10:00", "C", "", "", "", "", "", ""}}
+            << QStringList{"2026/12/13 08:00\tB\t\t\t\t\t\t", "2026/12/14 10:00\tA\tr\t14 09:00\tPUSH\tu\t1\t5",
+                           "2026/12/14 10:00\tC\t\t\t\t\t\t"};
+        QTest::newRow("Event, fifth field dropped, sorted")
+            << "Event" << QStringList{"2026/12/20 19:00\t3\tR\tk\textra", "2026/12/19 19:00\t4\tS\tj"}
+            << R{{"2026/12/19 19:00", "4", "S", "j"}, {"2026/12/20 19:00", "3", "R", "k"}}
+            << QStringList{"2026/12/19 19:00\t4\tS\tj", "2026/12/20 19:00\t3\tR\tk"};
+        QTest::newRow("Find") << "Find" << QStringList{"★\tGP", "◆"} << R{{"★", "GP"}, {"◆", ""}}
+                              << QStringList{"★\tGP", "◆\t"};
+        QTest::newRow("SchePat, split pattern merged")
+            << "SchePat" << QStringList{"P\t-5\t配信開始\t", "Q\t0\tカウント\tx", "P\t10\t全投げ\ty", "p\t1\tz"}
+            << R{{"P", "-5", "10", "配信開始", "全投げ", "", "y"}, {"Q", "0", "カウント", "x"}, {"p", "1", "z", ""}}
+            << QStringList{"P\t-5\t配信開始\t", "P\t10\t全投げ\ty", "Q\t0\tカウント\tx", "p\t1\tz\t"};
+        QTest::newRow("Search, empty lines kept")
+            << "Search" << QStringList{"a b", "", "\tc"} << R{{"a b", "", "\tc"}} << QStringList{"a b", "", " c"};
+        QTest::newRow("evt") << "evt" << QStringList{"E\t11\tek", "F"} << R{{"E", "11", "ek"}, {"F", "", ""}}
+                             << QStringList{"E\t11\tek", "F\t\t"};
+        QTest::newRow("BMKind, four lines")
+            << "BMKind" << QStringList{"推し", "", "箱", "新人"} << R{{"推し", "", "箱", "新人", "k4", "k5"}}
+            << QStringList{"推し", "", "箱", "新人", "k4", "k5"};
+        QTest::newRow("BMKind, extra lines ignored")
+            << "BMKind" << QStringList{"a", "b", "c", "d", "e", "f", "g"} << R{{"a", "b", "c", "d", "e", "f"}}
+            << QStringList{"a", "b", "c", "d", "e", "f"};
+        const QString nineTabs(9, QLatin1Char('\t'));
+        QTest::newRow("CmdLst, only a title")
+            << "CmdLst" << QStringList{"Title"} << R{{"Title", "", "", "", "", "", "", "", "", "", ""}}
+            << QStringList{"Title" + nineTabs};
+        QTest::newRow("CmdLst, extra field ignored, empty line")
+            << "CmdLst" << QStringList{"T\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10", ""}
+            << R{{"T", "", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, {"", "", "", "", "", "", "", "", "", "", ""}}
+            << QStringList{"T\t1\t2\t3\t4\t5\t6\t7\t8\t9", nineTabs};
+    }
+
+    void formats()
+    {
+        QFETCH(QString, format);
+        QFETCH(QStringList, in);
+        Formats f;
+        QStringList out;
+        QTEST(f.roundTrip(format, in, out), "records");
+        QTEST(out, "out");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListFile)
+#include "tst_listfile.moc"

@@ -1,0 +1,261 @@
+#include "core/AppError.h"
+#include "core/FileNaming.h"
+#include "core/ListFile.h"
+#include "core/ListStore.h"
+#include "core/Tables.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QByteArray kMark("\xFF\xFE", 2);
+const QString kFixtures = QStringLiteral(LW_SOURCE_DIR "/tests/unit/data/lists/");
+
+QStringList fileNames(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+void copyFixtures(const QString &from, const QString &to)
+{
+    for (const QString &name : fileNames(from))
+        QVERIFY(QFile::copy(from + "/" + name, to + "/" + name));
+}
+
+// Writes part of the file and then fails, once the path ends with the given suffix.
+class FailingWriter : public AtomicWriter
+{
+public:
+    explicit FailingWriter(QString suffix) : m_suffix(std::move(suffix)) {}
+
+protected:
+    bool put(QIODevice &device, const QByteArray &bytes) const override
+    {
+        auto *file = static_cast<QFileDevice *>(&device);
+        if (!file->fileName().endsWith(m_suffix))
+            return AtomicWriter::put(device, bytes);
+        device.write(bytes.left(bytes.size() / 2));
+        return false;
+    }
+
+private:
+    QString m_suffix;
+};
+
+ScheduleEntry entry(const QString &caption, const QString &action)
+{
+    ScheduleEntry e;
+    e.Caption = caption;
+    e.Action = action;
+    return e;
+}
+} // namespace
+
+class TestListStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { resetTables(); }
+    void cleanupTestCase() { resetTables(); }
+
+    void firstSaveCreatesTenFiles()
+    {
+        QTemporaryDir dir;
+        FileNaming naming(dir.filePath("lw"), "taro", "PC1");
+        ListStore store(naming);
+        ListSet lists;
+        QVERIFY(store.load(lists).isEmpty());
+        QVERIFY(lists.BMList.isEmpty() && lists.Sche.isEmpty() && lists.CmdList.isEmpty());
+        store.save(lists);
+
+        QStringList names{"lw_taro.BMKind", "lw_taro.BMThruKind", "lw_taro.Event", "lw_taro.Find",
+                          "lw_taro.Search", "lw_taro.SchePat",    "lw_taro.evt",   "lw_taro.lst",
+                          "lw_taro.sche",   "lw_taro_PC1.CmdLst"};
+        names.sort();
+        QCOMPARE(fileNames(dir.path()), names);
+        for (const QString &name : names) {
+            QByteArray expected = kMark;
+            if (name.endsWith(".BMKind"))
+                expected += utf16le("お気に入り\r\nチェック1\r\nチェック2\r\nチェック3\r\nチェック4\r\nチェック5\r\n");
+            else if (name.endsWith(".BMThruKind"))
+                expected += utf16le("\r\n\r\n\r\n\r\n\r\n\r\n");
+            QCOMPARE(readBytes(dir.filePath(name)), expected);
+        }
+    }
+
+    // The fixture folder: shared files without a user part, one per-user reservation file without
+    // mark and with LF, a per-host browser list beside a shared one. Loaded and saved, every file
+    // comes out under the user's names with the expected bytes.
+    void folderLoadAndSave()
+    {
+        QTemporaryDir dir;
+        copyFixtures(kFixtures + "in", dir.path());
+        FileNaming naming(dir.filePath("lw"), "taro", "PC1");
+        ListStore store(naming);
+        ListSet lists;
+        QVERIFY(store.load(lists).isEmpty());
+
+        QCOMPARE(lists.BMList.size(), 4);
+        QCOMPARE(lists.BMList.at(0)[RoomRow::Name], QStringLiteral("\"Quoted"));
+        QCOMPARE(lists.BMList.at(1)[RoomRow::Name], QStringLiteral(" spaced "));
+        QCOMPARE(lists.BMList.at(1)[RoomRow::Kind], QStringLiteral("お気に入り"));
+        QCOMPARE(lists.Sche.count(), 3);
+        QCOMPARE(lists.Sche.at(0).RoomName, QStringLiteral("A"));
+        QCOMPARE(lists.Sche.at(1).Notice, QStringLiteral("PUSH"));
+        QCOMPARE(lists.Sche.at(2).Parameter, QStringLiteral("5"));
+        QCOMPARE(lists.Events.at(0).RoomId, QStringLiteral("4"));
+        QCOMPARE(lists.PatList.size(), 2);
+        QCOMPARE(lists.PatList.at(0).Times, (QStringList{"-5", "10"}));
+        QCOMPARE(lists.Search, (QStringList{"foo", "", "bar"}));
+        QCOMPARE(g_BMKind[3], QStringLiteral("新人"));
+        QCOMPARE(g_BMKind[4], QStringLiteral("チェック4"));
+        QCOMPARE(lists.CmdList.size(), 2);
+        QCOMPARE(lists.CmdList.at(0).Params[9], QStringLiteral("60"));
+
+        store.save(lists);
+        const QStringList inputs = fileNames(kFixtures + "in");
+        const QStringList outputs = fileNames(kFixtures + "out");
+        for (const QString &name : outputs)
+            QVERIFY2(readBytes(dir.filePath(name)) == readBytes(kFixtures + "out/" + name), qPrintable(name));
+        // ".Sche" read and ".sche" written are one file: no second reservation file appears.
+        QStringList all = inputs + outputs;
+        all.removeDuplicates();
+        all.sort();
+        QCOMPARE(fileNames(dir.path()), all);
+    }
+
+    void fileWithoutMarkReadsTheSame()
+    {
+        QTemporaryDir a, b;
+        const QString text = "n\t1\tk\tチェック2\nm\t2\tj\n";
+        writeBytes(a.filePath("lw.lst"), utf16le(text));
+        writeBytes(b.filePath("lw.lst"), kMark + utf16le(QString(text).replace("\n", "\r\n")));
+        ListSet la, lb;
+        FileNaming na(a.filePath("lw"), "", "PC1"), nb(b.filePath("lw"), "", "PC1");
+        ListStore(na).load(la);
+        ListStore(nb).load(lb);
+        QCOMPARE(la.BMList.size(), 2);
+        QCOMPARE(la.BMList, lb.BMList);
+    }
+
+    void unreadableFileIsReportedAndKept_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("blocked"); // a folder under a list file's name
+        QTest::newRow("no user") << ""
+                                 << "lw.Event";
+        QTest::newRow("per-user name, other case") << "taro"
+                                                   << "lw_taro.FIND";
+        QTest::newRow("per-host name") << "taro"
+                                       << "lw_taro_PC1.CmdLst";
+    }
+
+    void unreadableFileIsReportedAndKept()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, blocked);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("lw.lst"), kMark + utf16le("n\t1\tk\tx\r\n"));
+        writeBytes(dir.filePath("lw.Find"), kMark + utf16le("★\tGP\r\n"));
+        writeBytes(dir.filePath("lw.CmdLst"), kMark + utf16le("T\r\n"));
+        QVERIFY(QDir(dir.path()).mkdir(blocked));
+        writeBytes(dir.filePath(blocked + "/inside"), "x");
+
+        FileNaming naming(dir.filePath("lw"), user, "PC1");
+        ListStore store(naming);
+        ListSet lists;
+        const QList<ListLoadFailure> failures = store.load(lists);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().path, dir.filePath(blocked));
+        QVERIFY(failures.first().message().contains(QDir::toNativeSeparators(dir.filePath(blocked))));
+        QCOMPARE(lists.BMList.size(), 1); // the others still load
+
+        store.save(lists);
+        QVERIFY(QFileInfo(dir.filePath(blocked)).isDir());
+        QCOMPARE(readBytes(dir.filePath(blocked + "/inside")), QByteArray("x"));
+        const QString lst = user.isEmpty() ? "lw.lst" : "lw_" + user + ".lst";
+        QCOMPARE(readBytes(dir.filePath(lst)), kMark + utf16le("n\t1\tk\tx\r\n"));
+    }
+
+    void writeFailureEndsTheSave_data()
+    {
+        QTest::addColumn<bool>("simulated"); // else a folder takes the file's place after loading
+        QTest::newRow("failure part-way") << true;
+        QTest::newRow("folder in the way") << false;
+    }
+
+    void writeFailureEndsTheSave()
+    {
+        QFETCH(bool, simulated);
+        QTemporaryDir dir;
+        const QByteArray oldEvent = kMark + utf16le("2026/12/19 19:00\t4\tR4\tk4\r\n");
+        writeBytes(dir.filePath("lw_taro.Event"), oldEvent);
+        FileNaming naming(dir.filePath("lw"), "taro", "PC1");
+        FailingWriter failing(".Event");
+        ListStore store(naming, simulated ? &failing : nullptr);
+        ListSet lists;
+        QVERIFY(store.load(lists).isEmpty());
+        lists.Events.clear();
+        if (!simulated) {
+            QVERIFY(QFile::remove(dir.filePath("lw_taro.Event")));
+            QVERIFY(QDir(dir.path()).mkdir("lw_taro.Event"));
+        }
+
+        try {
+            store.save(lists);
+            QFAIL("the save went through");
+        } catch (const AppError &e) {
+            QVERIFY2(e.message().contains(QDir::toNativeSeparators(dir.filePath("lw_taro.Event"))),
+                     qPrintable(e.message()));
+        }
+        if (simulated)
+            QCOMPARE(readBytes(dir.filePath("lw_taro.Event")), oldEvent);
+        // Written before the failure: ".lst", ".sche", ".Find"; nothing after it, no temporary file.
+        QCOMPARE(fileNames(dir.path()), (QStringList{"lw_taro.Event", "lw_taro.Find", "lw_taro.lst", "lw_taro.sche"}));
+    }
+
+    void reservationsStaySortedWithStableIds()
+    {
+        ReservationList list;
+        QSignalSpy changed(&list, &ReservationList::changed);
+        const auto ids = list.addAll(
+            {entry("2026/12/14 10:00", "A"), entry("2026/12/13 08:00", "B"), entry("2026/12/14 10:00", "C")});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(list.count(), 3);
+        QCOMPARE(list.at(0).Action, QStringLiteral("B"));
+        QCOMPARE(list.at(1).Action, QStringLiteral("A")); // equal due times keep their order
+        QCOMPARE(list.at(2).Action, QStringLiteral("C"));
+        QCOMPARE(list.idAt(0), ids.at(1));
+
+        // A row found again by id after others moved.
+        const auto d = list.add(entry("2026/12/01 00:00", "D"));
+        QCOMPARE(list.indexOf(ids.at(2)), 3);
+        QVERIFY(list.setChecked(ids.at(2), true));
+        QVERIFY(list.find(ids.at(2))->Checked);
+
+        // A changed due time moves the row.
+        QVERIFY(list.replace(d, entry("2026/12/31 00:00", "D")));
+        QCOMPARE(list.idAt(3), d);
+
+        QVERIFY(list.remove(ids.at(1)));
+        QVERIFY(!list.remove(ids.at(1)));
+        QCOMPARE(list.indexOf(ids.at(1)), -1);
+        QVERIFY(list.find(ids.at(1)) == nullptr);
+
+        // Ids are never given out again, not even after clearing.
+        list.clear();
+        const auto e = list.add(entry("2026/12/14 10:00", "E"));
+        QVERIFY(e != ids.at(0) && e != ids.at(1) && e != ids.at(2) && e != d);
+        QVERIFY(!list.replace(d, entry("x", "y")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListStore)
+#include "tst_liststore.moc"

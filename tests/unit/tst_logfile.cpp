@@ -1,0 +1,121 @@
+#include "core/AppError.h"
+#include "core/LogFile.h"
+
+#include "FakeClock.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QByteArray kMark("\xFF\xFE", 2);
+const QDateTime kNow(QDate(2026, 1, 2), QTime(3, 4, 5));
+} // namespace
+
+class TestLogFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void append_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // null: no file yet
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("after");
+
+        QTest::newRow("plain, new file") << QByteArray() << "プログラム開始"
+                                         << utf16le("[2026/01/02 03:04:05]プログラム開始\n");
+        QTest::newRow("LF becomes a full-width slash")
+            << QByteArray() << "open\nroom" << utf16le("[2026/01/02 03:04:05]open\uFF0Froom\n");
+        QTest::newRow("CR stays") << QByteArray() << "a\rb" << utf16le("[2026/01/02 03:04:05]a\rb\n");
+        QTest::newRow("CR LF: CR stays, LF replaced") << QByteArray() << "a\r\nb\n"
+                                                      << utf16le("[2026/01/02 03:04:05]a\r\uFF0Fb\uFF0F\n");
+        QTest::newRow("after a file holding only the mark")
+            << kMark << "BackupData" << kMark + utf16le("[2026/01/02 03:04:05]BackupData\n");
+        QTest::newRow("after viewer lines") << kMark + utf16le("[2026/01/01 23:59:59]x\r\n") << ""
+                                            << kMark + utf16le("[2026/01/01 23:59:59]x\r\n[2026/01/02 03:04:05]\n");
+    }
+
+    void append()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lw_taro_PC1.log");
+        if (!before.isNull())
+            writeBytes(path, before);
+        FakeClock clock(kNow);
+        bool reported = false;
+        LogFile log(path, clock, [&](const QString &) { reported = true; });
+        log.OutLogFile(message);
+        QTEST(readBytes(path), "after");
+        QVERIFY(!reported);
+        QVERIFY(!log.appendFailing());
+    }
+
+    void failedAppendIsReportedOnceAndDoesNotThrow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sub/lw.log"); // folder missing: cannot be created
+        FakeClock clock(kNow);
+        QStringList reports;
+        LogFile log(path, clock, [&](const QString &m) { reports << m; });
+        log.OutLogFile("one");
+        log.OutLogFile("two");
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.first().contains(QDir::toNativeSeparators(path)));
+        QVERIFY(log.appendFailing());
+
+        // Once the file can be written again the log goes on, and a later failure is told again.
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        log.OutLogFile("three");
+        QVERIFY(!log.appendFailing());
+        QCOMPARE(readBytes(path), utf16le("[2026/01/02 03:04:05]three\n"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir(dir.path()).rmdir("sub"));
+        log.OutLogFile("four");
+        QCOMPARE(reports.size(), 2);
+
+        // A throwing listener does not get through either.
+        LogFile throwing(path, clock, [](const QString &) { throw AppError("box"); });
+        throwing.OutLogFile("five");
+        QVERIFY(throwing.appendFailing());
+    }
+
+    void viewerReadsAndRewrites()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lw.log");
+        writeBytes(path, utf16le("[2026/01/01 10:00:00]a\n[2026/01/01 11:00:00]b\rc\n"));
+        FakeClock clock(kNow);
+        LogFile log(path, clock);
+        const QStringList lines = log.readLines();
+        QCOMPARE(lines, (QStringList{"[2026/01/01 10:00:00]a", "[2026/01/01 11:00:00]b", "c"}));
+
+        // Written back: mark and CR LF; the next line follows with LF alone and reads back too.
+        log.rewrite(lines);
+        QCOMPARE(readBytes(path), kMark + utf16le("[2026/01/01 10:00:00]a\r\n[2026/01/01 11:00:00]b\r\nc\r\n"));
+        log.OutLogFile("d");
+        QCOMPARE(log.readLines(), lines + QStringList{"[2026/01/02 03:04:05]d"});
+
+        // Emptied: only the mark.
+        log.rewrite({});
+        QCOMPARE(readBytes(path), kMark);
+        QCOMPARE(log.readLines(), QStringList{});
+    }
+
+    void viewerReportsMissingLog()
+    {
+        QTemporaryDir dir;
+        FakeClock clock(kNow);
+        LogFile log(dir.filePath("lw.log"), clock);
+        QVERIFY_THROWS_EXCEPTION(AppError, log.readLines());
+        QVERIFY(QDir(dir.path()).mkdir("lw.log"));
+        QVERIFY_THROWS_EXCEPTION(AppError, log.readLines());
+        QVERIFY_THROWS_EXCEPTION(AppError, log.rewrite({"x"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogFile)
+#include "tst_logfile.moc"
