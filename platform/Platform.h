@@ -9,6 +9,7 @@ class WindowDriver;
 class Notifier;
 class Dialogs;
 class KeepAwake;
+class Clipboard;
 
 // The outside world as the program reaches it: set up once at start, replaced by fakes in tests.
 // Nothing reaches these services through static calls.
@@ -23,6 +24,7 @@ struct Platform
     Notifier *notifier = nullptr;
     Dialogs *dialogs = nullptr;
     KeepAwake *keepAwake = nullptr;
+    Clipboard *clipboard = nullptr;
 };
 
 // The one set of services of this run. CreateForms fills what a test has not set with the real ones.

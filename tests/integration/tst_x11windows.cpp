@@ -1,0 +1,293 @@
+// Drives real windows on an X server with a window manager. The test program doubles as the probe
+// window it drives: started with --probe-window it shows a window that records what reaches it.
+#include "automation/BrowserStarter.h"
+#include "platform/Launcher.h"
+#include "platform/X11WindowDriver.h"
+#include "platform/gui/QtClipboard.h"
+
+#include "FakeLauncher.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <signal.h>
+
+namespace {
+
+const QString kProbeOption = QStringLiteral("--probe-window");
+const QString kTitle = QStringLiteral("Lanternwick Probe 窓");
+const QString kKeyword = QStringLiteral("LANTERNWICK PROBE 窓");
+constexpr int kDeadlineMs = 15000;
+
+class ProbeWindow : public QWidget
+{
+public:
+    explicit ProbeWindow(const QString &recordPath) : m_file(recordPath)
+    {
+        m_file.open(QIODevice::WriteOnly | QIODevice::Append);
+        setWindowTitle(kTitle);
+        resize(400, 300);
+    }
+
+    void record(const QString &line)
+    {
+        m_file.write((line + QLatin1Char('\n')).toUtf8());
+        m_file.flush();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        const QPoint p = e->globalPosition().toPoint();
+        record(QStringLiteral("click\t%1,%2").arg(p.x()).arg(p.y()));
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->matches(QKeySequence::Paste))
+            record(QStringLiteral("paste\t") + QGuiApplication::clipboard()->text());
+        else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            record(QStringLiteral("enter"));
+    }
+    void changeEvent(QEvent *e) override
+    {
+        if (e->type() == QEvent::WindowStateChange)
+            record(isMaximized() ? QStringLiteral("state\tmaximized") : QStringLiteral("state\tnormal"));
+        else if (e->type() == QEvent::ActivationChange && isActiveWindow())
+            record(QStringLiteral("active"));
+        QWidget::changeEvent(e);
+    }
+    void moveEvent(QMoveEvent *) override { recordGeometry(); }
+    void resizeEvent(QResizeEvent *) override { recordGeometry(); }
+    void closeEvent(QCloseEvent *e) override
+    {
+        record(QStringLiteral("close"));
+        e->accept();
+    }
+
+private:
+    void recordGeometry()
+    {
+        const QRect r = frameGeometry();
+        record(QStringLiteral("geometry\t%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    }
+    QFile m_file;
+};
+
+// argv: program --probe-window <record file> <anything else...>; every argument is recorded.
+int runProbe(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    ProbeWindow window(args.value(2));
+    window.record(QStringLiteral("args\t") + args.mid(1).join(QChar(0x1F)));
+    window.show();
+    QTimer::singleShot(120000, &app, &QApplication::quit); // never outlive a broken test run
+    return app.exec();
+}
+
+} // namespace
+
+class TestX11Windows : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_record;
+    X11WindowDriver m_driver;
+    ProcessLauncher m_launcher{&m_driver};
+    QtClipboard m_clipboard;
+    CmdList m_cmdList;
+    QStringList m_logged;
+    WindowId m_window = 0;
+    qint64 m_pid = 0;
+
+    QStringList records() const
+    {
+        QFile f(m_record);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    bool recorded(const QString &line, int ms = kDeadlineMs)
+    {
+        return QTest::qWaitFor([&] { return records().contains(line); }, ms);
+    }
+    QString exe() const { return QCoreApplication::applicationFilePath(); }
+
+    BrowserContext context()
+    {
+        BrowserContext ctx;
+        ctx.cmdList = &m_cmdList;
+        ctx.webRoot = QStringLiteral("https://velloria.example");
+        ctx.getChrome = QStringLiteral("Probe");
+        ctx.mouseChrome = QStringLiteral("Probe");
+        ctx.preVlo = ctx.webRoot + QStringLiteral("/mypage");
+        ctx.launcher = &m_launcher;
+        ctx.windows = &m_driver;
+        ctx.log = [this](const QString &line) { m_logged << line; };
+        return ctx;
+    }
+
+    WindowInfo probeWindow()
+    {
+        for (const WindowInfo &w : m_driver.topLevelWindows()) {
+            if (w.title == kTitle)
+                return w;
+        }
+        return WindowInfo();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_driver.available(), qPrintable(m_driver.unavailableReason()));
+        QVERIFY(m_dir.isValid());
+        m_record = m_dir.filePath(QStringLiteral("probe.txt"));
+        TCmdItem probe;
+        probe.Title = QStringLiteral("Probe");
+        probe.Params[1] = exe();
+        probe.Params[2] = kProbeOption + QStringLiteral(" \"") + m_record + QStringLiteral("\" \"two words\"");
+        probe.Params[3] = kKeyword;
+        m_cmdList = {probe};
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_pid > 0 && probeWindow().id)
+            ::kill(pid_t(m_pid), SIGTERM);
+    }
+
+    void startThroughLauncher()
+    {
+        LiveStart(context(), QStringLiteral("x --evil"), QStringLiteral("Probe"));
+        QVERIFY(m_logged.isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return probeWindow().id != 0; }, kDeadlineMs));
+        const WindowInfo w = probeWindow();
+        m_window = w.id;
+        m_pid = w.pid;
+        QCOMPARE(w.program, QFileInfo(exe()).canonicalFilePath());
+
+        const QStringList expected{kProbeOption, m_record, QStringLiteral("two words"),
+                                   QStringLiteral("https://velloria.example/x --evil")};
+        QVERIFY(recorded(QStringLiteral("args\t") + expected.join(QChar(0x1F))));
+        // The launcher asks for the new window to show maximised.
+        QVERIFY2(recorded(QStringLiteral("state\tmaximized")), qPrintable(records().join(QLatin1Char('|'))));
+    }
+
+    void findByProgramAndTitle()
+    {
+        QVERIFY(m_window);
+        gg_usPath = exe();
+        gg_bFind = false;
+        gg_hWnd = 0;
+        QVERIFY(EnumWindows(m_driver, EnumWindowsProcCheck, 0));
+        QVERIFY(gg_bFind);
+        QCOMPARE(gg_hWnd, m_window);
+
+        gg_usPath = kKeyword;
+        gg_hWnd = 0;
+        EnumWindows(m_driver, EnumWindowsProcFind, 0);
+        QCOMPARE(gg_hWnd, m_window);
+
+        gg_usPath = QStringLiteral("lanternwick probe");
+        gg_hWnd = 0;
+        EnumWindows(m_driver, EnumWindowsProcFind, 0);
+        QCOMPARE(gg_hWnd, WindowId(0));
+    }
+
+    void collectionBrowserNotStartedTwice()
+    {
+        FakeLauncher launcher;
+        BrowserContext ctx = context();
+        ctx.launcher = &launcher;
+        LiveGetStart(ctx);
+        LivePreStart(ctx, QStringLiteral("Probe"));
+        QVERIFY(launcher.starts.isEmpty());
+    }
+
+    void placeSmallThenMaximise()
+    {
+        QVERIFY(m_window);
+        const QRect area = m_driver.workArea();
+        QVERIFY(!area.isEmpty());
+        const QRect small = smallWindowRect(area.x(), area.y(), area.x() + area.width(), area.y() + area.height());
+        m_logged.clear();
+        SmallWindow(context());
+        QCOMPARE(m_logged.size(), 1);
+        QVERIFY(m_logged[0].startsWith(QStringLiteral("Window Small %1,").arg(m_window)));
+        const bool placed = recorded(QStringLiteral("geometry\t%1,%2,%3,%4")
+                                         .arg(small.x())
+                                         .arg(small.y())
+                                         .arg(small.width())
+                                         .arg(small.height()));
+        QVERIFY2(placed, qPrintable(records().filter(QStringLiteral("geometry")).mid(-4).join(QLatin1Char(' '))));
+
+        const int before = records().count(QStringLiteral("state\tmaximized"));
+        MouseWindow(context());
+        QCOMPARE(m_logged.last(), QStringLiteral("Window Mouse Top %1").arg(m_window));
+        QVERIFY(
+            QTest::qWaitFor([&] { return records().count(QStringLiteral("state\tmaximized")) > before; }, kDeadlineMs));
+        QVERIFY(recorded(QStringLiteral("active")));
+    }
+
+    void clickAtScreenPoint()
+    {
+        const QRect area = m_driver.workArea();
+        const QPoint p = area.center();
+        QVERIFY(m_driver.moveMouse(p.x(), p.y()));
+        QVERIFY(m_driver.mouseButton(true));
+        QVERIFY(m_driver.mouseButton(false));
+        QVERIFY(recorded(QStringLiteral("click\t%1,%2").arg(p.x()).arg(p.y())));
+    }
+
+    void pasteAndEnter()
+    {
+        const QString text = QStringLiteral("こんにちは、ファンルーム！ｶﾀｶﾅ");
+        m_clipboard.setText(text);
+        QCOMPARE(m_clipboard.text(), text);
+        QVERIFY(m_driver.key(InputKey::Control, true));
+        QVERIFY(m_driver.key(InputKey::V, true));
+        QVERIFY(m_driver.key(InputKey::V, false));
+        QVERIFY(m_driver.key(InputKey::Control, false));
+        QVERIFY(recorded(QStringLiteral("paste\t") + text));
+        QVERIFY(m_driver.key(InputKey::Enter, true));
+        QVERIFY(m_driver.key(InputKey::Enter, false));
+        QVERIFY(recorded(QStringLiteral("enter")));
+    }
+
+    void closeByProgram()
+    {
+        m_logged.clear();
+        closeProgramWindows(m_driver, exe(), [this](const QString &l) { m_logged << l; });
+        QVERIFY(m_logged.isEmpty());
+        QVERIFY(recorded(QStringLiteral("close")));
+        QVERIFY(QTest::qWaitFor([&] { return probeWindow().id == 0; }, kDeadlineMs));
+
+        // With the window gone the collection browser is started again.
+        FakeLauncher launcher;
+        BrowserContext ctx = context();
+        ctx.launcher = &launcher;
+        LiveGetStart(ctx);
+        QCOMPARE(launcher.starts.size(), 1);
+        QCOMPARE(launcher.starts[0].arguments.last(), QStringLiteral("https://velloria.example/mypage"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == kProbeOption)
+        return runProbe(argc, argv);
+    QApplication app(argc, argv);
+    TestX11Windows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x11windows.moc"

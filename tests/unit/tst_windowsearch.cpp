@@ -1,0 +1,169 @@
+#include "automation/WindowSearch.h"
+
+#include "FakeWindowDriver.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestWindowSearch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        gg_usPath.clear();
+        gg_bFind = false;
+        gg_hWnd = 0;
+    }
+
+    void titleRule_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("matches");
+
+        QTest::newRow("upper-case keyword") << "CHROME"
+                                            << "New Tab - Google Chrome" << true;
+        QTest::newRow("lower-case keyword matches nothing") << "chrome"
+                                                            << "New Tab - Google Chrome" << false;
+        QTest::newRow("empty keyword matches nothing") << ""
+                                                       << "New Tab - Google Chrome" << false;
+        QTest::newRow("edge plain") << "MICROSOFT EDGE"
+                                    << "Example - Microsoft Edge" << true;
+        QTest::newRow("edge with text between") << "MICROSOFT EDGE"
+                                                << "Page - Microsoft\u200b and more Edge" << true;
+        QTest::newRow("edge word before the separator") << "MICROSOFT EDGE"
+                                                        << "My Edge test - Microsoft Edge" << false;
+        QTest::newRow("edge starting at position 10") << "MICROSOFT EDGE"
+                                                      << "X - MICROSOFT EDGE" << true;
+        QTest::newRow("edge needs both parts") << "MICROSOFT EDGE"
+                                               << "Microsoft Edge" << false;
+        QTest::newRow("keyword is not upper-cased") << "microsoft edge"
+                                                    << "Example - Microsoft Edge" << false;
+        QTest::newRow("full-width keyword") << "\uFF23\uFF28\uFF32\uFF2F\uFF2D\uFF25"
+                                            << "\uFF43\uFF48\uFF52\uFF4F\uFF4D\uFF45 \u30BF\u30D6" << true;
+        QTest::newRow("full-width lower-case keyword") << "\uFF43\uFF48\uFF52\uFF4F\uFF4D\uFF45"
+                                                       << "\uFF43\uFF48\uFF52\uFF4F\uFF4D\uFF45" << false;
+        QTest::newRow("Japanese keyword") << "配信"
+                                          << "ライブ配信 - Chromium" << true;
+        QTest::newRow("sharp s stays one letter") << "STRASSE"
+                                                  << "Straße" << false;
+        QTest::newRow("accented letters upper-case") << "ÉTÉ"
+                                                     << "été - Firefox" << true;
+    }
+
+    void titleRule()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, title);
+        QFETCH(bool, matches);
+        QCOMPARE(windowTitleMatches(title, keyword), matches);
+    }
+
+    void upperIsOneForOne()
+    {
+        const QString text = QStringLiteral("straße ǆ \U00010428x");
+        QCOMPARE(upperSimple(text).size(), text.size());
+        QCOMPARE(upperSimple(QStringLiteral("\U00010428")), QStringLiteral("\U00010400"));
+    }
+
+    void findStopsAtFirstTitledMatch()
+    {
+        FakeWindowDriver driver;
+        driver.addWindow(QString(), "/usr/bin/chrome");
+        const WindowId first = driver.addWindow("One - Google Chrome");
+        driver.addWindow("Two - Google Chrome");
+        gg_usPath = "CHROME";
+        QVERIFY(EnumWindows(driver, EnumWindowsProcFind, 0));
+        QCOMPARE(gg_hWnd, first);
+    }
+
+    void checkKeepsLastWindowOfProgram()
+    {
+        FakeWindowDriver driver;
+        driver.addWindow("a", "/usr/bin/chrome");
+        driver.addWindow("other", "/usr/bin/firefox");
+        const WindowId last = driver.addWindow("b", "/usr/bin/chrome");
+        driver.addWindow(QString(), "/usr/bin/chrome"); // untitled: passed over
+        gg_usPath = "/usr/bin/chrome";
+        EnumWindows(driver, EnumWindowsProcCheck, 0);
+        QVERIFY(gg_bFind);
+        QCOMPARE(gg_hWnd, last);
+    }
+
+    void unknownProgramMatchesNothing()
+    {
+        FakeWindowDriver driver;
+        driver.addWindow("no process", QString());
+        for (const QString &path : {QString(), QStringLiteral("/usr/bin/chrome")}) {
+            gg_usPath = path;
+            gg_bFind = false;
+            EnumWindows(driver, EnumWindowsProcCheck, 0);
+            QVERIFY(!gg_bFind);
+            EnumWindows(driver, EnumWindowsProc, 0);
+        }
+        QVERIFY(driver.ops.isEmpty());
+    }
+
+    void closeAsksEveryTitledWindowOfProgram()
+    {
+        FakeWindowDriver driver;
+        driver.closeRemovesWindow = false;
+        const WindowId a = driver.addWindow("a", "/usr/bin/chrome");
+        driver.addWindow("f", "/usr/bin/firefox");
+        driver.addWindow(QString(), "/usr/bin/chrome");
+        const WindowId b = driver.addWindow("b", "/usr/bin/chrome");
+        QStringList logged;
+        closeProgramWindows(driver, "/usr/bin/chrome", [&](const QString &l) { logged << l; });
+        QCOMPARE(driver.ops, QStringList({QStringLiteral("close %1").arg(a), QStringLiteral("close %1").arg(b)}));
+        QVERIFY(logged.isEmpty());
+    }
+
+    void unavailableDriverWalksNothingAndLogs()
+    {
+        FakeWindowDriver driver;
+        driver.addWindow("a", "/usr/bin/chrome");
+        driver.isAvailable = false;
+        QVERIFY(!EnumWindows(driver, EnumWindowsProcFind, 0));
+        QStringList logged;
+        closeProgramWindows(driver, "/usr/bin/chrome", [&](const QString &l) { logged << l; });
+        QCOMPARE(logged, QStringList{QStringLiteral("ウィンドウ操作不可: テスト用: 画面なし")});
+        QCOMPARE(driver.walks, 0);
+        QVERIFY(driver.ops.isEmpty());
+    }
+
+    // An entry may name a launcher link or a bare name; windows report the real executable.
+    void programPathResolvesLinksAndPath()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString real = dir.filePath("realbrowser");
+        QFile f(real);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::link(real, dir.filePath("browser-link")));
+        const QString canonical = QFileInfo(real).canonicalFilePath();
+
+        QCOMPARE(resolveProgramPath(dir.filePath("browser-link")), canonical);
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(dir.path()));
+        const QString viaPath = resolveProgramPath("browser-link");
+        qputenv("PATH", oldPath);
+        QCOMPARE(viaPath, canonical);
+        QCOMPARE(resolveProgramPath("/no/such//browser"), QStringLiteral("/no/such/browser"));
+        QCOMPARE(resolveProgramPath(QString()), QString());
+
+        FakeWindowDriver driver;
+        const WindowId w = driver.addWindow("a", canonical);
+        gg_usPath = dir.filePath("browser-link");
+        EnumWindows(driver, EnumWindowsProcCheck, 0);
+        QVERIFY(gg_bFind);
+        QCOMPARE(gg_hWnd, w);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowSearch)
+#include "tst_windowsearch.moc"
