@@ -143,6 +143,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
     createModels();
     createPopupMenus();
     connectFrameHandlers();
+    connectRoomHandlers();
     if (Notifier *notifier = appPlatform().notifier)
         notifier->setVisible(true);
 

@@ -13,6 +13,7 @@
 
 class FileNaming;
 class LogFile;
+struct RoomViewState;
 class QCloseEvent;
 class QTimer;
 class TextTableModel;
@@ -102,6 +103,29 @@ public:
     TextTableModel *ListViewScheViewModel;
     TextTableModel *ListViewEventModel;
     TextTableModel *ListViewFindModel;
+
+    // ---- room lists: sources, list views, row-by-row refresh (service/UnitMainRooms.cpp)
+    void connectRoomHandlers();
+    void ButtonSearchClick();
+    void ButtonDelSrchClick();
+    void ButtonOnliveClick();
+    void DisplayOnliveSub();
+    void ComboBoxOnliveGenreClick();
+    void ButtonNextLiveClick();
+    void ButtonBMClick();
+    void PC_OptionChange();
+    void PC_MainChange();
+    void BMRefresh();
+    void ListWidth();
+    QString CheckEventList(const QString &eventName, const QString &roomId) const;
+    void ListView1SelectItem();
+    void mnNAMEClick();
+    void mnIDClick();
+    void mnURLClick();
+    void ButtonStartTimeClick();
+    void ButtonEventOnliveClick();
+    std::shared_ptr<RoomViewState> RoomViews;
+    // ---- end of room lists
 
 Q_SIGNALS:
     // The shut-down has run; the program ends.

@@ -120,7 +120,8 @@ RowColour RoomDisplay::colour(const RoomRow &row, const QDate &today) const
     if (index) {
         const QString &roomId = row[RoomRow::RoomId];
         const QString next = japanTime(row[RoomRow::NextLive], kBaseLabelFormat);
-        if (index->hasReservationAt(roomId, next))
+        // A row without a next live has no reservation "at its next live", whatever labels say.
+        if (!next.isEmpty() && index->hasReservationAt(roomId, next))
             return excluded ? RowColour::Pink : RowColour::Red;
         const QString limit = today.addDays(2).toString(QStringLiteral("yyyy/MM/dd"));
         if (index->hasReservationBefore(roomId, limit))

@@ -194,6 +194,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<ScheduleEntry>>("reservations");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("hasNextLive");
 
         // Today 2026/12/13; the room's next live 2026/12/20 21:00 in Japan.
         const QString id = QStringLiteral("42");
@@ -204,19 +205,24 @@ private Q_SLOTS:
         const QString excluded = QStringLiteral("チェック2");
         const QString favourite = QStringLiteral("お気に入り");
 
-        QTest::newRow("none") << QList<ScheduleEntry>{} << "" << int(RowColour::Black);
-        QTest::newRow("other room only") << QList<ScheduleEntry>{otherRoom} << "" << int(RowColour::Black);
-        QTest::newRow("red at next live") << QList<ScheduleEntry>{atNext} << "" << int(RowColour::Red);
-        QTest::newRow("pink: red and excluded") << QList<ScheduleEntry>{atNext} << excluded << int(RowColour::Pink);
-        QTest::newRow("blue: due 23:59 tomorrow") << QList<ScheduleEntry>{tomorrowLate} << "" << int(RowColour::Blue);
+        QTest::newRow("none") << QList<ScheduleEntry>{} << "" << int(RowColour::Black) << true;
+        QTest::newRow("other room only") << QList<ScheduleEntry>{otherRoom} << "" << int(RowColour::Black) << true;
+        QTest::newRow("red at next live") << QList<ScheduleEntry>{atNext} << "" << int(RowColour::Red) << true;
+        QTest::newRow("pink: red and excluded")
+            << QList<ScheduleEntry>{atNext} << excluded << int(RowColour::Pink) << true;
+        QTest::newRow("blue: due 23:59 tomorrow")
+            << QList<ScheduleEntry>{tomorrowLate} << "" << int(RowColour::Blue) << true;
         QTest::newRow("light sky blue: blue and excluded")
-            << QList<ScheduleEntry>{tomorrowLate} << excluded << int(RowColour::LightSkyBlue);
+            << QList<ScheduleEntry>{tomorrowLate} << excluded << int(RowColour::LightSkyBlue) << true;
         QTest::newRow("not blue: due 00:00 the day after tomorrow")
-            << QList<ScheduleEntry>{dayAfter} << "" << int(RowColour::Black);
-        QTest::newRow("red beats blue") << QList<ScheduleEntry>{tomorrowLate, atNext} << "" << int(RowColour::Red);
-        QTest::newRow("silver: excluded kind") << QList<ScheduleEntry>{} << excluded << int(RowColour::Silver);
-        QTest::newRow("kind not excluded") << QList<ScheduleEntry>{} << favourite << int(RowColour::Black);
-        QTest::newRow("unknown kind name") << QList<ScheduleEntry>{} << "謎" << int(RowColour::Black);
+            << QList<ScheduleEntry>{dayAfter} << "" << int(RowColour::Black) << true;
+        QTest::newRow("red beats blue") << QList<ScheduleEntry>{tomorrowLate, atNext} << "" << int(RowColour::Red)
+                                        << true;
+        QTest::newRow("no next live: an empty base label is not red")
+            << QList<ScheduleEntry>{reservation("2026/12/14 10:00", id, "")} << "" << int(RowColour::Blue) << false;
+        QTest::newRow("silver: excluded kind") << QList<ScheduleEntry>{} << excluded << int(RowColour::Silver) << true;
+        QTest::newRow("kind not excluded") << QList<ScheduleEntry>{} << favourite << int(RowColour::Black) << true;
+        QTest::newRow("unknown kind name") << QList<ScheduleEntry>{} << "謎" << int(RowColour::Black) << true;
     }
 
     void colours()
@@ -224,6 +230,7 @@ private Q_SLOTS:
         QFETCH(QList<ScheduleEntry>, reservations);
         QFETCH(QString, kind);
         QFETCH(int, expected);
+        QFETCH(bool, hasNextLive);
         // "2" excludes チェック2; "abc" and "" count as -1 and match nothing.
         g_BMThruKind[0] = QStringLiteral("abc");
         g_BMThruKind[3] = QStringLiteral("2");
@@ -236,7 +243,9 @@ private Q_SLOTS:
         // 2026-12-20 12:00 UTC = 21:00 in Japan.
         const RoomRow r =
             room(QStringLiteral("42"),
-                 QString::number(QDateTime(QDate(2026, 12, 20), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()), kind);
+                 hasNextLive ? QString::number(QDateTime(QDate(2026, 12, 20), QTime(12, 0), Qt::UTC).toSecsSinceEpoch())
+                             : QString(),
+                 kind);
         QCOMPARE(int(display.colour(r, QDate(2026, 12, 13))), expected);
     }
 
