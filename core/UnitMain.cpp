@@ -364,8 +364,7 @@ void TFormMain::fillGenres()
     ui->ListViewGr->clear();
     ui->ComboBoxOnliveGenre->addItem(QStringLiteral("すべて"));
     for (int i = 0; !defGenre[i].GenreName.isEmpty(); ++i) {
-        auto *item = new QTreeWidgetItem(ui->ListViewGr, {defGenre[i].GenreId, defGenre[i].GenreName});
-        Q_UNUSED(item);
+        ui->ListViewGr->addTopLevelItem(new QTreeWidgetItem({defGenre[i].GenreId, defGenre[i].GenreName}));
         ui->ComboBoxOnliveGenre->addItem(defGenre[i].GenreName);
         ui->ComboBoxNextLiveGenre->addItem(defGenre[i].GenreName);
     }
@@ -375,8 +374,9 @@ void TFormMain::fillGenres()
 
 void TFormMain::BtnBackupClick()
 {
-    // After the shut-down the lists are gone: a save now would empty every file.
-    if (m_listsFreed)
+    // Before the files were read (a start-up that failed early) or after the shut-down has freed
+    // the lists, a save would only empty the user's files.
+    if (!m_store || m_listsFreed)
         return;
     OutLogFile(QStringLiteral("BackupData"));
     saveUserSettings(*m_naming, userSettingsFromControls());
@@ -423,20 +423,19 @@ void TFormMain::closeEvent(QCloseEvent *event)
 void TFormMain::FormClose()
 {
     // A save that fails is shown; the program still ends.
-    if (m_store)
-        runGuarded([this] { BtnBackupClick(); });
+    runGuarded([this] { BtnBackupClick(); });
     OutLogFile(QStringLiteral("プログラム終了"));
     Timer1->stop();
     m_listsFreed = true;
-    ListBM.clear();
-    ListSearch.clear();
-    ListOL.clear();
-    ListNL.clear();
-    ListEL.clear();
-    BMList.clear();
-    OLList.clear();
-    GetList.clear();
-    ScheList.clear();
+    ClearListBM();
+    ClearListSR();
+    ClearListOL();
+    ClearListNL();
+    ClearListEL();
+    ClearBMList();
+    ClearOLList();
+    ClearGetList();
+    ClearScheList();
     ClearPatList();
     ClearCmdList();
     for (TextTableModel *model : {ListView1Model, ListViewBkModel, ListViewEventModel, ListViewFindModel})
@@ -447,6 +446,8 @@ void TFormMain::FormClose()
 
 void TFormMain::ButtonLogviewClick()
 {
+    if (!m_log)
+        return;
     // A missing or unreadable log is reported and the viewer stays closed.
     FormLogview->showLines(m_log->readLines());
     const int result = FormLogview->ShowModal();

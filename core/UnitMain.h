@@ -67,6 +67,17 @@ public:
     EventViewList &Events = Lists.Events;
     QList<FindEntry> &Finds = Lists.Finds;
 
+    // The list-clearing family: each empties one list (its rows go with it) and keeps the list.
+    // A view over the list needs its model reset afterwards.
+    void ClearListBM() { ListBM.clear(); }
+    void ClearListSR() { ListSearch.clear(); }
+    void ClearListOL() { ListOL.clear(); }
+    void ClearListNL() { ListNL.clear(); }
+    void ClearListEL() { ListEL.clear(); }
+    void ClearBMList() { BMList.clear(); }
+    void ClearOLList() { OLList.clear(); }
+    void ClearGetList() { GetList.clear(); }
+    void ClearScheList() { ScheList.clear(); }
     void ClearPatList() { PatList.clear(); }
     void ClearCmdList() { CmdList.clear(); }
 

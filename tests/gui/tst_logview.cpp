@@ -1,0 +1,209 @@
+// The log viewer: its three buttons and its close box, byte for byte.
+
+#include "ProgramFixture.h"
+
+#include "core/UnitLogview.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+const QByteArray kBom("\xFF\xFE", 2);
+
+QByteArray lfLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QLatin1Char('\n');
+    return utf16le(text);
+}
+
+QByteArray rewritten(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return kBom + utf16le(text);
+}
+
+// Runs the action once the viewer shows, inside its modal loop.
+void whileViewerOpen(std::function<void()> action)
+{
+    QTimer::singleShot(0, FormLogview, [action] {
+        QVERIFY(FormLogview->isVisible());
+        action();
+    });
+}
+
+QPushButton *viewerButton(const char *name)
+{
+    return FormLogview->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+QString memoText()
+{
+    return FormLogview->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+}
+
+void openViewer()
+{
+    FormMain->findChild<QPushButton *>(QStringLiteral("ButtonLogview"))->click();
+}
+
+const QString kStart = QStringLiteral("[2026/12/13 09:00:00]プログラム開始");
+} // namespace
+
+class TestLogview : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void viewerForm();
+    void exitRewritesTheFileAsItIsNow();
+    void clearLeavesOnlyTheMark();
+    void closeBoxWritesNothing();
+    void deleteKeepsTodaysLines_data();
+    void deleteKeepsTodaysLines();
+    void missingLogIsReported();
+};
+
+void TestLogview::viewerForm()
+{
+    ProgramFixture program;
+    program.start();
+    QCOMPARE(FormLogview->windowTitle(), QStringLiteral("ログ表示"));
+    QCOMPARE(FormLogview->size(), QSize(740, 569));
+    QCOMPARE(FormLogview->minimumSize(), QSize(380, 210));
+    QCOMPARE(viewerButton("Btn_Exit")->text(), QStringLiteral("終了"));
+    QCOMPARE(viewerButton("Btn_Clear")->text(), QStringLiteral("クリア"));
+    QCOMPARE(viewerButton("Btn_Del")->text(), QStringLiteral("前日まで削除"));
+    QVERIFY(FormLogview->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->isReadOnly());
+}
+
+void TestLogview::exitRewritesTheFileAsItIsNow()
+{
+    ProgramFixture program;
+    program.start();
+    const QString log = program.path("_user_host.log");
+    QCOMPARE(readBytes(log), lfLines({kStart}));
+
+    QString shown;
+    whileViewerOpen([&] {
+        shown = memoText();
+        // A due reservation logs while the viewer is open.
+        FormMain->OutLogFile(QStringLiteral("予約実行"));
+        viewerButton("Btn_Exit")->click();
+    });
+    openViewer();
+
+    QCOMPARE(shown, kStart);
+    QCOMPARE(readBytes(log), rewritten({kStart, "[2026/12/13 09:00:00]予約実行"}));
+    // The next line follows with LF alone.
+    FormMain->OutLogFile(QStringLiteral("次"));
+    QCOMPARE(readBytes(log),
+             rewritten({kStart, "[2026/12/13 09:00:00]予約実行"}) + lfLines({"[2026/12/13 09:00:00]次"}));
+    QVERIFY(program.dialogs.errors.isEmpty());
+}
+
+void TestLogview::clearLeavesOnlyTheMark()
+{
+    ProgramFixture program;
+    program.start();
+    const QString log = program.path("_user_host.log");
+    whileViewerOpen([] { viewerButton("Btn_Clear")->click(); });
+    openViewer();
+
+    QCOMPARE(readBytes(log), kBom);
+    FormMain->OutLogFile(QStringLiteral("次"));
+    QCOMPARE(readBytes(log), kBom + lfLines({"[2026/12/13 09:00:00]次"}));
+}
+
+void TestLogview::closeBoxWritesNothing()
+{
+    ProgramFixture program;
+    program.start();
+    const QString log = program.path("_user_host.log");
+    const QByteArray before = readBytes(log);
+    whileViewerOpen([] { FormLogview->close(); });
+    openViewer();
+
+    QVERIFY(!FormLogview->isVisible());
+    QCOMPARE(readBytes(log), before);
+}
+
+void TestLogview::deleteKeepsTodaysLines_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("kept");
+
+    QTest::newRow("older, later and continued lines go")
+        << QDateTime(QDate(2026, 12, 13), QTime(9, 0))
+        << QStringList{"[2026/12/12 23:59:59]昨日", "[2026/12/13 00:00:01]今日1\r続き", "[2026/12/14 00:00:00]明日",
+                       "[2026/12/13 08:59:59]今日2", "[2026/12"}
+        << QStringList{"[2026/12/13 00:00:01]今日1", "[2026/12/13 08:59:59]今日2"};
+    QTest::newRow("just after midnight") << QDateTime(QDate(2026, 12, 14), QTime(0, 0, 30))
+                                         << QStringList{"[2026/12/13 23:59:58]前", "[2026/12/14 00:00:10]後"}
+                                         << QStringList{"[2026/12/14 00:00:10]後"};
+    QTest::newRow("nothing of today") << QDateTime(QDate(2026, 12, 13), QTime(9, 0))
+                                      << QStringList{"[2026/12/01 10:00:00]古い"} << QStringList{};
+}
+
+void TestLogview::deleteKeepsTodaysLines()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, kept);
+
+    ProgramFixture program;
+    program.start();
+    const QString log = program.path("_user_host.log");
+    writeBytes(log, lfLines(lines));
+    program.clock.setLocal(now);
+
+    QByteArray afterDelete;
+    QString shown;
+    bool stayedOpen = false;
+    whileViewerOpen([&] {
+        viewerButton("Btn_Del")->click();
+        stayedOpen = FormLogview->isVisible();
+        afterDelete = readBytes(log);
+        shown = memoText();
+        FormLogview->close();
+    });
+    openViewer();
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(afterDelete, rewritten(kept));
+    QCOMPARE(shown, kept.join('\n'));
+    // The close box afterwards changes nothing more.
+    QCOMPARE(readBytes(log), afterDelete);
+    QVERIFY(program.dialogs.errors.isEmpty());
+}
+
+void TestLogview::missingLogIsReported()
+{
+    ProgramFixture program;
+    program.start();
+    QVERIFY(QFile::remove(program.path("_user_host.log")));
+    bool shown = false;
+    QTimer::singleShot(0, FormLogview, [&] {
+        shown = FormLogview->isVisible();
+        FormLogview->close();
+    });
+    openViewer();
+    QCoreApplication::processEvents();
+
+    QVERIFY(!shown);
+    QCOMPARE(program.dialogs.errors.size(), 1);
+    QVERIFY2(program.dialogs.errors.first().contains("Lanternwick_user_host.log"),
+             qPrintable(program.dialogs.errors.first()));
+    QVERIFY(!QFileInfo::exists(program.path("_user_host.log")));
+}
+
+QTEST_MAIN(TestLogview)
+#include "tst_logview.moc"
