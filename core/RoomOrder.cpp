@@ -3,22 +3,24 @@
 #include "core/Tables.h"
 
 #include <algorithm>
+#include <vector>
 
 int CompareLists(const RoomRow &left, const RoomRow &right)
 {
     static const QString kEmptyAsZ = QStringLiteral("Z");
     static const QString kEmptyAsLast = QStringLiteral("\u9ED1");
+    // References, not copies: this runs n log n times for every list shown.
     for (const SortKey *key = defCmp; key->Index != -1; ++key) {
-        QString x = left[key->Index];
-        QString y = right[key->Index];
+        const QString *x = &left[key->Index];
+        const QString *y = &right[key->Index];
         if (key->Order == 2 || key->Order == 3) {
-            const QString &substitute = key->Order == 2 ? kEmptyAsZ : kEmptyAsLast;
-            if (x.isEmpty())
+            const QString *substitute = key->Order == 2 ? &kEmptyAsZ : &kEmptyAsLast;
+            if (x->isEmpty())
                 x = substitute;
-            if (y.isEmpty())
+            if (y->isEmpty())
                 y = substitute;
         }
-        const int c = QString::compare(x, y, Qt::CaseSensitive);
+        const int c = QString::compare(*x, *y, Qt::CaseSensitive);
         if (c > 0)
             return key->Order;
         if (c < 0)
@@ -51,6 +53,15 @@ int CompareBMLists(const RoomRow &left, const RoomRow &right)
 
 void sortRooms(RoomList &rows, int (*compare)(const RoomRow &, const RoomRow &))
 {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [compare](const RoomRow &a, const RoomRow &b) { return compare(a, b) < 0; });
+    // Sorts positions, then moves each row once: a row is sixteen texts, too heavy to shuffle.
+    std::vector<qsizetype> order(size_t(rows.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = qsizetype(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&rows, compare](qsizetype a, qsizetype b) { return compare(rows[a], rows[b]) < 0; });
+    RoomList sorted;
+    sorted.reserve(rows.size());
+    for (qsizetype i : order)
+        sorted.append(std::move(rows[i]));
+    rows = std::move(sorted);
 }

@@ -37,6 +37,10 @@ struct RoomRow
     bool operator==(const RoomRow &) const = default;
 };
 
+// Sixteen implicitly shared texts move as plain bytes; lists of thousands of rows grow and sort
+// without touching every text.
+Q_DECLARE_TYPEINFO(RoomRow, Q_RELOCATABLE_TYPE);
+
 using RoomList = QList<RoomRow>;
 
 Q_DECLARE_METATYPE(RoomRow)

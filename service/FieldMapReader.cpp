@@ -2,6 +2,8 @@
 
 #include "service/WorkGrid.h"
 
+#include <vector>
+
 void resetFieldMap(FieldMapEntry *map)
 {
     for (; !map->Key.isEmpty(); ++map)
@@ -25,12 +27,13 @@ void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &tar
     matchFieldMap(map, grid);
     if (grid.rowCount() < 2)
         return;
-    target.reserve(target.size() + grid.rowCount() - 1);
+    std::vector<WorkGrid::Memo> memos(size_t(fieldMapSize(map)));
     for (int r = 1; r < grid.rowCount(); ++r) {
         RoomRow row;
-        for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
+        WorkGrid::Memo *memo = memos.data();
+        for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e, ++memo) {
             if (e->GridCol >= 0 && e->Index >= 0 && e->Index < RoomRow::FieldCount)
-                row[e->Index] = grid.cell(e->GridCol, r);
+                row[e->Index] = grid.cell(e->GridCol, r, *memo);
         }
         target.append(std::move(row));
     }

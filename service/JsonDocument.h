@@ -13,7 +13,7 @@
 struct JsonDocument
 {
     QByteArray bytes; // holds the parser's padding past its end
-    simdjson::dom::parser parser;
+    simdjson::dom::document document;
     simdjson::dom::element root;
 };
 

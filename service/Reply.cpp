@@ -30,70 +30,68 @@ public:
 
     void addRecord(element value)
     {
-        m_rowStart.push_back(m_entries.size());
+        m_rowBase = m_cells.size();
+        m_cells.resize(m_rowBase + m_stride);
+        m_present.resize(m_rowBase + m_stride, 0);
         m_position = 0;
         if (value.type() == element_type::OBJECT) {
-            std::string prefix;
             const simdjson::dom::object object = value.get_object().value_unsafe();
-            addMembers(object, prefix);
+            addMembers(object);
         } else {
             put(kScalarColumn, value);
         }
         m_previous.swap(m_current);
         m_current.clear();
+        ++m_records;
     }
 
     std::unique_ptr<WorkGrid::Data> finish()
     {
         auto data = std::make_unique<WorkGrid::Data>();
         data->columns = int(m_names.size());
-        data->records = int(m_rowStart.size());
+        data->records = m_records;
         data->names.reserve(data->columns);
         for (const std::string &n : m_names)
             data->names.append(QString::fromUtf8(n.data(), qsizetype(n.size())));
-        const size_t cellCount = size_t(data->columns) * size_t(data->records);
-        data->cells.resize(cellCount);
-        data->present.assign(cellCount, 0);
-        m_rowStart.push_back(m_entries.size());
-        for (int r = 0; r < data->records; ++r) {
-            for (size_t i = m_rowStart[size_t(r)]; i < m_rowStart[size_t(r) + 1]; ++i) {
-                const size_t at = size_t(r) * size_t(data->columns) + size_t(m_entries[i].col);
-                data->cells[at] = m_entries[i].value; // a repeated member: the later one wins
-                data->present[at] = 1;
-            }
-        }
+        restride(data->columns, size_t(m_records));
+        data->cells = std::move(m_cells);
+        data->present = std::move(m_present);
         return data;
     }
 
 private:
-    struct Entry
-    {
-        int col;
-        element value;
-    };
-
-    void addMembers(simdjson::dom::object object, std::string &prefix)
+    // A nested object keeps a column of its own (its JSON text) before its members' columns, so
+    // a reply that merely has the member (as the polling reply's "live_watch_incentive") shows it.
+    void addMembers(simdjson::dom::object object)
     {
         for (auto field : object) {
-            const std::string_view key = field.key;
+            put(field.key, field.value);
             if (m_nested && field.value.type() == element_type::OBJECT) {
-                const size_t mark = prefix.size();
-                prefix.append(key);
+                std::string prefix(field.key);
                 prefix.push_back('.');
                 const simdjson::dom::object inner = field.value.get_object().value_unsafe();
-                addMembers(inner, prefix);
-                prefix.resize(mark);
-            } else if (prefix.empty()) {
-                put(key, field.value);
-            } else {
-                const size_t mark = prefix.size();
-                prefix.append(key);
-                put(prefix, field.value);
-                prefix.resize(mark);
+                addNested(inner, prefix);
             }
         }
     }
 
+    void addNested(simdjson::dom::object object, std::string &prefix)
+    {
+        for (auto field : object) {
+            const size_t mark = prefix.size();
+            prefix.append(field.key);
+            put(prefix, field.value);
+            if (field.value.type() == element_type::OBJECT) {
+                prefix.push_back('.');
+                const simdjson::dom::object inner = field.value.get_object().value_unsafe();
+                addNested(inner, prefix);
+            }
+            prefix.resize(mark);
+        }
+    }
+
+    // The next record usually repeats the previous one's member order: that column is tried
+    // before the name table.
     void put(std::string_view name, element value)
     {
         int col = -1;
@@ -106,20 +104,46 @@ private:
                 col = int(m_names.size());
                 m_names.push_back(key);
                 m_columns.emplace(std::move(key), col);
+                if (col >= m_stride)
+                    restride(std::max(col + 1, m_stride * 2), size_t(m_records) + 1);
             } else {
                 col = it->second;
             }
         }
         ++m_position;
         m_current.push_back(col);
-        m_entries.push_back({col, value});
+        m_cells[m_rowBase + size_t(col)] = value; // a repeated member: the later one wins
+        m_present[m_rowBase + size_t(col)] = 1;
+    }
+
+    // Lays the first rows out again with another number of cells per row.
+    void restride(int stride, size_t rows)
+    {
+        if (stride == m_stride)
+            return;
+        std::vector<element> cells(rows * size_t(stride));
+        std::vector<unsigned char> present(rows * size_t(stride), 0);
+        const int keep = std::min(stride, m_stride);
+        for (size_t r = 0; r < rows && m_stride > 0; ++r) {
+            for (int c = 0; c < keep; ++c) {
+                cells[r * size_t(stride) + size_t(c)] = m_cells[r * size_t(m_stride) + size_t(c)];
+                present[r * size_t(stride) + size_t(c)] = m_present[r * size_t(m_stride) + size_t(c)];
+            }
+        }
+        m_cells.swap(cells);
+        m_present.swap(present);
+        m_stride = stride;
+        m_rowBase = size_t(m_records) * size_t(stride);
     }
 
     bool m_nested;
     std::vector<std::string> m_names;
     std::unordered_map<std::string, int> m_columns;
-    std::vector<Entry> m_entries;
-    std::vector<size_t> m_rowStart;
+    std::vector<element> m_cells; // rows x m_stride
+    std::vector<unsigned char> m_present;
+    int m_stride = 0;
+    size_t m_rowBase = 0;
+    int m_records = 0;
     std::vector<int> m_previous; // column of each member position in the previous record
     std::vector<int> m_current;
     size_t m_position = 0;
@@ -190,7 +214,10 @@ std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QSt
     const qsizetype size = body.size();
     body.reserve(size + qsizetype(simdjson::SIMDJSON_PADDING));
     doc.bytes = std::move(body);
-    auto result = doc.parser.parse(reinterpret_cast<const uint8_t *>(doc.bytes.constData()), size_t(size), false);
+    // One parser per thread: its working buffers are reused, the document is the reply's own.
+    thread_local simdjson::dom::parser parser;
+    auto result = parser.parse_into_document(doc.document, reinterpret_cast<const uint8_t *>(doc.bytes.constData()),
+                                             size_t(size), false);
     if (result.error()) {
         throw AppError(QStringLiteral("Response content is not valid JSON: %1 (%2)")
                            .arg(QString::fromUtf8(simdjson::error_message(result.error())), where(status, address)));

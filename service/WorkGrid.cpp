@@ -68,3 +68,35 @@ QString WorkGrid::cell(int col, int row) const
         return QString();
     return jsonCellText(m_data->cells[at]);
 }
+
+QString WorkGrid::cell(int col, int row, Memo &memo) const
+{
+    if (row < 1 || col < 0 || col >= m_data->columns || row > m_data->records)
+        return cell(col, row);
+    const size_t at = size_t(row - 1) * size_t(m_data->columns) + size_t(col);
+    if (!m_data->present[at])
+        return QString();
+    const simdjson::dom::element value = m_data->cells[at];
+    switch (value.type()) {
+    case element_type::STRING: {
+        const std::string_view s = value.get_string().value_unsafe();
+        if (memo.kind != int(element_type::STRING) || memo.text != s) {
+            memo.kind = int(element_type::STRING);
+            memo.text.assign(s);
+            memo.value = QString::fromUtf8(s.data(), qsizetype(s.size()));
+        }
+        return memo.value;
+    }
+    case element_type::INT64: {
+        const qint64 n = value.get_int64().value_unsafe();
+        if (memo.kind != int(element_type::INT64) || memo.number != n) {
+            memo.kind = int(element_type::INT64);
+            memo.number = n;
+            memo.value = QString::number(n);
+        }
+        return memo.value;
+    }
+    default:
+        return jsonCellText(value);
+    }
+}

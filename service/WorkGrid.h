@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 class Reply;
 class WorkGrid;
@@ -25,6 +26,17 @@ public:
     int columnCount() const; // number of field names
     // Text of a cell; row 0 gives the field names. Outside the grid: empty.
     QString cell(int col, int row) const;
+
+    // The last value read through it, so that a run of equal values down a column (a genre id,
+    // a flag) shares one text instead of making a copy per row.
+    struct Memo
+    {
+        int kind = -1;
+        qint64 number = 0;
+        std::string text;
+        QString value;
+    };
+    QString cell(int col, int row, Memo &memo) const;
     const QStringList &fieldNames() const;
 
     const QString &rootElement() const { return m_root; }

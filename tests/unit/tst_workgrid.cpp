@@ -1,0 +1,157 @@
+#include "core/AppError.h"
+#include "service/GridModel.h"
+#include "service/Reply.h"
+
+#include <QtTest>
+
+using Rows = QList<QStringList>;
+
+namespace {
+Rows rowsOf(const WorkGrid &g)
+{
+    Rows rows;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < g.columnCount(); ++c)
+            row << g.cell(c, r);
+        rows << row;
+    }
+    return rows;
+}
+} // namespace
+
+class TestWorkGrid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void conversion_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<bool>("nested");
+        QTest::addColumn<Rows>("expected");
+
+        QTest::newRow("object gives one row")
+            << QByteArray(R"({"b":1,"a":"x"})") << "" << true << Rows{{"b", "a"}, {"1", "x"}};
+        QTest::newRow("array gives n rows")
+            << QByteArray(R"([{"id":1},{"id":2},{"id":3}])") << "" << true << Rows{{"id"}, {"1"}, {"2"}, {"3"}};
+        QTest::newRow("nested member as parent.member")
+            << QByteArray(R"({"name":"r","event":{"started_at":1700000000,"name":"e"},"image":"i"})") << "" << true
+            << Rows{{"name", "event", "event.started_at", "event.name", "image"},
+                    {"r", R"({"started_at":1700000000,"name":"e"})", "1700000000", "e", "i"}};
+        QTest::newRow("two levels of nesting")
+            << QByteArray(R"({"event":{"ranking":{"point":5,"rank":2},"id":7}})") << "" << true
+            << Rows{{"event", "event.ranking", "event.ranking.point", "event.ranking.rank", "event.id"},
+                    {R"({"ranking":{"point":5,"rank":2},"id":7})", R"({"point":5,"rank":2})", "5", "2", "7"}};
+        QTest::newRow("empty nested object still has its column")
+            << QByteArray(R"({"live_watch_incentive":{},"n":1})") << "" << true
+            << Rows{{"live_watch_incentive", "n"}, {"{}", "1"}};
+        QTest::newRow("nested off keeps the object whole") << QByteArray(R"({"name":"r","event":{"id":7}})") << ""
+                                                           << false << Rows{{"name", "event"}, {"r", R"({"id":7})"}};
+        QTest::newRow("member order kept, union across records")
+            << QByteArray(R"([{"z":1,"a":2},{"a":3,"m":4},{"q":5}])") << "" << true
+            << Rows{{"z", "a", "m", "q"}, {"1", "2", "", ""}, {"", "3", "4", ""}, {"", "", "", "5"}};
+        QTest::newRow("values as text")
+            << QByteArray(R"({"t":true,"f":false,"n":null,"i":1700000000,"neg":-3,"big":18446744073709551615,)"
+                          R"("d":1.5,"s":"あ","arr":[1,2]})")
+            << "" << true
+            << Rows{{"t", "f", "n", "i", "neg", "big", "d", "s", "arr"},
+                    {"True", "False", "", "1700000000", "-3", "18446744073709551615", "1.5", "あ", "[1,2]"}};
+        QTest::newRow("empty array gives no record") << QByteArray(R"({"result":[]})") << "result" << true << Rows{{}};
+        QTest::newRow("indexed root") << QByteArray(R"({"onlives":[{"genre_id":101,"lives":[{"id":1}]},)"
+                                                    R"({"genre_id":102,"lives":[{"id":2},{"id":3}]}]})")
+                                      << "onlives[1].lives" << true << Rows{{"id"}, {"2"}, {"3"}};
+        QTest::newRow("block list keeps lives as text")
+            << QByteArray(R"({"onlives":[{"genre_id":101,"lives":[]}]})") << "onlives" << true
+            << Rows{{"genre_id", "lives"}, {"101", "[]"}};
+    }
+
+    void conversion()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, root);
+        QFETCH(bool, nested);
+        QFETCH(Rows, expected);
+        const WorkGridPtr grid = Reply::parse(json)->grid(root, nested);
+        QCOMPARE(rowsOf(*grid), expected);
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty body") << QByteArray() << ""
+                                    << "empty";
+        QTest::newRow("blank body") << QByteArray(" \r\n") << ""
+                                    << "empty";
+        QTest::newRow("html body") << QByteArray("<html><body>Not Found</body></html>") << ""
+                                   << "not valid JSON";
+        QTest::newRow("truncated") << QByteArray(R"({"onlives":[{"a":1)") << ""
+                                   << "not valid JSON";
+        QTest::newRow("too deep") << QByteArray(5000, '[') + QByteArray(5000, ']') << ""
+                                  << "not valid JSON";
+        QTest::newRow("missing root") << QByteArray(R"({"errors":[]})") << "result"
+                                      << "\"result\" not found";
+        QTest::newRow("index past the end") << QByteArray(R"({"onlives":[{"lives":[]}]})") << "onlives[1].lives"
+                                            << "not found";
+        QTest::newRow("index into an object") << QByteArray(R"({"onlives":{"lives":[]}})") << "onlives[0].lives"
+                                              << "not found";
+        QTest::newRow("malformed path") << QByteArray(R"({"a":[1]})") << "a[0"
+                                        << "not found";
+    }
+
+    void errors()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, root);
+        QFETCH(QString, message);
+        try {
+            Reply::parse(json, 404, QStringLiteral("http://h/x"))->grid(root, true);
+            QFAIL("no error");
+        } catch (const AppError &e) {
+            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("http://h/x")), qPrintable(e.message()));
+        }
+    }
+
+    void rerootingReadsTheSameReply()
+    {
+        const auto reply = Reply::parse(R"({"onlives":[{"genre_id":101,"lives":[{"id":1}]},)"
+                                        R"({"genre_id":200,"lives":[{"id":2,"x":true}]}]})");
+        const WorkGridPtr blocks = reply->grid(QStringLiteral("onlives"), true);
+        const WorkGridPtr lives = blocks->reply()->grid(QStringLiteral("onlives[1].lives"), true);
+        QCOMPARE(lives->reply().get(), reply.get());
+        QCOMPARE(rowsOf(*lives), (Rows{{"id", "x"}, {"2", "True"}}));
+        // The first grid is untouched by reading another root.
+        QCOMPARE(blocks->cell(0, 2), QStringLiteral("200"));
+    }
+
+    void cellsOutsideTheGridAreEmpty()
+    {
+        const WorkGridPtr g = Reply::parse(R"({"a":1})")->grid(QString(), true);
+        QCOMPARE(g->cell(1, 0), QString());
+        QCOMPARE(g->cell(0, 2), QString());
+        QCOMPARE(g->cell(-1, 1), QString());
+        const WorkGrid before;
+        QCOMPARE(before.rowCount(), 1);
+        QCOMPARE(before.columnCount(), 0);
+    }
+
+    void modelShowsNamesAndRecords()
+    {
+        GridModel model;
+        QCOMPARE(model.rowCount(), 1);
+        model.setGrid(Reply::parse(R"([{"a":1,"b":"x"},{"a":2}])")->grid(QString(), true));
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.columnCount(), 2);
+        QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("b"));
+        QCOMPARE(model.data(model.index(2, 0)).toString(), QStringLiteral("2"));
+        QCOMPARE(model.data(model.index(2, 1)).toString(), QString());
+        QVERIFY(!(model.flags(model.index(1, 0)) & Qt::ItemIsEditable));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkGrid)
+#include "tst_workgrid.moc"
