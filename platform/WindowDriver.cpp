@@ -1,6 +1,7 @@
 #include "platform/WindowDriver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -16,4 +17,15 @@ QString resolveProgramPath(const QString &path)
     }
     const QString canonical = QFileInfo(found).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(found) : canonical;
+}
+
+QString processProgramPath(qint64 pid)
+{
+    if (pid <= 0)
+        return QString();
+    QString target = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    const QLatin1String deleted(" (deleted)");
+    if (target.endsWith(deleted))
+        target.chop(deleted.size());
+    return target;
 }

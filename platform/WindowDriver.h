@@ -62,3 +62,7 @@ public:
 // resolved, so a launcher link matches the browser's own executable. A path that cannot be resolved
 // is returned cleaned but otherwise unchanged; an empty path stays empty.
 QString resolveProgramPath(const QString &path);
+
+// The executable of a local process, symlinks resolved; empty when it cannot be read. A program
+// replaced on disk while it runs (a browser update) still reports the path it was started from.
+QString processProgramPath(qint64 pid);

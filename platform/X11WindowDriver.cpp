@@ -1,7 +1,6 @@
 #include "platform/X11WindowDriver.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QSysInfo>
 #include <QThread>
 
@@ -24,7 +23,8 @@ int ignoreXError(Display *, XErrorEvent *)
 constexpr long kSourcePager = 2; // EWMH source indication: act without focus-stealing checks
 constexpr long kStateRemove = 0;
 constexpr long kStateAdd = 1;
-constexpr int kRestoreSettleMs = 1000;
+constexpr int kRestoreStateMs = 1000;
+constexpr int kRestoreFrameMs = 300;
 
 Bool isTimestampEvent(Display *, XEvent *event, XPointer arg)
 {
@@ -200,11 +200,11 @@ struct X11WindowDriver::Private
         return out;
     }
 
-    bool mapped(Window w) const
+    // Mapping a minimised window asks the window manager to bring it back.
+    void show(Window w) const
     {
         XMapWindow(dpy, w);
         XSync(dpy, False);
-        return true;
     }
 };
 
@@ -279,8 +279,7 @@ QList<WindowInfo> X11WindowDriver::topLevelWindows()
         info.id = w;
         info.title = d->title(w);
         info.pid = d->pid(w);
-        if (info.pid > 0)
-            info.program = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(info.pid));
+        info.program = processProgramPath(info.pid);
         out.append(info);
     }
     return out;
@@ -318,7 +317,7 @@ bool X11WindowDriver::maximize(WindowId window)
 {
     if (!d->dpy)
         return false;
-    d->mapped(window);
+    d->show(window);
     if (d->supports(d->netWmState))
         return d->sendToRoot(window, d->netWmState, kStateAdd, long(d->netMaxVert), long(d->netMaxHorz), kSourcePager);
     return moveResize(window, workArea());
@@ -328,7 +327,7 @@ bool X11WindowDriver::restore(WindowId window)
 {
     if (!d->dpy)
         return false;
-    d->mapped(window);
+    d->show(window);
     if (!d->supports(d->netWmState))
         return true;
     const auto maximized = [&] {
@@ -336,12 +335,19 @@ bool X11WindowDriver::restore(WindowId window)
         return state.contains(d->netMaxVert) || state.contains(d->netMaxHorz);
     };
     const bool wasMaximized = maximized();
+    const QList<unsigned long> maximizedExtents = d->longs(window, d->netFrameExtents, XA_CARDINAL);
     if (!d->sendToRoot(window, d->netWmState, kStateRemove, long(d->netMaxVert), long(d->netMaxHorz), kSourcePager))
         return false;
-    // A placement that follows needs the frame of the normal state, which the window manager sets
-    // when it has handled the request: give it a moment.
-    QDeadlineTimer deadline(kRestoreSettleMs);
-    while (wasMaximized && maximized() && !deadline.hasExpired())
+    if (!wasMaximized)
+        return true;
+    // A placement that follows needs the frame of the normal state (a maximised window usually has
+    // thinner borders), which the window manager sets some time after the request: wait for the
+    // state to change, then briefly for the frame, which may also stay as it is.
+    QDeadlineTimer stateDeadline(kRestoreStateMs);
+    while (maximized() && !stateDeadline.hasExpired())
+        QThread::msleep(5);
+    QDeadlineTimer frameDeadline(kRestoreFrameMs);
+    while (d->longs(window, d->netFrameExtents, XA_CARDINAL) == maximizedExtents && !frameDeadline.hasExpired())
         QThread::msleep(5);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "FakeWindowDriver.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -132,6 +133,27 @@ private Q_SLOTS:
         QCOMPARE(logged, QStringList{QStringLiteral("ウィンドウ操作不可: テスト用: 画面なし")});
         QCOMPARE(driver.walks, 0);
         QVERIFY(driver.ops.isEmpty());
+    }
+
+    void programOfProcess()
+    {
+        QCOMPARE(processProgramPath(QCoreApplication::applicationPid()),
+                 QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+        QCOMPARE(processProgramPath(0), QString());
+
+        // A program deleted while it runs keeps its path.
+        QTemporaryDir dir;
+        const QString copy = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/lw-sleep");
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+        QProcess process;
+        process.start(copy, {QStringLiteral("30")});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(QFile::remove(copy));
+        const QString program = processProgramPath(process.processId());
+        process.kill();
+        process.waitForFinished();
+        QCOMPARE(program, copy);
     }
 
     // An entry may name a launcher link or a bare name; windows report the real executable.
