@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the room-list benchmark and prints the painting ratio (with the long lists / without).
 set -euo pipefail
-bin="${1:-$(dirname "$0")/../build/bench/bench_roomlist}"
+bin="${1:-$(dirname "$0")/../build/bench/lanternwick-bench-roomlist}"
 out=$("$bin" --benchmark_format=csv 2>/dev/null)
 echo "$out"
 echo "$out" | awk -F, '
