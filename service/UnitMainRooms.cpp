@@ -548,19 +548,28 @@ void runRefresh(TFormMain *w, Ui_TFormMain *ui, RoomViewState &s, RefreshKind ki
     const BusyGuard busy;
 
     // Without a minimise button while the progress window shows; every path out restores it,
-    // repainting and the progress window before an error is shown.
-    const bool minimisable = w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+    // repainting and the progress window before an error is shown. The window manager honours
+    // single buttons only for customised frames.
+    const Qt::WindowFlags original = w->windowFlags();
     const bool visible = w->isVisible();
-    auto setMinimisable = [w, visible](bool on) {
-        w->setWindowFlag(Qt::WindowMinimizeButtonHint, on);
-        if (visible)
-            w->show();
+    // New flags re-create the native window: keep where it is and whether it is maximised.
+    auto setFlags = [w, visible](Qt::WindowFlags flags) {
+        const QByteArray geometry = w->saveGeometry();
+        const Qt::WindowStates state = w->windowState();
+        w->setWindowFlags(flags);
+        if (!visible)
+            return;
+        w->restoreGeometry(geometry);
+        w->setWindowState(state);
+        w->show();
     };
     const RepaintPause pause(ui->ListView1);
-    setMinimisable(false);
+    setFlags((original | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) &
+             ~Qt::WindowMinimizeButtonHint);
     const ScopeExit restore([&] {
         FormRun->hide();
-        setMinimisable(minimisable);
+        setFlags(original);
     });
 
     FormRun->setWindowTitle(QStringLiteral("情報取得中"));
