@@ -286,6 +286,36 @@ private Q_SLOTS:
         QVERIFY(m_program->dialogs.errors.isEmpty());
     }
 
+    void refreshOfAnEmptyList()
+    {
+        click("ButtonEventOnlive"); // the bookmark tab's list is empty at start
+        QVERIFY(!FormRun->isVisible());
+        QVERIFY(FormMain->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(control<QLineEdit>("EditBMTime")->text(), QStringLiteral("2026/12/13 09:00:00：時刻取得"));
+        QCOMPARE(control<QLabel>("LabelTime")->text(), QStringLiteral("2026/12/13 09:00:00：時刻取得"));
+        QVERIFY(m_program->dialogs.errors.isEmpty());
+    }
+
+    void bookmarkOrderThenSortedAfterTabChange()
+    {
+        RoomRow a, b;
+        a[RoomRow::RoomId] = QStringLiteral("1");
+        a[RoomRow::Name] = QStringLiteral("あ");
+        a[RoomRow::Kind] = QStringLiteral("お気に入り");
+        b[RoomRow::RoomId] = QStringLiteral("2");
+        b[RoomRow::Name] = QStringLiteral("い");
+        b[RoomRow::Kind] = QStringLiteral("お気に入り");
+        b[RoomRow::LiveStart] = QStringLiteral("1765000000"); // newer live start: first once sorted
+        FormMain->BMList = {a, b};
+        click("ButtonBM");
+        QCOMPARE(cell(0, 0), QStringLiteral("あ")); // bookmark order
+        clickTab("PC_Option", "TabSheetSearch");
+        QCOMPARE(roomModel()->rowCount(), 0);
+        clickTab("PC_Option", "TabSheetBookmark");
+        QCOMPARE(cell(0, 0), QStringLiteral("い")); // CompareLists order
+        QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("2026/12/13 09:00:00：ブックマーク"));
+    }
+
     void bookmarksByKindAndPopup()
     {
         RoomRow a, b;
