@@ -142,8 +142,8 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
 
     createModels();
     createPopupMenus();
-    connectFrameHandlers();
     connectRoomHandlers();
+    connectFrameHandlers();
     if (Notifier *notifier = appPlatform().notifier)
         notifier->setVisible(true);
 

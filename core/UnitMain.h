@@ -103,18 +103,6 @@ public:
     int TabTarget = 0;
     bool SeedMode = false;
 
-    // ---- components without a window
-    QTimer *Timer1;
-    QTimer *TimerGet;
-
-    // Views over the lists, asked for texts as they paint.
-    TextTableModel *ListView1Model;
-    TextTableModel *ListViewBkModel;
-    TextTableModel *ListViewScheModel;
-    TextTableModel *ListViewScheViewModel;
-    TextTableModel *ListViewEventModel;
-    TextTableModel *ListViewFindModel;
-
     // ---- room lists: sources, list views, row-by-row refresh (service/UnitMainRooms.cpp)
     void connectRoomHandlers();
     void ButtonSearchClick();
@@ -137,6 +125,18 @@ public:
     void ButtonEventOnliveClick();
     std::shared_ptr<RoomViewState> RoomViews;
     // ---- end of room lists
+
+    // ---- components without a window
+    QTimer *Timer1;
+    QTimer *TimerGet;
+
+    // Views over the lists, asked for texts as they paint.
+    TextTableModel *ListView1Model;
+    TextTableModel *ListViewBkModel;
+    TextTableModel *ListViewScheModel;
+    TextTableModel *ListViewScheViewModel;
+    TextTableModel *ListViewEventModel;
+    TextTableModel *ListViewFindModel;
 
 Q_SIGNALS:
     // The shut-down has run; the program ends.
