@@ -144,6 +144,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
     createPopupMenus();
     connectRoomHandlers();
     connectFrameHandlers();
+    connectBrowserHandlers();
     if (Notifier *notifier = appPlatform().notifier)
         notifier->setVisible(true);
 

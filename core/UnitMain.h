@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/BrowserStarter.h"
 #include "core/ExeSettings.h"
 #include "core/HostSettings.h"
 #include "core/ListStore.h"
@@ -138,6 +139,11 @@ public:
     TextTableModel *ListViewEventModel;
     TextTableModel *ListViewFindModel;
 
+    // ---- browser start and window driving (automation/UnitMainBrowser.cpp)
+    // The browser entries, purpose titles and settings as they stand now, with the platform services.
+    BrowserContext browserContext();
+    void Button1Click();
+
 Q_SIGNALS:
     // The shut-down has run; the program ends.
     void programEnded();
@@ -147,6 +153,7 @@ protected:
 
 private:
     void connectFrameHandlers();
+    void connectBrowserHandlers();
     void matchListColumns();
     void fillGenres();
     void createModels();
