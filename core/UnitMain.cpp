@@ -142,6 +142,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
 
     createModels();
     createPopupMenus();
+    connectRoomHandlers();
     connectFrameHandlers();
     connectBrowserHandlers();
     connectCollectHandlers();

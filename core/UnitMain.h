@@ -17,6 +17,7 @@ class CollectHost;
 class CollectionRun;
 class FileNaming;
 class LogFile;
+struct RoomViewState;
 class QCloseEvent;
 class QTimer;
 class TextTableModel;
@@ -98,6 +99,29 @@ public:
     int BatchSize = 0;
     int TabTarget = 0;
     bool SeedMode = false;
+
+    // ---- room lists: sources, list views, row-by-row refresh (service/UnitMainRooms.cpp)
+    void connectRoomHandlers();
+    void ButtonSearchClick();
+    void ButtonDelSrchClick();
+    void ButtonOnliveClick();
+    void DisplayOnliveSub();
+    void ComboBoxOnliveGenreClick();
+    void ButtonNextLiveClick();
+    void ButtonBMClick();
+    void PC_OptionChange();
+    void PC_MainChange();
+    void BMRefresh();
+    void ListWidth();
+    QString CheckEventList(const QString &eventName, const QString &roomId) const;
+    void ListView1SelectItem();
+    void mnNAMEClick();
+    void mnIDClick();
+    void mnURLClick();
+    void ButtonStartTimeClick();
+    void ButtonEventOnliveClick();
+    std::shared_ptr<RoomViewState> RoomViews;
+    // ---- end of room lists
 
     // ---- components without a window
     QTimer *Timer1;
