@@ -27,6 +27,7 @@
 #include <QSpinBox>
 
 #include <functional>
+#include <optional>
 
 namespace {
 // Runs an action on one kind of event of a widget.
@@ -100,9 +101,25 @@ public:
 
     void setMinimizeButton(bool on) override
     {
+        Qt::WindowFlags flags;
+        if (on) {
+            if (!m_savedFlags)
+                return;
+            flags = *m_savedFlags;
+            m_savedFlags.reset();
+        } else {
+            if (m_savedFlags)
+                return;
+            m_savedFlags = m_main.windowFlags();
+            flags = *m_savedFlags;
+            // Without any hint the window manager shows every button: name the others explicitly.
+            if (!(flags & kButtonHints))
+                flags |= kButtonHints | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+            flags &= ~Qt::WindowMinimizeButtonHint;
+        }
         // Changing the frame's buttons hides a shown window; show it again as it was.
         const bool shown = m_main.isVisible();
-        m_main.setWindowFlag(Qt::WindowMinimizeButtonHint, on);
+        m_main.setWindowFlags(flags);
         if (shown)
             m_main.show();
     }
@@ -172,7 +189,11 @@ private:
         return *m_service;
     }
 
+    static constexpr Qt::WindowFlags kButtonHints =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
     TFormMain &m_main;
+    std::optional<Qt::WindowFlags> m_savedFlags; // the frame before a run took its minimise button
     std::unique_ptr<HttpClient> m_http;
     HttpClient *m_serviceHttp = nullptr;
     std::unique_ptr<ServiceClient> m_service;

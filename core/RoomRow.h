@@ -9,22 +9,23 @@
 // One room: sixteen texts at fixed positions. Times are Unix seconds in decimal text.
 struct RoomRow
 {
-    enum Field {
-        Name = 0,         // broadcaster name (the user's display name)
+    enum Field
+    {
+        Name = 0, // broadcaster name (the user's display name)
         RoomName = 1,
         Followers = 2,
-        Genre = 3,        // genre id
-        Online = 4,       // "True" / "False" as delivered
+        Genre = 3,  // genre id
+        Online = 4, // "True" / "False" as delivered
         LiveStart = 5,
         NextLive = 6,
-        RoomId = 7,       // the row's key everywhere
+        RoomId = 7, // the row's key everywhere
         UrlKey = 8,
         Image = 9,
         EventStart = 10,
         EventEnd = 11,
-        Premium = 12,     // "1" = premium room
+        Premium = 12, // "1" = premium room
         EventName = 13,
-        Kind = 14,        // bookmark kind name
+        Kind = 14, // bookmark kind name
         League = 15,
     };
     static constexpr int FieldCount = 16;

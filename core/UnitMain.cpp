@@ -142,7 +142,9 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
 
     createModels();
     createPopupMenus();
+    connectRoomHandlers();
     connectFrameHandlers();
+    connectBrowserHandlers();
     connectCollectHandlers();
     if (Notifier *notifier = appPlatform().notifier)
         notifier->setVisible(true);

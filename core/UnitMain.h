@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/BrowserStarter.h"
 #include "automation/VisitedPairs.h"
 #include "core/ExeSettings.h"
 #include "core/HostSettings.h"
@@ -16,6 +17,7 @@ class CollectHost;
 class CollectionRun;
 class FileNaming;
 class LogFile;
+struct RoomViewState;
 class QCloseEvent;
 class QTimer;
 class TextTableModel;
@@ -98,6 +100,29 @@ public:
     int TabTarget = 0;
     bool SeedMode = false;
 
+    // ---- room lists: sources, list views, row-by-row refresh (service/UnitMainRooms.cpp)
+    void connectRoomHandlers();
+    void ButtonSearchClick();
+    void ButtonDelSrchClick();
+    void ButtonOnliveClick();
+    void DisplayOnliveSub();
+    void ComboBoxOnliveGenreClick();
+    void ButtonNextLiveClick();
+    void ButtonBMClick();
+    void PC_OptionChange();
+    void PC_MainChange();
+    void BMRefresh();
+    void ListWidth();
+    QString CheckEventList(const QString &eventName, const QString &roomId) const;
+    void ListView1SelectItem();
+    void mnNAMEClick();
+    void mnIDClick();
+    void mnURLClick();
+    void ButtonStartTimeClick();
+    void ButtonEventOnliveClick();
+    std::shared_ptr<RoomViewState> RoomViews;
+    // ---- end of room lists
+
     // ---- components without a window
     QTimer *Timer1;
     QTimer *TimerGet;
@@ -110,6 +135,10 @@ public:
     TextTableModel *ListViewEventModel;
     TextTableModel *ListViewFindModel;
 
+    // ---- browser start and window driving (automation/UnitMainBrowser.cpp)
+    // The browser entries, purpose titles and settings as they stand now, with the platform services.
+    BrowserContext browserContext();
+    void Button1Click();
     // ---- collection runs (automation/UnitMainCollect.cpp)
     void ButtonGetStarClick();
     void ButtonGetBeensClick();
@@ -138,6 +167,7 @@ protected:
 
 private:
     void connectFrameHandlers();
+    void connectBrowserHandlers();
     void matchListColumns();
     void fillGenres();
     void createModels();

@@ -19,10 +19,13 @@
 #include "memo/UnitUserName.h"
 #include "platform/Clock.h"
 #include "platform/KeepAwake.h"
+#include "platform/Launcher.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
 #include "platform/Waiter.h"
+#include "platform/X11WindowDriver.h"
 #include "platform/gui/MessageDialogs.h"
+#include "platform/gui/QtClipboard.h"
 #include "platform/gui/TrayNotifier.h"
 #include "service/UnitEvent.h"
 #include "service/UnitEvtSub.h"
@@ -42,14 +45,18 @@ struct RealServices
     std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<Notifier> notifier;
     std::unique_ptr<KeepAwake> keepAwake;
+    std::unique_ptr<WindowDriver> windows;
+    std::unique_ptr<Launcher> launcher;
+    std::unique_ptr<Clipboard> clipboard;
 };
 RealServices g_real;
 
-template <class Interface, class Real> void fillService(Interface *&slot, std::unique_ptr<Interface> &owner)
+template <class Interface, class Real, class... Args>
+void fillService(Interface *&slot, std::unique_ptr<Interface> &owner, Args &&...args)
 {
     if (slot)
         return;
-    owner = std::make_unique<Real>();
+    owner = std::make_unique<Real>(std::forward<Args>(args)...);
     slot = owner.get();
 }
 
@@ -70,6 +77,9 @@ void CreateForms()
     fillService<Dialogs, MessageDialogs>(platform.dialogs, g_real.dialogs);
     fillService<Notifier, TrayNotifier>(platform.notifier, g_real.notifier);
     fillService<KeepAwake, ScreenSaverKeepAwake>(platform.keepAwake, g_real.keepAwake);
+    fillService<WindowDriver, X11WindowDriver>(platform.windows, g_real.windows);
+    fillService<Launcher, ProcessLauncher>(platform.launcher, g_real.launcher, platform.windows);
+    fillService<Clipboard, QtClipboard>(platform.clipboard, g_real.clipboard);
 
     // The order is fixed: the main window's start-up runs before any other window exists. Each
     // constructor sets its global first.
@@ -124,6 +134,9 @@ void DestroyForms()
     resetTables();
 
     Platform &platform = appPlatform();
+    dropService(platform.clipboard, g_real.clipboard);
+    dropService(platform.launcher, g_real.launcher);
+    dropService(platform.windows, g_real.windows);
     dropService(platform.keepAwake, g_real.keepAwake);
     dropService(platform.notifier, g_real.notifier);
     dropService(platform.dialogs, g_real.dialogs);

@@ -2,6 +2,7 @@
 
 #include "FakeLauncher.h"
 #include "ProgramFixture.h"
+#include "StubProcess.h"
 
 #include "automation/UnitTab.h"
 #include "core/BusyGuard.h"
@@ -10,7 +11,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -64,25 +64,15 @@ private Q_SLOTS:
                                                       live(5, 200, 0, "free5") + "]},{\"genre_id\":101,\"lives\":[" +
                                                       live(4, 101, 0, "key4") + "," + live(3, 101, 1, "key3") + "," +
                                                       live(2, 101, 0, "key2") + "," + live(1, 101, 0, "key1") + "]}]}");
+        // A plain value: the grid spreads an object into "live_watch_incentive.ok", which the on-live check misses.
         const QByteArray onLive = R"({"live_watch_incentive":1,"is_login":false})";
         writeFile(dir + "/api/live/polling/4.json", onLive);
         writeFile(dir + "/api/live/polling/2.json", R"({"is_login":false})");
         writeFile(dir + "/api/live/polling/1.json", onLive);
 
-        m_stub.setProgram(QStringLiteral(LW_BINARY_DIR "/tools/service-stub/lanternwick-service-stub"));
-        m_stub.setArguments({"--port", "0", "--fixtures", dir, "--rooms", "0"});
-        m_stub.start();
-        QVERIFY2(m_stub.waitForStarted(10000), qPrintable(m_stub.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_stub.canReadLine(), 10000);
-        bool ok = false;
-        m_port = m_stub.readLine().trimmed().toInt(&ok);
-        QVERIFY(ok && m_port > 0);
-    }
-
-    void cleanupTestCase()
-    {
-        m_stub.kill();
-        m_stub.waitForFinished(5000);
+        QString error;
+        QVERIFY2(m_stub.start({"--fixtures", dir, "--rooms", "0"}, &error), qPrintable(error));
+        m_port = m_stub.port();
     }
 
     void init()
@@ -116,10 +106,13 @@ private Q_SLOTS:
                 return;
             seen.append(FormTab->ui->Label1->text() + "|" + FormTab->ui->LabeledEdit1->text() + "|" +
                         FormTab->ui->LabeledEdit2->text());
+            const Qt::WindowFlags frame = FormMain->windowFlags();
             onTop.append(FormTab->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
-                         !FormMain->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+                         !frame.testFlag(Qt::WindowMinimizeButtonHint) &&
+                         frame.testFlag(Qt::WindowMaximizeButtonHint) && frame.testFlag(Qt::WindowCloseButtonHint));
         };
 
+        const Qt::WindowFlags frameBefore = FormMain->windowFlags();
         ProgramFixture::control<QPushButton>("ButtonGetStar")->click();
 
         QCOMPARE(program.dialogs.errors, QStringList());
@@ -150,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(!FormTab->isVisible());
         QVERIFY(!FormTab->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(FormTab->ui->Label1->text(), base + "(2/2)");
-        QVERIFY(FormMain->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(FormMain->windowFlags(), frameBefore);
         QVERIFY(ProgramFixture::control<QPushButton>("ButtonGetStar")->isEnabled());
         QVERIFY(!BusyGuard::active());
         QVERIFY(FormMain->ScheList.isEmpty());
@@ -159,6 +152,10 @@ private Q_SLOTS:
         QCOMPARE(FormMain->Host.starsNum, 2);
         QCOMPARE(FormMain->Host.starsTime, QStringLiteral("2026/12/13 09:00:30"));
         QCOMPARE(FormMain->Host.beensNum, 0);
+        // The one-second tick shows the windows on the panels.
+        FormMain->Timer1Timer();
+        QCOMPARE(ProgramFixture::control<QLabel>("PanelTimeStars")->text(), QStringLiteral("09:00:30"));
+        QCOMPARE(ProgramFixture::control<QLabel>("PanelTimeBeens")->text(), QString());
 
         // A second run within the hour adds to the window; visited rooms are passed over.
         ProgramFixture::control<QPushButton>("ButtonGetStar1")->click();
@@ -243,7 +240,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_fixtures;
-    QProcess m_stub;
+    StubProcess m_stub;
     int m_port = 0;
 };
 

@@ -1,0 +1,131 @@
+#include "service/RoomDisplay.h"
+
+#include "core/Tables.h"
+#include "service/ReservationIndex.h"
+
+#include <QDateTime>
+
+namespace {
+constexpr int kJapanOffsetSeconds = 9 * 3600;
+const QString kListTimeFormat = QStringLiteral("MM/dd HH:mm");
+const QString kBaseLabelFormat = QStringLiteral("dd HH:mm");
+const QString kCircledDigits = QStringLiteral("①②③④⑤⑥⑦⑧⑨");
+} // namespace
+
+std::uint32_t rowColourRgb(RowColour colour)
+{
+    switch (colour) {
+    case RowColour::Black:
+        return 0x000000;
+    case RowColour::Silver:
+        return 0xC0C0C0;
+    case RowColour::Red:
+        return 0xFF0000;
+    case RowColour::Pink:
+        return 0xFFC0CB;
+    case RowColour::Blue:
+        return 0x0000FF;
+    case RowColour::LightSkyBlue:
+        return 0x87CEFA;
+    }
+    return 0x000000;
+}
+
+QString japanTime(const QString &unixSeconds, const QString &format)
+{
+    if (unixSeconds.isEmpty())
+        return QString();
+    bool ok = false;
+    const qint64 seconds = unixSeconds.toLongLong(&ok);
+    if (!ok || seconds == 0)
+        return QString();
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, kJapanOffsetSeconds);
+    if (!t.isValid())
+        return QString();
+    return t.toString(format);
+}
+
+bool kindExcluded(const QString &kind)
+{
+    if (kind.isEmpty())
+        return false;
+    int k = -1;
+    for (int i = 0; i < kKindCount; ++i) {
+        if (g_BMKind[i] == kind) {
+            k = i;
+            break;
+        }
+    }
+    if (k < 0)
+        return false;
+    for (int i = 0; i < kKindCount; ++i) {
+        bool ok = false;
+        const int n = g_BMThruKind[i].toInt(&ok);
+        if (ok && n == k)
+            return true;
+    }
+    return false;
+}
+
+bool occursIn(const QString &needle, const QString &haystack)
+{
+    return !needle.isEmpty() && haystack.contains(needle, Qt::CaseSensitive);
+}
+
+QString RoomDisplay::CheckEventList(const QString &eventName, const QString &roomId) const
+{
+    if (occursIn(keyword, eventName)) {
+        const int n = index ? index->eventViewCount(roomId) : 0;
+        if (n == 0)
+            return QStringLiteral("☆");
+        if (n <= 9)
+            return kCircledDigits.mid(n - 1, 1);
+        return QStringLiteral("★");
+    }
+    if (findList) {
+        for (const FindEntry &f : *findList) {
+            if (occursIn(f.Text, eventName))
+                return f.Mark;
+        }
+    }
+    return QString();
+}
+
+QString RoomDisplay::text(const RoomRow &row, int field) const
+{
+    switch (field) {
+    case RoomRow::LiveStart: {
+        QString t = japanTime(row[field], kListTimeFormat);
+        if (!t.isEmpty() && row[RoomRow::Premium] == QLatin1String("1"))
+            t += QLatin1Char('P');
+        return t;
+    }
+    case RoomRow::NextLive:
+    case RoomRow::EventEnd:
+        return japanTime(row[field], kListTimeFormat);
+    case RoomRow::EventStart:
+        return japanTime(row[field], kListTimeFormat) + CheckEventList(row[RoomRow::EventName], row[RoomRow::RoomId]);
+    case RoomRow::Genre:
+        return genreName(row[field]);
+    case RoomRow::League:
+        return row[field] == QLatin1String("Excluded") ? QStringLiteral("除外") : row[field];
+    default:
+        return row[field];
+    }
+}
+
+RowColour RoomDisplay::colour(const RoomRow &row, const QDate &today) const
+{
+    const bool excluded = kindExcluded(row[RoomRow::Kind]);
+    if (index) {
+        const QString &roomId = row[RoomRow::RoomId];
+        const QString next = japanTime(row[RoomRow::NextLive], kBaseLabelFormat);
+        // A row without a next live has no reservation "at its next live", whatever labels say.
+        if (!next.isEmpty() && index->hasReservationAt(roomId, next))
+            return excluded ? RowColour::Pink : RowColour::Red;
+        const QString limit = today.addDays(2).toString(QStringLiteral("yyyy/MM/dd"));
+        if (index->hasReservationBefore(roomId, limit))
+            return excluded ? RowColour::LightSkyBlue : RowColour::Blue;
+    }
+    return excluded ? RowColour::Silver : RowColour::Black;
+}

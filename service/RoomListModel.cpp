@@ -1,0 +1,89 @@
+#include "service/RoomListModel.h"
+
+#include "core/Tables.h"
+#include "service/RoomDisplay.h"
+
+RoomListModel::RoomListModel(ListViewKind view, QObject *parent)
+    : QAbstractTableModel(parent), m_view(view), m_captions(captions(view))
+{}
+
+QStringList RoomListModel::captions(ListViewKind view)
+{
+    if (view == ListViewKind::Rooms) {
+        return {QStringLiteral("配信者"),   QStringLiteral("開始時刻"),   QStringLiteral("NextLive"),
+                QStringLiteral("ジャンル"), QStringLiteral("イベ開始"),   QStringLiteral("イベ終了"),
+                QStringLiteral("ルーム名"), QStringLiteral("フォロワー"), QStringLiteral("リーグ"),
+                QStringLiteral("Online"),   QStringLiteral("room_id"),    QStringLiteral("URL")};
+    }
+    return {QStringLiteral("配信者"), QStringLiteral("room_id"), QStringLiteral("URL"), QStringLiteral("ルーム名"),
+            QStringLiteral("種類")};
+}
+
+void RoomListModel::setRows(const RoomList *rows)
+{
+    beginResetModel();
+    m_rows = rows;
+    m_count = 0;
+    endResetModel();
+}
+
+void RoomListModel::setItemCount(int count)
+{
+    beginResetModel();
+    m_count = count < 0 ? 0 : count;
+    endResetModel();
+}
+
+void RoomListModel::repaint()
+{
+    if (m_count > 0)
+        Q_EMIT dataChanged(index(0, 0), index(m_count - 1, int(m_captions.size()) - 1));
+}
+
+QString RoomListModel::cellText(int row, int column) const
+{
+    if (!m_rows || row < 0 || row >= m_rows->size() || column < 0 || column >= m_captions.size())
+        return QString();
+    // Table order: a later entry matched to the same column is the one that writes last.
+    int field = -1;
+    for (const ListColumnEntry *e = defListView; !e->Caption.isEmpty(); ++e) {
+        if ((m_view == ListViewKind::Rooms ? e->ListCol : e->BkCol) == column)
+            field = e->Index;
+    }
+    if (field < 0)
+        return QString();
+    const RoomRow &r = (*m_rows)[row];
+    if (m_view == ListViewKind::Rooms && m_display)
+        return m_display->text(r, field);
+    return r[field];
+}
+
+int RoomListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_count;
+}
+
+int RoomListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_captions.size());
+}
+
+QVariant RoomListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !m_rows || index.row() >= m_rows->size())
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return cellText(index.row(), index.column());
+    if (role == ColourRole && m_view == ListViewKind::Rooms && m_display) {
+        const QDate today = m_today ? m_today() : QDate::currentDate();
+        return QVariant::fromValue(uint(rowColourRgb(m_display->colour((*m_rows)[index.row()], today))));
+    }
+    return QVariant();
+}
+
+QVariant RoomListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_captions.size())
+        return m_captions[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}

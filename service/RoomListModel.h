@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/RoomRow.h"
+#include "service/ListWidth.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QStringList>
+
+#include <functional>
+
+class RoomDisplay;
+
+// A virtual list view's model over a room list: nothing is copied, each cell is formatted when the
+// view asks for it. The item count is set by the code, as for an owner-data list view; cells beyond
+// the rows of the list read empty, so a list that changed before the next count never crashes a view.
+class RoomListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // Extra role: the row's text colour as 0xRRGGBB (rooms view only).
+    static constexpr int ColourRole = Qt::UserRole + 1;
+
+    RoomListModel(ListViewKind view, QObject *parent = nullptr);
+
+    // Column captions of the view in design order.
+    static QStringList captions(ListViewKind view);
+
+    // The list shown; the display rule and colours come from display (rooms view).
+    void setRows(const RoomList *rows);
+    const RoomList *rows() const { return m_rows; }
+    void setDisplay(const RoomDisplay *display) { m_display = display; }
+    // Local date now, for the colours.
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
+    // Sets the item count (resets the view).
+    void setItemCount(int count);
+    int itemCount() const { return m_count; }
+    // Cells changed in place (colours or markers after a list elsewhere changed).
+    void repaint();
+
+    // Text of one cell by the view's rule.
+    QString cellText(int row, int column) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    ListViewKind m_view;
+    const RoomList *m_rows = nullptr;
+    const RoomDisplay *m_display = nullptr;
+    std::function<QDate()> m_today;
+    int m_count = 0;
+    QStringList m_captions;
+};

@@ -1,0 +1,285 @@
+#include "service/RoomSources.h"
+
+#include "core/RoomOrder.h"
+#include "core/Tables.h"
+#include "service/RoomReaders.h"
+#include "service/ServiceClient.h"
+#include "service/WorkGrid.h"
+
+#include <QHash>
+
+namespace {
+constexpr int kMaxRoomIdLength = 16;
+
+// Position of the first row of each room id.
+QHash<QString, qsizetype> firstById(const RoomList &rows)
+{
+    QHash<QString, qsizetype> first;
+    first.reserve(rows.size());
+    for (qsizetype i = rows.size() - 1; i >= 0; --i)
+        first.insert(rows[i][RoomRow::RoomId], i); // walking backwards leaves the first
+    return first;
+}
+} // namespace
+
+struct RoomSources::Own
+{
+    RoomList bookmarkTab, search, onlive, nextLive, eventList, bookmarks, onliveAll;
+    RoomList *shown = &bookmarkTab;
+    ListSet set() { return {&bookmarkTab, &search, &onlive, &nextLive, &eventList, &bookmarks, &onliveAll, &shown}; }
+};
+
+RoomSources::RoomSources(Own *own, const ListSet &lists)
+    : ListBM(lists.ListBM), ListSearch(lists.ListSearch), ListOL(lists.ListOL), ListNL(lists.ListNL),
+      ListEL(lists.ListEL), BMList(lists.BMList), OLList(lists.OLList), DispList(*lists.DispList), m_own(own)
+{}
+
+RoomSources::RoomSources(Own *own) : RoomSources(own, own->set()) {}
+
+RoomSources::RoomSources() : RoomSources(new Own) {}
+
+RoomSources::RoomSources(const ListSet &lists) : RoomSources(nullptr, lists) {}
+
+RoomSources::~RoomSources() = default;
+
+RoomList *RoomSources::listOf(SourceTab tab)
+{
+    switch (tab) {
+    case SourceTab::Bookmark:
+        return ListBM;
+    case SourceTab::Search:
+        return ListSearch;
+    case SourceTab::Onlive:
+        return ListOL;
+    case SourceTab::NextLive:
+        return ListNL;
+    case SourceTab::EventList:
+        return ListEL;
+    case SourceTab::Get:
+        break;
+    }
+    return nullptr;
+}
+
+QString RoomSources::statusSuffix(SourceTab tab)
+{
+    switch (tab) {
+    case SourceTab::Bookmark:
+        return QStringLiteral("：ブックマーク");
+    case SourceTab::Search:
+        return QStringLiteral("：検索");
+    case SourceTab::Onlive:
+        return QStringLiteral("：オンライブ");
+    case SourceTab::NextLive:
+        return QStringLiteral("：まもなく配信");
+    case SourceTab::EventList:
+        return QStringLiteral("：イベント");
+    case SourceTab::Get:
+        break;
+    }
+    return QString();
+}
+
+QString RoomSources::statusText() const
+{
+    return m_active == SourceTab::Get ? QString() : stamps(m_active).get + statusSuffix(m_active);
+}
+
+QString RoomSources::timeText() const
+{
+    return m_active == SourceTab::Get ? QString() : stamps(m_active).time;
+}
+
+bool RoomSources::PC_OptionChange(SourceTab tab)
+{
+    if (tab == SourceTab::Get)
+        return false;
+    m_active = tab;
+    DispList = listOf(tab);
+    return true;
+}
+
+void RoomSources::BMRefresh()
+{
+    const QHash<QString, qsizetype> bookmarkOf = firstById(*BMList);
+    for (RoomRow &r : *DispList) {
+        const auto it = bookmarkOf.constFind(r[RoomRow::RoomId]);
+        if (it == bookmarkOf.cend())
+            continue;
+        RoomRow &b = (*BMList)[*it];
+        if (b[RoomRow::Name].isEmpty())
+            b[RoomRow::Name] = r[RoomRow::RoomName];
+        r[RoomRow::Name] = b[RoomRow::Name];
+        b[RoomRow::RoomName] = r[RoomRow::RoomName];
+    }
+}
+
+void RoomSources::prepareShow()
+{
+    BMRefresh();
+    sortRooms(*DispList, CompareLists);
+}
+
+void RoomSources::DisplayOnliveSub(int genreItemIndex, const QString &genreItemText)
+{
+    // Rows refreshed or renamed while shown keep their data across a genre change.
+    const QHash<QString, qsizetype> shownRow = firstById(*DispList);
+    for (RoomRow &o : *OLList) {
+        const auto it = shownRow.constFind(o[RoomRow::RoomId]);
+        if (it != shownRow.cend())
+            o = (*DispList)[*it];
+    }
+    DispList->clear();
+    QString genre;
+    bool filtered = false;
+    if (genreItemIndex != 0) {
+        for (int i = 0; i < kGenreCount; ++i) {
+            if (defGenre[i].GenreName == genreItemText) {
+                genre = defGenre[i].GenreId;
+                filtered = true;
+                break;
+            }
+        }
+    }
+    for (const RoomRow &o : *OLList) {
+        if (!filtered || o[RoomRow::Genre] == genre)
+            DispList->append(o);
+    }
+}
+
+void RoomSources::takeBookmarks(const std::array<bool, 6> &checked)
+{
+    DispList->clear();
+    for (const RoomRow &b : *BMList) {
+        bool passOver = false;
+        for (int k = 0; k < kKindCount; ++k) {
+            if (b[RoomRow::Kind] == g_BMKind[k] && !checked[size_t(k)]) {
+                passOver = true;
+                break;
+            }
+        }
+        if (!passOver)
+            DispList->append(b);
+    }
+}
+
+bool RoomSources::fillSearch(ServiceClient &client, const QString &text, const QDateTime &localNow)
+{
+    DispList->clear();
+    QString roomId;
+    const bool profile = profileRoomId(text, client.addresses().webRoot(), &roomId);
+    if (profile) {
+        RoomRow row;
+        row[RoomRow::RoomId] = roomId;
+        DispList->append(row);
+    } else {
+        const WorkGridPtr grid = client.GetVloInfo(client.addresses().searchRoom(text), ServiceRoots::Result);
+        GetGridString(*grid, *DispList);
+    }
+    prepareShow();
+    stampFill(SourceTab::Search, localNow);
+    return profile;
+}
+
+void RoomSources::fillOnlive(ServiceClient &client, int genreItemIndex, const QString &genreItemText,
+                             const QDateTime &localNow)
+{
+    DispList->clear();
+    OLList->clear();
+    const WorkGridPtr grid = client.GetVloInfo(client.addresses().onlives(), ServiceRoots::Onlives);
+    QStringList blockGenres;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        blockGenres.append(grid->cell(0, r));
+    assignOnliveIndex(blockGenres);
+    for (int block : onliveBlocksInTableOrder())
+        GetGridStringOnlive(*client.reroot(*grid, ServiceRoots::onliveBlock(block)), *OLList);
+    DisplayOnliveSub(genreItemIndex, genreItemText);
+    prepareShow();
+    stampFill(SourceTab::Onlive, localNow);
+}
+
+void RoomSources::fillNextLive(ServiceClient &client, int genreIndex, const QDateTime &localNow)
+{
+    DispList->clear();
+    const QString genre = genreIndex >= 0 && genreIndex < kGenreCount ? defGenre[genreIndex].GenreId : QString();
+    const WorkGridPtr grid = client.GetVloInfo(client.addresses().upcoming(genre), ServiceRoots::Upcomings);
+    GetGridStringUpcoming(*grid, *DispList);
+    prepareShow();
+    stampFill(SourceTab::NextLive, localNow);
+}
+
+void RoomSources::fillBookmarks(const std::array<bool, 6> &checked, const QDateTime &localNow)
+{
+    takeBookmarks(checked);
+    stampFill(SourceTab::Bookmark, localNow);
+}
+
+void RoomSources::stampFill(SourceTab tab, const QDateTime &localNow)
+{
+    if (tab == SourceTab::Get)
+        return;
+    stamps(tab).get = stampText(localNow);
+    stamps(tab).time.clear();
+}
+
+QString RoomSources::stampRefresh(const QDateTime &localNow)
+{
+    const QString text = stampText(localNow) + QStringLiteral("：時刻取得");
+    if (m_active != SourceTab::Get)
+        stamps(m_active).time = text;
+    return text;
+}
+
+void RoomSources::assignOnliveIndex(const QStringList &blockGenreIds)
+{
+    for (int i = 0; i < kGenreCount; ++i)
+        defGenre[i].OnliveIndex = -1;
+    for (int r = 0; r < blockGenreIds.size(); ++r) {
+        for (int i = 0; i < kGenreCount; ++i) {
+            if (defGenre[i].GenreId == blockGenreIds[r]) {
+                defGenre[i].OnliveIndex = r;
+                break;
+            }
+        }
+    }
+}
+
+QList<int> RoomSources::onliveBlocksInTableOrder()
+{
+    QList<int> blocks;
+    for (int i = 0; i < kGenreCount; ++i) {
+        if (defGenre[i].OnliveIndex != -1)
+            blocks.append(defGenre[i].OnliveIndex);
+    }
+    return blocks;
+}
+
+void searchHistoryUse(QStringList &history, const QString &text)
+{
+    searchHistoryDelete(history, text);
+    history.prepend(text);
+}
+
+bool searchHistoryDelete(QStringList &history, const QString &text)
+{
+    const qsizetype i = history.indexOf(text);
+    if (i < 0)
+        return false;
+    history.removeAt(i);
+    return true;
+}
+
+bool profileRoomId(const QString &text, const QString &webRoot, QString *roomId)
+{
+    const QString prefix = webRoot + QStringLiteral("/room/profile?room_id=");
+    if (!text.startsWith(prefix, Qt::CaseSensitive))
+        return false;
+    if (roomId)
+        *roomId = text.mid(prefix.size(), kMaxRoomIdLength);
+    return true;
+}
+
+QString stampText(const QDateTime &localNow)
+{
+    return localNow.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}

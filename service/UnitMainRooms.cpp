@@ -1,0 +1,627 @@
+// The main window's room lists: the five sources, the two list views and the row-by-row refresh.
+#include "core/UnitMain.h"
+
+#include "ui_UnitMain.h"
+#include "ui_UnitRun.h"
+
+#include "core/BusyGuard.h"
+#include "core/ErrorGuard.h"
+#include "core/TextTableModel.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/HttpClient.h"
+#include "platform/Platform.h"
+#include "platform/Waiter.h"
+#include "platform/gui/QtClipboard.h"
+#include "service/ListWidth.h"
+#include "service/ReservationIndex.h"
+#include "service/RoomDisplay.h"
+#include "service/RoomListModel.h"
+#include "service/RoomReaders.h"
+#include "service/RoomSources.h"
+#include "service/RowRefresh.h"
+#include "service/ServiceClient.h"
+#include "service/UnitRun.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QColor>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTabBar>
+
+#include <utility>
+
+namespace {
+// The room view's model with the row colour as its text colour.
+class RoomViewModel : public RoomListModel
+{
+public:
+    using RoomListModel::RoomListModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::ForegroundRole)
+            return RoomListModel::data(index, role);
+        const QVariant rgb = RoomListModel::data(index, ColourRole);
+        if (!rgb.isValid())
+            return QVariant();
+        return QBrush(QColor::fromRgb(QRgb(0xFF000000u | rgb.toUInt())));
+    }
+};
+
+// Runs on every way out of a scope.
+template <class F> class ScopeExit
+{
+public:
+    explicit ScopeExit(F f) : m_f(std::move(f)) {}
+    ~ScopeExit() { m_f(); }
+    ScopeExit(const ScopeExit &) = delete;
+    ScopeExit &operator=(const ScopeExit &) = delete;
+
+private:
+    F m_f;
+};
+
+// Stops a view's repainting for the scope, on every path out.
+class RepaintPause
+{
+public:
+    explicit RepaintPause(QWidget *view) : m_view(view), m_was(view->updatesEnabled())
+    {
+        view->setUpdatesEnabled(false);
+    }
+    ~RepaintPause() { m_view->setUpdatesEnabled(m_was); }
+    RepaintPause(const RepaintPause &) = delete;
+    RepaintPause &operator=(const RepaintPause &) = delete;
+
+private:
+    QWidget *m_view;
+    bool m_was;
+};
+
+// Column widths from the sizing item: the larger of the caption and the longest text.
+void sizeColumns(QTreeView *view, const QStringList &item)
+{
+    const QFontMetrics text(view->font());
+    const QFontMetrics caption(view->header()->font());
+    const int padding = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 12;
+    for (int c = 0; c < view->header()->count() && c < item.size(); ++c) {
+        const QString header = view->model()->headerData(c, Qt::Horizontal).toString();
+        const int width = qMax(caption.horizontalAdvance(header), text.horizontalAdvance(item[c])) + padding;
+        view->setColumnWidth(c, width);
+    }
+}
+
+QDateTime localNow()
+{
+    const Clock *clock = appPlatform().clock;
+    return clock ? clock->localNow() : QDateTime::currentDateTime();
+}
+
+// Marks the page changes that come from the user's own input on a page control (click, key,
+// wheel); programmatic page switches run no change handler.
+class UserInputMark : public QObject
+{
+public:
+    using QObject::QObject;
+    // True once: the change in hand came from input.
+    bool take() { return std::exchange(m_pending, false); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            m_pending = true;
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            m_pending = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_pending = false;
+};
+
+void watchUserInput(QTabWidget *tabs, UserInputMark *mark)
+{
+    tabs->installEventFilter(mark);
+    tabs->tabBar()->installEventFilter(mark);
+}
+
+QString menuCaption(const QString &raw)
+{
+    QString shown = raw;
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+} // namespace
+
+// What the room lists keep besides the lists themselves (which are the window's members).
+struct RoomViewState
+{
+    explicit RoomViewState(TFormMain *w)
+        : sources(
+              {&w->ListBM, &w->ListSearch, &w->ListOL, &w->ListNL, &w->ListEL, &w->BMList, &w->OLList, &w->DispList})
+    {}
+
+    RoomSources sources;
+    ReservationIndex index;
+    RoomDisplay display;
+    std::unique_ptr<RoomViewModel> model;
+    // The program's service client, on the platform's HTTP client or one of our own.
+    std::unique_ptr<CurlHttpClient> ownHttp;
+    std::unique_ptr<ServiceClient> client;
+    std::unique_ptr<QtClipboard> ownClipboard;
+    // Raw texts behind the popup's copy items ("&" is doubled in their captions).
+    QString copyName, copyId, copyUrl;
+    // A tab change counts only when the user made it (programmatic page switches run no handler).
+    UserInputMark *optionInput = nullptr;
+    UserInputMark *mainInput = nullptr;
+    int shownOptionTab = 0;
+};
+
+namespace {
+struct TabControls
+{
+    SourceTab tab;
+    QLineEdit *get;
+    QLineEdit *time;
+};
+
+TabControls tabControls(Ui_TFormMain *ui)
+{
+    QWidget *page = ui->PC_Option->currentWidget();
+    if (page == ui->TabSheetSearch)
+        return {SourceTab::Search, ui->EditSearchGet, ui->EditSearchTime};
+    if (page == ui->TabSheetOnlive)
+        return {SourceTab::Onlive, ui->EditOnliveGet, ui->EditOnliveTime};
+    if (page == ui->TabSheetNextLive)
+        return {SourceTab::NextLive, ui->EditNextliveGet, ui->EditNextliveTime};
+    if (page == ui->TabSheetEventList)
+        return {SourceTab::EventList, ui->EditEventListGet, ui->EditEventListTime};
+    if (page == ui->TabSheetGet)
+        return {SourceTab::Get, nullptr, nullptr};
+    return {SourceTab::Bookmark, ui->EditBMGet, ui->EditBMTime};
+}
+
+ServiceClient &serviceOf(TFormMain *w, RoomViewState &s)
+{
+    if (!s.client) {
+        HttpClient *http = appPlatform().http;
+        if (!http) {
+            s.ownHttp = std::make_unique<CurlHttpClient>();
+            http = s.ownHttp.get();
+        }
+        s.client = std::make_unique<ServiceClient>(
+            *http, ServiceAddresses(w->Exe.webRoot, appPlatform().clock),
+            [w](const QString &line) { w->OutLogFile(line); }, appPlatform().waiter);
+    }
+    // The web root may have been read after the client was made.
+    if (s.client->addresses().webRoot() != ServiceAddresses(w->Exe.webRoot).webRoot())
+        s.client->setAddresses(ServiceAddresses(w->Exe.webRoot, appPlatform().clock));
+    return *s.client;
+}
+
+Clipboard &clipboardOf(RoomViewState &s)
+{
+    if (Clipboard *c = appPlatform().clipboard)
+        return *c;
+    if (!s.ownClipboard)
+        s.ownClipboard = std::make_unique<QtClipboard>();
+    return *s.ownClipboard;
+}
+} // namespace
+
+void TFormMain::connectRoomHandlers()
+{
+    RoomViews = std::make_shared<RoomViewState>(this);
+    RoomViewState &s = *RoomViews;
+
+    s.index.setReservationSource([this] {
+        QList<ScheduleEntry> rows;
+        rows.reserve(Sche.count());
+        for (const auto &row : Sche.rows())
+            rows.append(row.value);
+        return rows;
+    });
+    s.index.setEventViewSource([this] {
+        QList<EventViewEntry> rows;
+        rows.reserve(Events.count());
+        for (const auto &row : Events.rows())
+            rows.append(row.value);
+        return rows;
+    });
+    // Colours and markers follow those lists at the next repaint.
+    connect(&Sche, &ReservationList::changed, this, [this] {
+        RoomViews->index.reservationsChanged();
+        ui->ListView1->viewport()->update();
+    });
+    connect(&Events, &EventViewList::changed, this, [this] {
+        RoomViews->index.eventViewsChanged();
+        ui->ListView1->viewport()->update();
+    });
+    s.display.index = &s.index;
+    s.display.findList = &Finds;
+    s.display.keyword = ui->LE_Event->text();
+    connect(ui->LE_Event, &QLineEdit::textChanged, this, [this](const QString &text) {
+        RoomViews->display.keyword = text;
+        ui->ListView1->viewport()->update();
+    });
+
+    s.model = std::make_unique<RoomViewModel>(ListViewKind::Rooms);
+    s.model->setDisplay(&s.display);
+    s.model->setToday([] { return localNow().date(); });
+    s.model->setRows(DispList);
+    ui->ListView1->setModel(s.model.get());
+    connect(ui->ListView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            guarded(this, &TFormMain::ListView1SelectItem));
+
+    connect(ui->ButtonSearch, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonSearchClick));
+    connect(ui->ButtonDelSrch, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonDelSrchClick));
+    connect(ui->ButtonOnlive, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonOnliveClick));
+    connect(ui->ComboBoxOnliveGenre, &QComboBox::activated, this, guarded([this] { ComboBoxOnliveGenreClick(); }));
+    connect(ui->ButtonNextLive, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonNextLiveClick));
+    connect(ui->ButtonBM, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonBMClick));
+    connect(ui->ButtonStartTime, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonStartTimeClick));
+    connect(ui->ButtonEventOnlive, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonEventOnliveClick));
+
+    // Page changes by the user only.
+    s.optionInput = new UserInputMark(this);
+    s.mainInput = new UserInputMark(this);
+    watchUserInput(ui->PC_Option, s.optionInput);
+    watchUserInput(ui->PC_Main, s.mainInput);
+    connect(ui->PC_Option, &QTabWidget::currentChanged, this, [this] {
+        if (RoomViews->optionInput->take())
+            runGuarded([this] { PC_OptionChange(); });
+    });
+    connect(ui->PC_Main, &QTabWidget::currentChanged, this, [this] {
+        if (RoomViews->mainInput->take())
+            runGuarded([this] { PC_MainChange(); });
+    });
+
+    if (auto *a = findChild<QAction *>(QStringLiteral("mnNAME")))
+        connect(a, &QAction::triggered, this, guarded([this] { mnNAMEClick(); }));
+    if (auto *a = findChild<QAction *>(QStringLiteral("mnID")))
+        connect(a, &QAction::triggered, this, guarded([this] { mnIDClick(); }));
+    if (auto *a = findChild<QAction *>(QStringLiteral("mnURL")))
+        connect(a, &QAction::triggered, this, guarded([this] { mnURLClick(); }));
+}
+
+QString TFormMain::CheckEventList(const QString &eventName, const QString &roomId) const
+{
+    return RoomViews->display.CheckEventList(eventName, roomId);
+}
+
+void TFormMain::BMRefresh()
+{
+    RoomViews->sources.BMRefresh();
+    ui->ListViewBk->viewport()->update();
+}
+
+void TFormMain::ListWidth()
+{
+    RoomViewState &s = *RoomViews;
+    s.model->setRows(DispList);
+    const QStringList rooms = measureColumns(ListViewKind::Rooms, *DispList, &s.display, s.model->columnCount());
+    sizeColumns(ui->ListView1, rooms);
+    s.model->setItemCount(int(DispList->size()));
+
+    const int bookmarkColumns = ui->ListViewBk->model() ? ui->ListViewBk->model()->columnCount() : 0;
+    const QStringList bookmarks = measureColumns(ListViewKind::Bookmarks, BMList, nullptr, bookmarkColumns);
+    if (ListViewBkModel)
+        ListViewBkModel->reset();
+    sizeColumns(ui->ListViewBk, bookmarks);
+}
+
+namespace {
+// The list part of a fill or a tab change is done; the view shows it.
+void showList(TFormMain *w, Ui_TFormMain *ui)
+{
+    w->ListWidth();
+    ui->PC_Main->setCurrentWidget(ui->TabSheetList);
+}
+
+// Commands that replace or free the displayed list wait for no long action.
+bool refused()
+{
+    return BusyGuard::active();
+}
+} // namespace
+
+void TFormMain::ButtonSearchClick()
+{
+    if (refused())
+        return;
+    const QString text = ui->ComboBoxSrch->currentText();
+    QStringList history;
+    for (int i = 0; i < ui->ComboBoxSrch->count(); ++i)
+        history.append(ui->ComboBoxSrch->itemText(i));
+    searchHistoryUse(history, text);
+    {
+        const QSignalBlocker block(ui->ComboBoxSrch);
+        ui->ComboBoxSrch->clear();
+        ui->ComboBoxSrch->addItems(history);
+        ui->ComboBoxSrch->setCurrentIndex(0);
+    }
+
+    RoomViewState &s = *RoomViews;
+    bool profile = false;
+    {
+        const RepaintPause pause(ui->ListView1);
+        s.model->setItemCount(0);
+        profile = s.sources.fillSearch(serviceOf(this, s), text, localNow());
+        showList(this, ui.get());
+    }
+    ui->EditSearchTime->clear();
+    ui->EditSearchGet->setText(s.sources.stamps(SourceTab::Search).get);
+    if (profile)
+        ButtonStartTimeClick();
+    ui->PC_Main->setCurrentWidget(ui->TabSheetList);
+    ui->LabelStatus->setText(ui->EditSearchGet->text() + RoomSources::statusSuffix(SourceTab::Search));
+    ui->LabelTime->setText(ui->EditSearchTime->text());
+    DisableButtons();
+}
+
+void TFormMain::ButtonDelSrchClick()
+{
+    const QString text = ui->ComboBoxSrch->currentText();
+    for (int i = 0; i < ui->ComboBoxSrch->count(); ++i) {
+        if (ui->ComboBoxSrch->itemText(i) == text) {
+            const QSignalBlocker block(ui->ComboBoxSrch);
+            ui->ComboBoxSrch->removeItem(i);
+            ui->ComboBoxSrch->setEditText(text);
+            return;
+        }
+    }
+}
+
+void TFormMain::DisplayOnliveSub()
+{
+    RoomViews->sources.DisplayOnliveSub(ui->ComboBoxOnliveGenre->currentIndex(),
+                                        ui->ComboBoxOnliveGenre->currentText());
+}
+
+void TFormMain::ButtonOnliveClick()
+{
+    if (refused())
+        return;
+    RoomViewState &s = *RoomViews;
+    {
+        const RepaintPause pause(ui->ListView1);
+        s.model->setItemCount(0);
+        s.sources.fillOnlive(serviceOf(this, s), ui->ComboBoxOnliveGenre->currentIndex(),
+                             ui->ComboBoxOnliveGenre->currentText(), localNow());
+        showList(this, ui.get());
+    }
+    ui->EditOnliveGet->setText(s.sources.stamps(SourceTab::Onlive).get);
+    ui->EditOnliveTime->clear();
+    ui->LabelStatus->setText(ui->EditOnliveGet->text() + RoomSources::statusSuffix(SourceTab::Onlive));
+    ui->LabelTime->setText(ui->EditOnliveTime->text());
+    DisableButtons();
+}
+
+void TFormMain::ComboBoxOnliveGenreClick()
+{
+    if (refused())
+        return;
+    RoomViewState &s = *RoomViews;
+    const RepaintPause pause(ui->ListView1);
+    s.model->setItemCount(0);
+    DisplayOnliveSub();
+    s.sources.prepareShow();
+    showList(this, ui.get());
+}
+
+void TFormMain::ButtonNextLiveClick()
+{
+    if (refused())
+        return;
+    RoomViewState &s = *RoomViews;
+    {
+        const RepaintPause pause(ui->ListView1);
+        s.model->setItemCount(0);
+        s.sources.fillNextLive(serviceOf(this, s), ui->ComboBoxNextLiveGenre->currentIndex(), localNow());
+        showList(this, ui.get());
+    }
+    ui->EditNextliveGet->setText(s.sources.stamps(SourceTab::NextLive).get);
+    ui->EditNextliveTime->clear();
+    ui->LabelStatus->setText(ui->EditNextliveGet->text() + RoomSources::statusSuffix(SourceTab::NextLive));
+    ui->LabelTime->setText(ui->EditNextliveTime->text());
+    DisableButtons();
+}
+
+void TFormMain::ButtonBMClick()
+{
+    if (refused())
+        return;
+    RoomViewState &s = *RoomViews;
+    const std::array<bool, 6> checked{ui->CheckBox0->isChecked(), ui->CheckBox1->isChecked(),
+                                      ui->CheckBox2->isChecked(), ui->CheckBox3->isChecked(),
+                                      ui->CheckBox4->isChecked(), ui->CheckBox5->isChecked()};
+    {
+        s.model->setItemCount(0);
+        const RepaintPause pause(ui->ListView1);
+        s.sources.fillBookmarks(checked, localNow());
+        showList(this, ui.get());
+    }
+    ui->EditBMGet->setText(s.sources.stamps(SourceTab::Bookmark).get);
+    ui->EditBMTime->clear();
+    ui->LabelStatus->setText(ui->EditBMGet->text() + RoomSources::statusSuffix(SourceTab::Bookmark));
+    ui->LabelTime->setText(ui->EditBMTime->text());
+    DisableButtons();
+}
+
+void TFormMain::PC_OptionChange()
+{
+    RoomViewState &s = *RoomViews;
+    const TabControls now = tabControls(ui.get());
+    if (refused()) {
+        // The list under a long action stays; so does the page that shows it.
+        const QSignalBlocker block(ui->PC_Option);
+        ui->PC_Option->setCurrentIndex(s.shownOptionTab);
+        return;
+    }
+    s.shownOptionTab = ui->PC_Option->currentIndex();
+    if (now.tab == SourceTab::Get) {
+        DisableButtons();
+        return;
+    }
+    {
+        const RepaintPause pause(ui->ListView1);
+        s.model->setItemCount(0);
+        s.sources.PC_OptionChange(now.tab);
+        ui->LabelStatus->setText(now.get->text() + RoomSources::statusSuffix(now.tab));
+        ui->LabelTime->setText(now.time->text());
+        s.sources.prepareShow();
+        showList(this, ui.get());
+    }
+    DisableButtons();
+}
+
+void TFormMain::PC_MainChange()
+{
+    DisableButtons();
+}
+
+void TFormMain::ListView1SelectItem()
+{
+    RoomViewState &s = *RoomViews;
+    const QModelIndex current = ui->ListView1->selectionModel()->currentIndex();
+    if (!current.isValid() || !ui->ListView1->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+        return;
+    const int row = current.row();
+    if (row < 0 || row >= DispList->size())
+        return;
+    const RoomRow &r = (*DispList)[row];
+    s.copyName = r[RoomRow::RoomName];
+    s.copyUrl = r[RoomRow::UrlKey];
+    s.copyId = r[RoomRow::RoomId];
+    if (auto *a = findChild<QAction *>(QStringLiteral("mnNAME")))
+        a->setText(menuCaption(s.copyName));
+    if (auto *a = findChild<QAction *>(QStringLiteral("mnURL")))
+        a->setText(menuCaption(s.copyUrl));
+    if (auto *a = findChild<QAction *>(QStringLiteral("mnID")))
+        a->setText(menuCaption(s.copyId));
+    bool bookmarked = false;
+    for (const RoomRow &b : BMList) {
+        if (b[RoomRow::RoomId] == r[RoomRow::RoomId]) {
+            bookmarked = true;
+            break;
+        }
+    }
+    if (auto *a = findChild<QAction *>(QStringLiteral("mnBookmark")))
+        a->setChecked(bookmarked);
+}
+
+void TFormMain::mnNAMEClick()
+{
+    clipboardOf(*RoomViews).setText(RoomViews->copyName);
+}
+
+void TFormMain::mnIDClick()
+{
+    clipboardOf(*RoomViews).setText(RoomViews->copyId);
+}
+
+void TFormMain::mnURLClick()
+{
+    clipboardOf(*RoomViews).setText(RoomViews->copyUrl);
+}
+
+namespace {
+void runRefresh(TFormMain *w, Ui_TFormMain *ui, RoomViewState &s, RefreshKind kind)
+{
+    const BusyGuard busy;
+
+    // Without a minimise button while the progress window shows; every path out restores it,
+    // repainting and the progress window before an error is shown. The window manager honours
+    // single buttons only for customised frames.
+    const Qt::WindowFlags original = w->windowFlags();
+    const bool visible = w->isVisible();
+    // New flags re-create the native window: keep where it is and whether it is maximised.
+    auto setFlags = [w, visible](Qt::WindowFlags flags) {
+        const QByteArray geometry = w->saveGeometry();
+        const Qt::WindowStates state = w->windowState();
+        w->setWindowFlags(flags);
+        if (!visible)
+            return;
+        w->restoreGeometry(geometry);
+        w->setWindowState(state);
+        w->show();
+    };
+    const RepaintPause pause(ui->ListView1);
+    setFlags((original | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) &
+             ~Qt::WindowMinimizeButtonHint);
+    const ScopeExit restore([&] {
+        FormRun->hide();
+        setFlags(original);
+    });
+
+    FormRun->setWindowTitle(QStringLiteral("情報取得中"));
+    FormRun->bAbort = false;
+    FormRun->ui->Memo1->clear();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        FormRun->move(screen->availableGeometry().center() - FormRun->rect().center());
+    FormRun->show();
+
+    ServiceClient &client = serviceOf(w, s);
+    Waiter *waiter = appPlatform().waiter;
+    RowRefreshHooks hooks;
+    hooks.showRow = [](const RoomRow &r) {
+        FormRun->ui->Memo1->setPlainText(r[RoomRow::RoomId] + QLatin1Char('\n') + r[RoomRow::Name] + QLatin1Char('\n') +
+                                         r[RoomRow::RoomName]);
+    };
+    hooks.breathe = [waiter] {
+        if (waiter)
+            waiter->breathe();
+    };
+    hooks.aborted = [] { return FormRun->bAbort; };
+    hooks.fetchRow = [&client](RoomRow &r) { GetGridStringSub(client, r); };
+    hooks.checkOnlive = [&client](const QString &id) { return client.CheckOnlive(id); };
+    try {
+        refreshRows(s.sources, kind, hooks);
+    } catch (...) {
+        s.model->repaint();
+        throw;
+    }
+    w->ListWidth();
+}
+
+void refreshAndStamp(TFormMain *w, Ui_TFormMain *ui, RoomViewState &s, RefreshKind kind)
+{
+    const TabControls tab = tabControls(ui);
+    if (tab.tab == SourceTab::Get || BusyGuard::active())
+        return;
+    runRefresh(w, ui, s, kind);
+    ui->PC_Main->setCurrentWidget(ui->TabSheetList);
+    const QString text = stampText(localNow()) + QStringLiteral("：時刻取得");
+    ui->LabelTime->setText(text);
+    tab.time->setText(text);
+    w->DisableButtons();
+}
+} // namespace
+
+void TFormMain::ButtonStartTimeClick()
+{
+    refreshAndStamp(this, ui.get(), *RoomViews, RefreshKind::StartTime);
+}
+
+void TFormMain::ButtonEventOnliveClick()
+{
+    refreshAndStamp(this, ui.get(), *RoomViews, RefreshKind::EventOnlive);
+}
