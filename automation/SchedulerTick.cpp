@@ -1,6 +1,7 @@
 #include "automation/SchedulerTick.h"
 
 #include "automation/DueTimes.h"
+#include "core/ErrorGuard.h"
 #include "platform/Clock.h"
 
 #include <exception>
@@ -46,8 +47,8 @@ QString SchedulerTick::Timer1Timer()
     QString error;
     try {
         tick();
-    } catch (const std::exception &e) {
-        error = QString::fromStdString(e.what());
+    } catch (const std::exception &) {
+        error = errorMessage(std::current_exception());
         m_host.OutLogFile(QStringLiteral("■ERROR■：Timer1Timer：") + error);
     }
     m_host.setTimerEnabled(true);

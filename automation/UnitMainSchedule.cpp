@@ -15,12 +15,8 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/Launcher.h"
 #include "platform/Notifier.h"
 #include "platform/Platform.h"
-#include "platform/Waiter.h"
-#include "platform/X11WindowDriver.h"
-#include "platform/gui/QtClipboard.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -42,28 +38,6 @@ void paintPanel(QLabel *panel, quint32 background, quint32 text)
         QStringLiteral("background-color: %1; color: %2;").arg(colourName(background), colourName(text)));
 }
 
-// The window, input and clipboard services of the automation, real ones unless a test has set its own.
-Platform &automationPlatform()
-{
-    Platform &p = appPlatform();
-    static std::unique_ptr<X11WindowDriver> windows;
-    static std::unique_ptr<ProcessLauncher> launcher;
-    static std::unique_ptr<QtClipboard> clipboard;
-    if (!p.windows) {
-        windows = std::make_unique<X11WindowDriver>();
-        p.windows = windows.get();
-    }
-    if (!p.launcher) {
-        launcher = std::make_unique<ProcessLauncher>(p.windows);
-        p.launcher = launcher.get();
-    }
-    if (!p.clipboard) {
-        clipboard = std::make_unique<QtClipboard>();
-        p.clipboard = clipboard.get();
-    }
-    return p;
-}
-
 class MainScheduleHost : public ScheduleHost
 {
 public:
@@ -71,26 +45,9 @@ public:
 
     const HostSettings &hostSettings() const override { return m_main.Host; }
 
-    BrowserContext browserContext() const override
-    {
-        Platform &p = automationPlatform();
-        BrowserContext ctx;
-        ctx.cmdList = &m_main.CmdList;
-        ctx.webRoot = m_main.Exe.webRoot;
-        ctx.getChrome = m_main.Host.getChrome;
-        ctx.mouseChrome = m_main.Host.mouseChrome;
-        ctx.preVlo = m_main.Host.preVlo;
-        ctx.getRestart = m_main.Host.getRestart;
-        ctx.liteGet = m_main.Host.liteGet;
-        ctx.launcher = p.launcher;
-        ctx.windows = p.windows;
-        ctx.waiter = p.waiter;
-        TFormMain *main = &m_main;
-        ctx.log = [main](const QString &line) { main->OutLogFile(line); };
-        return ctx;
-    }
+    BrowserContext browserContext() const override { return m_main.browserContext(); }
 
-    Clipboard &clipboard() override { return *automationPlatform().clipboard; }
+    Clipboard &clipboard() override { return *appPlatform().clipboard; }
 
     bool busy() const override { return BusyGuard::active(); }
 

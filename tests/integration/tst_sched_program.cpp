@@ -1,0 +1,237 @@
+// The whole program under X with the real window layer, the real launcher and the service stub:
+// a reservation file loaded at start and run with "START" writes the scheduler's log, clicks in the
+// browser window, runs a collection over the stub's rooms and closes the browsers again. The probe
+// window of the window-driving test stands in for the browser; the clock is the test's.
+#include "ProgramFixture.h"
+
+#include "core/BusyGuard.h"
+#include "core/Tables.h"
+#include "platform/Launcher.h"
+#include "platform/X11WindowDriver.h"
+#include "platform/gui/QtClipboard.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+const QString kProbe = QStringLiteral(LW_BINARY_DIR "/tests/integration_tst_x11windows");
+const QString kTitle = QStringLiteral("Lanternwick Probe 窓");
+const QString kKeyword = QStringLiteral("LANTERNWICK PROBE 窓");
+constexpr int kDeadlineMs = 15000;
+
+QByteArray live(int roomId, const QString &key)
+{
+    return QStringLiteral(R"({"room_url_key":"%2","started_at":1765612800,"genre_id":101,"main_name":"ルーム%1",)"
+                          R"("premium_room_type":0,"room_id":%1,"is_online":true})")
+        .arg(roomId)
+        .arg(key)
+        .toUtf8();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    writeBytes(path, bytes);
+}
+
+QStringList logMessages(const QString &path)
+{
+    const QByteArray bytes = readBytes(path);
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    QStringList out;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out.append(line.mid(line.indexOf(QLatin1Char(']')) + 1));
+    return out;
+}
+
+// The real launcher, counting the programs it has started.
+class CountingLauncher : public Launcher
+{
+public:
+    explicit CountingLauncher(WindowDriver *windows) : m_inner(windows) {}
+    bool start(const QString &program, const QStringList &arguments, bool maximized, QString *error) override
+    {
+        ++started;
+        return m_inner.start(program, arguments, maximized, error);
+    }
+    int started = 0;
+
+private:
+    ProcessLauncher m_inner;
+};
+
+// Waits until every browser started so far stands maximised (and every one not yet closed has its
+// window), instead of for a fixed time.
+class SettleWaiter : public Waiter
+{
+public:
+    SettleWaiter(FakeClock &clock, std::function<bool()> settled) : m_clock(clock), m_settled(std::move(settled)) {}
+    void wait(int ms) override
+    {
+        m_clock.advanceMs(ms);
+        QTest::qWaitFor(m_settled, kDeadlineMs);
+    }
+    void breathe() override { QCoreApplication::processEvents(); }
+
+private:
+    FakeClock &m_clock;
+    std::function<bool()> m_settled;
+};
+} // namespace
+
+class TestSchedProgram : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_fixtures;
+    QProcess m_stub;
+    int m_port = 0;
+    QString m_record;
+
+    QStringList records() const
+    {
+        QFile f(m_record);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    int recordCount(const QString &prefix) const
+    {
+        int n = 0;
+        for (const QString &r : records())
+            n += r.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+    int probeWindows(WindowDriver &driver)
+    {
+        int n = 0;
+        for (const WindowInfo &w : driver.topLevelWindows())
+            n += w.title == kTitle ? 1 : 0;
+        return n;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(kProbe), qPrintable(kProbe));
+        const QString dir = m_fixtures.path();
+        writeFile(dir + "/api/live/onlives.json", "{\"onlives\":[{\"genre_id\":101,\"lives\":[" + live(1, "key1") +
+                                                      "," + live(2, "key2") + "," + live(3, "key3") + "]}]}");
+        const QByteArray onLive = R"({"live_watch_incentive":1,"is_login":false})";
+        for (int id = 1; id <= 3; ++id)
+            writeFile(dir + QStringLiteral("/api/live/polling/%1.json").arg(id), onLive);
+        m_stub.setProgram(QStringLiteral(LW_BINARY_DIR "/tools/service-stub/lanternwick-service-stub"));
+        m_stub.setArguments({"--port", "0", "--fixtures", dir, "--rooms", "0"});
+        m_stub.start();
+        QVERIFY2(m_stub.waitForStarted(10000), qPrintable(m_stub.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_stub.canReadLine(), 10000);
+        bool ok = false;
+        m_port = m_stub.readLine().trimmed().toInt(&ok);
+        QVERIFY(ok && m_port > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        m_stub.kill();
+        m_stub.waitForFinished(5000);
+    }
+
+    void reservationFileRunWithStart()
+    {
+        resetTables();
+        BusyGuard::reset();
+        ProgramFixture program;
+        m_record = program.dir.filePath(QStringLiteral("probe.txt"));
+        const QString webRoot = QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+        writeFile(program.system.base() + ".ini", QStringLiteral("[Service]\r\nWebRoot=%1\r\n").arg(webRoot).toUtf8());
+        // the count carries its notice mark already, so its click meets one browser window only
+        const QString sche = QStringLiteral("2026/12/13 12:00\tカウント\t部屋A\t13 12:00\tPUSH\tabc\t1\t\r\n"
+                                            "2026/12/13 12:01\t星回収1回\t\t\t\t\t\t\r\n"
+                                            "2026/12/13 12:02\tブラウザ終了\t\t\t\t\t\t\r\n");
+        writeFile(program.path("_user.Sche"), QByteArray("\xFF\xFE", 2) + utf16le(sche));
+        program.clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 59, 0)));
+        program.start();
+
+        X11WindowDriver driver;
+        QVERIFY2(driver.available(), qPrintable(driver.unavailableReason()));
+        CountingLauncher launcher(&driver);
+        QtClipboard clipboard;
+        auto settled = [&] {
+            const int started = launcher.started;
+            return recordCount(QStringLiteral("state\tmaximized")) >= started &&
+                   probeWindows(driver) >= started - recordCount(QStringLiteral("close"));
+        };
+        SettleWaiter waiter(program.clock, settled);
+        Platform &p = appPlatform();
+        p.windows = &driver;
+        p.launcher = &launcher;
+        p.clipboard = &clipboard;
+        p.waiter = &waiter;
+
+        TCmdItem probe;
+        probe.Title = QStringLiteral("Chrome");
+        probe.Params = {"", kProbe, "--probe-window \"" + m_record + "\"", kKeyword, "640", "500", "", "", "", ""};
+        FormMain->CmdList = {probe};
+        FormMain->Host.onceMax = 2;
+        FormMain->Host.mouseWait = 0;
+        FormMain->Host.preVlo = webRoot + QStringLiteral("/mypage");
+        QCOMPARE(FormMain->Sche.count(), 3);
+
+        auto *button = ProgramFixture::control<QPushButton>("Btn_Loop");
+        button->click();
+        QVERIFY(FormMain->LoopRunning);
+        for (QDateTime t = program.clock.localNow(); t < QDateTime(QDate(2026, 12, 13), QTime(12, 5, 0));
+             t = t.addSecs(1)) {
+            program.clock.setLocal(std::max(t, program.clock.localNow()));
+            FormMain->Timer1Timer();
+            if (!FormMain->LoopRunning)
+                break;
+            // the second between two ticks: browsers started by the tick come up
+            QTest::qWaitFor(settled, kDeadlineMs);
+        }
+        QCOMPARE(program.dialogs.errors, QStringList());
+        QCOMPARE(button->text(), QStringLiteral("START"));
+        QCOMPARE(FormMain->Sche.count(), 0);
+
+        const QStringList log = logMessages(program.path("_user_host.log"));
+        QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^【"))),
+                 QStringList({
+                     "【2026/12/13 12:00】カウント[abc]+Delete",
+                     "【2026/12/13 12:00】カウント[abc]END",
+                     "【2026/12/13 12:01】まもなく星回収1回が始まります",
+                     "【2026/12/13 12:01】Delete【星回収1回:】",
+                     "【2026/12/13 12:01】星回収1回",
+                     "【2026/12/13 12:01】星回収1回(2/2):END",
+                     "【2026/12/13 12:02】まもなくブラウザ終了が始まります",
+                     "【2026/12/13 12:02】Delete【ブラウザ終了:】",
+                     "【2026/12/13 12:02】ブラウザ終了",
+                     "【2026/12/13 12:02】ブラウザ終了:END",
+                 }));
+        QVERIFY(log.contains(QStringLiteral("GetOnLive:3(星:3,種:0)")));
+        QVERIFY(log.contains(QStringLiteral("LoopRoom(01/02):12/13 17:00:101:ルーム3:key3")));
+        QCOMPARE(program.notifier.balloons.size(), 2);
+
+        // the click landed in the browser window; the run opened two pages; every browser closed
+        QVERIFY2(recordCount(QStringLiteral("click\t640,500")) == 1, qPrintable(records().join('|')));
+        QCOMPARE(recordCount(QStringLiteral("args\t")), 3);
+        QVERIFY(records().first().endsWith(webRoot + QStringLiteral("/abc")));
+        QVERIFY2(QTest::qWaitFor([&] { return probeWindows(driver) == 0; }, kDeadlineMs),
+                 qPrintable(records().join('|')));
+        QCOMPARE(recordCount(QStringLiteral("close")), 3);
+        program.stop();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestSchedProgram test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sched_program.moc"
