@@ -12,10 +12,7 @@
 #include "automation/UnitTab.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/HttpClient.h"
-#include "platform/Launcher.h"
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
 #include "service/ServiceClient.h"
@@ -64,29 +61,14 @@ public:
     void fetchOnlive(RoomList &rows) override
     {
         ::GetOnlive(
-            service(), waiter(), [this](const QString &l) { log(l); }, rows);
+            m_main.service(), waiter(), [this](const QString &l) { log(l); }, rows);
     }
 
-    bool checkOnlive(const QString &roomId) override { return service().CheckOnlive(roomId); }
+    bool checkOnlive(const QString &roomId) override { return m_main.service().CheckOnlive(roomId); }
 
     void liveTab(const QString &urlKey, const QString &query) override
     {
-        Platform &p = appPlatform();
-        if (!p.launcher && !m_launcher)
-            m_launcher = std::make_unique<ProcessLauncher>();
-        BrowserContext ctx;
-        ctx.cmdList = &m_main.CmdList;
-        ctx.webRoot = m_main.Exe.webRoot;
-        ctx.getChrome = m_main.Host.getChrome;
-        ctx.mouseChrome = m_main.Host.mouseChrome;
-        ctx.preVlo = m_main.Host.preVlo;
-        ctx.getRestart = m_main.Host.getRestart;
-        ctx.liteGet = m_main.Host.liteGet;
-        ctx.launcher = p.launcher ? p.launcher : m_launcher.get();
-        ctx.windows = p.windows;
-        ctx.waiter = &waiter();
-        ctx.log = [this](const QString &l) { log(l); };
-        LiveTab(ctx, urlKey, query);
+        LiveTab(m_main.browserContext(), urlKey, query);
     }
 
     void addPlanned(bool seedMode, int pages) override
@@ -99,30 +81,7 @@ public:
 
     const RoomList &bookmarks() const override { return m_main.BMList; }
 
-    void setMinimizeButton(bool on) override
-    {
-        Qt::WindowFlags flags;
-        if (on) {
-            if (!m_savedFlags)
-                return;
-            flags = *m_savedFlags;
-            m_savedFlags.reset();
-        } else {
-            if (m_savedFlags)
-                return;
-            m_savedFlags = m_main.windowFlags();
-            flags = *m_savedFlags;
-            // Without any hint the window manager shows every button: name the others explicitly.
-            if (!(flags & kButtonHints))
-                flags |= kButtonHints | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-            flags &= ~Qt::WindowMinimizeButtonHint;
-        }
-        // Changing the frame's buttons hides a shown window; show it again as it was.
-        const bool shown = m_main.isVisible();
-        m_main.setWindowFlags(flags);
-        if (shown)
-            m_main.show();
-    }
+    void setMinimizeButton(bool on) override { m_main.setMinimizeButton(on); }
 
     QString statusTitle() const override { return FormTab ? FormTab->ui->Label1->text() : QString(); }
 
@@ -158,54 +117,12 @@ public:
             FormTab->hideFromTop();
     }
 
-    Waiter &waiter()
-    {
-        Waiter *w = appPlatform().waiter;
-        if (!w) {
-            if (!m_waiter)
-                m_waiter = std::make_unique<EventLoopWaiter>();
-            w = m_waiter.get();
-        }
-        return *w;
-    }
+    Waiter &waiter() { return *appPlatform().waiter; }
 
 private:
-    // The run's own client: the on-live reply it re-roots cannot be replaced by another request.
-    ServiceClient &service()
-    {
-        Platform &p = appPlatform();
-        HttpClient *http = p.http;
-        if (!http) {
-            if (!m_http)
-                m_http = std::make_unique<CurlHttpClient>();
-            http = m_http.get();
-        }
-        if (!m_service || m_serviceHttp != http) {
-            m_service = std::make_unique<ServiceClient>(
-                *http, ServiceAddresses(), [this](const QString &l) { log(l); }, &waiter());
-            m_serviceHttp = http;
-        }
-        m_service->setAddresses(ServiceAddresses(m_main.Exe.webRoot, p.clock));
-        return *m_service;
-    }
-
-    static constexpr Qt::WindowFlags kButtonHints =
-        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-
     TFormMain &m_main;
-    std::optional<Qt::WindowFlags> m_savedFlags; // the frame before a run took its minimise button
-    std::unique_ptr<HttpClient> m_http;
-    HttpClient *m_serviceHttp = nullptr;
-    std::unique_ptr<ServiceClient> m_service;
-    std::unique_ptr<Launcher> m_launcher;
-    std::unique_ptr<Waiter> m_waiter;
 };
 
-QDateTime localNow()
-{
-    const Clock *clock = appPlatform().clock;
-    return clock ? clock->localNow() : QDateTime::currentDateTime();
-}
 } // namespace
 
 CollectionRun &TFormMain::Collection()
@@ -271,12 +188,12 @@ void TFormMain::startManualCollection(bool seedMode, bool oneBatch)
 
 void TFormMain::SetTimeGetStars(int n)
 {
-    SetTimeGet(Host.starsTime, Host.starsNum, n, localNow(), Host.timeAdjustGet);
+    SetTimeGet(Host.starsTime, Host.starsNum, n, appLocalNow(), Host.timeAdjustGet);
 }
 
 void TFormMain::SetTimeGetBeens(int n)
 {
-    SetTimeGet(Host.beensTime, Host.beensNum, n, localNow(), Host.timeAdjustGet);
+    SetTimeGet(Host.beensTime, Host.beensNum, n, appLocalNow(), Host.timeAdjustGet);
 }
 
 void TFormMain::PanelTimeStarsDblClick()

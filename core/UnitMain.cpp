@@ -16,6 +16,9 @@
 #include "platform/SystemInfo.h"
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/TrayNotifier.h"
+#include "service/ListWidth.h"
+#include "service/RoomListModel.h"
+#include "service/ServiceClient.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -32,57 +35,11 @@ const QString kFileVersion = QStringLiteral(LW_VERSION);
 const QString kLegalCopyright = QStringLiteral("Copyright (C) 2026 Lanternwick developers");
 
 // The designed columns of the list views.
-const QStringList kListView1Columns{
-    QStringLiteral("配信者"),   QStringLiteral("開始時刻"), QStringLiteral("NextLive"), QStringLiteral("ジャンル"),
-    QStringLiteral("イベ開始"), QStringLiteral("イベ終了"), QStringLiteral("ルーム名"), QStringLiteral("フォロワー"),
-    QStringLiteral("リーグ"),   QStringLiteral("Online"),   QStringLiteral("room_id"),  QStringLiteral("URL"),
-};
-const QStringList kListViewBkColumns{QStringLiteral("配信者"), QStringLiteral("room_id"), QStringLiteral("URL"),
-                                     QStringLiteral("ルーム名"), QStringLiteral("種類")};
-const QStringList kListViewScheColumns{
-    QStringLiteral("開始日時"), QStringLiteral("処理内容"), QStringLiteral("ルーム名"), QStringLiteral("基準"),
-    QStringLiteral("事前通知"), QStringLiteral("URL"),      QStringLiteral("ID"),       QStringLiteral("文字列"),
-};
-const QStringList kListViewScheViewColumns{QStringLiteral("時刻"), QStringLiteral("項目")};
 const QStringList kListViewEventColumns{QStringLiteral("日時"), QStringLiteral("ルームID"), QStringLiteral("ルーム名"),
                                         QStringLiteral("URL")};
 const QStringList kListViewFindColumns{QStringLiteral("記号"), QStringLiteral("検索文字")};
 
 const QString kRoomsSuffix = QStringLiteral(" ルーム");
-
-// The field a room list column shows, through the column table matched at start.
-QString roomColumnText(const RoomRow &row, int column, bool bookmarkView)
-{
-    for (int i = 0; !defListView[i].Caption.isEmpty(); ++i) {
-        const ListColumnEntry &entry = defListView[i];
-        if ((bookmarkView ? entry.BkCol : entry.ListCol) == column)
-            return row[entry.Index];
-    }
-    return QString();
-}
-
-QString reservationText(const ScheduleEntry &e, int column)
-{
-    switch (column) {
-    case 0:
-        return e.Caption;
-    case 1:
-        return e.Action;
-    case 2:
-        return e.RoomName;
-    case 3:
-        return e.BaseLabel;
-    case 4:
-        return e.Notice;
-    case 5:
-        return e.UrlKey;
-    case 6:
-        return e.RoomId;
-    case 7:
-        return e.Parameter;
-    }
-    return QString();
-}
 
 QString eventViewText(const EventViewEntry &e, int column)
 {
@@ -162,27 +119,6 @@ TFormMain::~TFormMain()
 
 void TFormMain::createModels()
 {
-    ListView1Model = new TextTableModel(
-        kListView1Columns, [this] { return int(DispList->size()); },
-        [this](int row, int column) { return roomColumnText(DispList->at(row), column, false); }, this);
-    ui->ListView1->setModel(ListView1Model);
-    ListViewBkModel = new TextTableModel(
-        kListViewBkColumns, [this] { return int(BMList.size()); },
-        [this](int row, int column) { return roomColumnText(BMList.at(row), column, true); }, this);
-    ui->ListViewBk->setModel(ListViewBkModel);
-    ListViewScheModel = new TextTableModel(
-        kListViewScheColumns, [this] { return int(Sche.count()); },
-        [this](int row, int column) { return reservationText(Sche.at(row), column); }, this);
-    ui->ListViewSche->setModel(ListViewScheModel);
-    connect(&Sche, &ReservationList::changed, ListViewScheModel, &TextTableModel::reset);
-    const int scheWidths[] = {160, 100, 140, 80, 100};
-    for (int i = 0; i < int(std::size(scheWidths)); ++i)
-        ui->ListViewSche->setColumnWidth(i, scheWidths[i]);
-    // The preview shows what the one-second tick puts there.
-    ListViewScheViewModel = new TextTableModel(
-        kListViewScheViewColumns, [] { return 0; }, [](int, int) { return QString(); }, this);
-    ui->ListViewScheView->setModel(ListViewScheViewModel);
-    ui->ListViewScheView->setColumnWidth(0, 60);
     ListViewEventModel = new TextTableModel(
         kListViewEventColumns, [this] { return int(Events.count()); },
         [this](int row, int column) { return eventViewText(Events.at(row), column); }, this);
@@ -268,7 +204,6 @@ void TFormMain::FormCreate()
     }
     // 8. Columns of both room list views matched to the column table.
     matchListColumns();
-    ListViewBkModel->reset();
     // 9.-12., 15.-19. Every list file that exists. A file that cannot be read is reported below;
     // the others still load, and the save leaves that file alone.
     m_store = std::make_unique<ListStore>(*m_naming);
@@ -343,18 +278,15 @@ UserSettings TFormMain::userSettingsFromControls() const
 
 void TFormMain::matchListColumns()
 {
-    for (int i = 0; !defListView[i].Caption.isEmpty(); ++i) {
-        defListView[i].ListCol = int(kListView1Columns.indexOf(defListView[i].Caption));
-        defListView[i].BkCol = int(kListViewBkColumns.indexOf(defListView[i].Caption));
-    }
-    ListView1Model->reset();
+    ::matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
+    ::matchListColumns(ListViewKind::Bookmarks, RoomListModel::captions(ListViewKind::Bookmarks));
+    ListView1Model->repaint();
 }
 
 void TFormMain::showLoadedLists()
 {
-    ListViewBkModel->reset();
-    ui->ListViewBk->header()->resizeSections(QHeaderView::ResizeToContents);
-    ListViewScheModel->reset();
+    ListViewBkModel->setItemCount(int(BMList.size()));
+    ListWidth();
     ListViewEventModel->reset();
     ui->lbl_EvTotal->setText(QString::number(Events.count()) + kRoomsSuffix);
     ListViewFindModel->reset();
@@ -441,7 +373,9 @@ void TFormMain::FormClose()
     ClearScheList();
     ClearPatList();
     ClearCmdList();
-    for (TextTableModel *model : {ListView1Model, ListViewBkModel, ListViewEventModel, ListViewFindModel})
+    ListView1Model->setItemCount(0);
+    ListViewBkModel->setItemCount(0);
+    for (TextTableModel *model : {ListViewEventModel, ListViewFindModel})
         model->reset();
     if (KeepAwake *keepAwake = appPlatform().keepAwake)
         keepAwake->release();
@@ -460,6 +394,37 @@ void TFormMain::ButtonLogviewClick()
     } else if (result == ModalResult::ClearLog) {
         m_log->rewrite(QStringList());
     }
+}
+
+void TFormMain::setMinimizeButton(bool on)
+{
+    if (!on) {
+        if (m_minimizeTaken++ > 0)
+            return;
+        m_flagsBeforeLongAction = windowFlags();
+        // The window manager honours single buttons only for customised frames.
+        applyWindowFlags((m_flagsBeforeLongAction | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) &
+                         ~Qt::WindowMinimizeButtonHint);
+        return;
+    }
+    if (m_minimizeTaken == 0 || --m_minimizeTaken > 0)
+        return;
+    applyWindowFlags(m_flagsBeforeLongAction);
+}
+
+void TFormMain::applyWindowFlags(Qt::WindowFlags flags)
+{
+    // New flags re-create the native window and hide it: keep where it is and whether it is maximised.
+    const bool visible = isVisible();
+    const QByteArray geometry = saveGeometry();
+    const Qt::WindowStates state = windowState();
+    setWindowFlags(flags);
+    if (!visible)
+        return;
+    restoreGeometry(geometry);
+    setWindowState(state);
+    show();
 }
 
 void TFormMain::DisableButtons()

@@ -16,10 +16,12 @@
 class CollectHost;
 class CollectionRun;
 class FileNaming;
+class ServiceClient;
 class LogFile;
 struct RoomViewState;
 class QCloseEvent;
 class QTimer;
+class RoomListModel;
 class TextTableModel;
 class Ui_TFormMain;
 
@@ -128,10 +130,8 @@ public:
     QTimer *TimerGet;
 
     // Views over the lists, asked for texts as they paint.
-    TextTableModel *ListView1Model;
-    TextTableModel *ListViewBkModel;
-    TextTableModel *ListViewScheModel;
-    TextTableModel *ListViewScheViewModel;
+    RoomListModel *ListView1Model = nullptr;
+    RoomListModel *ListViewBkModel = nullptr;
     TextTableModel *ListViewEventModel;
     TextTableModel *ListViewFindModel;
 
@@ -139,6 +139,15 @@ public:
     // The browser entries, purpose titles and settings as they stand now, with the platform services.
     BrowserContext browserContext();
     void Button1Click();
+
+    // ---- the service (service/UnitMainService.cpp)
+    // The program's one client of the service; its last grid is what the WORK tab shows.
+    ServiceClient &service();
+
+    // ---- long actions
+    // Takes the minimise button away while a long action runs (false) and gives it back (true);
+    // nested calls give it back with the last one.
+    void setMinimizeButton(bool on);
     // ---- collection runs (automation/UnitMainCollect.cpp)
     void ButtonGetStarClick();
     void ButtonGetBeensClick();
@@ -168,6 +177,7 @@ protected:
 private:
     void connectFrameHandlers();
     void connectBrowserHandlers();
+    void applyWindowFlags(Qt::WindowFlags flags);
     void matchListColumns();
     void fillGenres();
     void createModels();
@@ -179,6 +189,9 @@ private:
     std::unique_ptr<FileNaming> m_naming;
     std::unique_ptr<LogFile> m_log;
     std::unique_ptr<ListStore> m_store;
+    std::unique_ptr<ServiceClient> m_service;
+    int m_minimizeTaken = 0;
+    Qt::WindowFlags m_flagsBeforeLongAction;
 
     bool m_closed = false;
     bool m_closePending = false;

@@ -18,6 +18,7 @@
 #include "memo/UnitMemo.h"
 #include "memo/UnitUserName.h"
 #include "platform/Clock.h"
+#include "platform/HttpClient.h"
 #include "platform/KeepAwake.h"
 #include "platform/Launcher.h"
 #include "platform/Platform.h"
@@ -45,6 +46,7 @@ struct RealServices
     std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<Notifier> notifier;
     std::unique_ptr<KeepAwake> keepAwake;
+    std::unique_ptr<HttpClient> http;
     std::unique_ptr<WindowDriver> windows;
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<Clipboard> clipboard;
@@ -77,6 +79,7 @@ void CreateForms()
     fillService<Dialogs, MessageDialogs>(platform.dialogs, g_real.dialogs);
     fillService<Notifier, TrayNotifier>(platform.notifier, g_real.notifier);
     fillService<KeepAwake, ScreenSaverKeepAwake>(platform.keepAwake, g_real.keepAwake);
+    fillService<HttpClient, CurlHttpClient>(platform.http, g_real.http);
     fillService<WindowDriver, X11WindowDriver>(platform.windows, g_real.windows);
     fillService<Launcher, ProcessLauncher>(platform.launcher, g_real.launcher, platform.windows);
     fillService<Clipboard, QtClipboard>(platform.clipboard, g_real.clipboard);
@@ -137,6 +140,7 @@ void DestroyForms()
     dropService(platform.clipboard, g_real.clipboard);
     dropService(platform.launcher, g_real.launcher);
     dropService(platform.windows, g_real.windows);
+    dropService(platform.http, g_real.http);
     dropService(platform.keepAwake, g_real.keepAwake);
     dropService(platform.notifier, g_real.notifier);
     dropService(platform.dialogs, g_real.dialogs);

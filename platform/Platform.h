@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 class Clock;
 class Waiter;
 class SystemInfo;
@@ -29,3 +31,6 @@ struct Platform
 
 // The one set of services of this run. CreateForms fills what a test has not set with the real ones.
 Platform &appPlatform();
+
+// The local time of the program's clock.
+QDateTime appLocalNow();

@@ -98,12 +98,6 @@ void sizeColumns(QTreeView *view, const QStringList &item)
     }
 }
 
-QDateTime localNow()
-{
-    const Clock *clock = appPlatform().clock;
-    return clock ? clock->localNow() : QDateTime::currentDateTime();
-}
-
 // Marks the page changes that come from the user's own input on a page control (click, key,
 // wheel); programmatic page switches run no change handler.
 class UserInputMark : public QObject
@@ -162,10 +156,7 @@ struct RoomViewState
     ReservationIndex index;
     RoomDisplay display;
     std::unique_ptr<RoomViewModel> model;
-    // The program's service client, on the platform's HTTP client or one of our own.
-    std::unique_ptr<CurlHttpClient> ownHttp;
-    std::unique_ptr<ServiceClient> client;
-    std::unique_ptr<QtClipboard> ownClipboard;
+    std::unique_ptr<RoomViewModel> bookmarkModel;
     // Raw texts behind the popup's copy items ("&" is doubled in their captions).
     QString copyName, copyId, copyUrl;
     // A tab change counts only when the user made it (programmatic page switches run no handler).
@@ -198,32 +189,6 @@ TabControls tabControls(Ui_TFormMain *ui)
     return {SourceTab::Bookmark, ui->EditBMGet, ui->EditBMTime};
 }
 
-ServiceClient &serviceOf(TFormMain *w, RoomViewState &s)
-{
-    if (!s.client) {
-        HttpClient *http = appPlatform().http;
-        if (!http) {
-            s.ownHttp = std::make_unique<CurlHttpClient>();
-            http = s.ownHttp.get();
-        }
-        s.client = std::make_unique<ServiceClient>(
-            *http, ServiceAddresses(w->Exe.webRoot, appPlatform().clock),
-            [w](const QString &line) { w->OutLogFile(line); }, appPlatform().waiter);
-    }
-    // The web root may have been read after the client was made.
-    if (s.client->addresses().webRoot() != ServiceAddresses(w->Exe.webRoot).webRoot())
-        s.client->setAddresses(ServiceAddresses(w->Exe.webRoot, appPlatform().clock));
-    return *s.client;
-}
-
-Clipboard &clipboardOf(RoomViewState &s)
-{
-    if (Clipboard *c = appPlatform().clipboard)
-        return *c;
-    if (!s.ownClipboard)
-        s.ownClipboard = std::make_unique<QtClipboard>();
-    return *s.ownClipboard;
-}
 } // namespace
 
 void TFormMain::connectRoomHandlers()
@@ -264,9 +229,14 @@ void TFormMain::connectRoomHandlers()
 
     s.model = std::make_unique<RoomViewModel>(ListViewKind::Rooms);
     s.model->setDisplay(&s.display);
-    s.model->setToday([] { return localNow().date(); });
+    s.model->setToday([] { return appLocalNow().date(); });
     s.model->setRows(DispList);
     ui->ListView1->setModel(s.model.get());
+    ListView1Model = s.model.get();
+    s.bookmarkModel = std::make_unique<RoomViewModel>(ListViewKind::Bookmarks);
+    s.bookmarkModel->setRows(&BMList);
+    ui->ListViewBk->setModel(s.bookmarkModel.get());
+    ListViewBkModel = s.bookmarkModel.get();
     connect(ui->ListView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             guarded(this, &TFormMain::ListView1SelectItem));
 
@@ -320,10 +290,9 @@ void TFormMain::ListWidth()
     sizeColumns(ui->ListView1, rooms);
     s.model->setItemCount(int(DispList->size()));
 
-    const int bookmarkColumns = ui->ListViewBk->model() ? ui->ListViewBk->model()->columnCount() : 0;
-    const QStringList bookmarks = measureColumns(ListViewKind::Bookmarks, BMList, nullptr, bookmarkColumns);
-    if (ListViewBkModel)
-        ListViewBkModel->reset();
+    const QStringList bookmarks =
+        measureColumns(ListViewKind::Bookmarks, BMList, nullptr, s.bookmarkModel->columnCount());
+    s.bookmarkModel->setItemCount(int(BMList.size()));
     sizeColumns(ui->ListViewBk, bookmarks);
 }
 
@@ -363,7 +332,7 @@ void TFormMain::ButtonSearchClick()
     {
         const RepaintPause pause(ui->ListView1);
         s.model->setItemCount(0);
-        profile = s.sources.fillSearch(serviceOf(this, s), text, localNow());
+        profile = s.sources.fillSearch(service(), text, appLocalNow());
         showList(this, ui.get());
     }
     ui->EditSearchTime->clear();
@@ -403,8 +372,8 @@ void TFormMain::ButtonOnliveClick()
     {
         const RepaintPause pause(ui->ListView1);
         s.model->setItemCount(0);
-        s.sources.fillOnlive(serviceOf(this, s), ui->ComboBoxOnliveGenre->currentIndex(),
-                             ui->ComboBoxOnliveGenre->currentText(), localNow());
+        s.sources.fillOnlive(service(), ui->ComboBoxOnliveGenre->currentIndex(), ui->ComboBoxOnliveGenre->currentText(),
+                             appLocalNow());
         showList(this, ui.get());
     }
     ui->EditOnliveGet->setText(s.sources.stamps(SourceTab::Onlive).get);
@@ -434,7 +403,7 @@ void TFormMain::ButtonNextLiveClick()
     {
         const RepaintPause pause(ui->ListView1);
         s.model->setItemCount(0);
-        s.sources.fillNextLive(serviceOf(this, s), ui->ComboBoxNextLiveGenre->currentIndex(), localNow());
+        s.sources.fillNextLive(service(), ui->ComboBoxNextLiveGenre->currentIndex(), appLocalNow());
         showList(this, ui.get());
     }
     ui->EditNextliveGet->setText(s.sources.stamps(SourceTab::NextLive).get);
@@ -455,7 +424,7 @@ void TFormMain::ButtonBMClick()
     {
         s.model->setItemCount(0);
         const RepaintPause pause(ui->ListView1);
-        s.sources.fillBookmarks(checked, localNow());
+        s.sources.fillBookmarks(checked, appLocalNow());
         showList(this, ui.get());
     }
     ui->EditBMGet->setText(s.sources.stamps(SourceTab::Bookmark).get);
@@ -529,17 +498,17 @@ void TFormMain::ListView1SelectItem()
 
 void TFormMain::mnNAMEClick()
 {
-    clipboardOf(*RoomViews).setText(RoomViews->copyName);
+    appPlatform().clipboard->setText(RoomViews->copyName);
 }
 
 void TFormMain::mnIDClick()
 {
-    clipboardOf(*RoomViews).setText(RoomViews->copyId);
+    appPlatform().clipboard->setText(RoomViews->copyId);
 }
 
 void TFormMain::mnURLClick()
 {
-    clipboardOf(*RoomViews).setText(RoomViews->copyUrl);
+    appPlatform().clipboard->setText(RoomViews->copyUrl);
 }
 
 namespace {
@@ -548,28 +517,12 @@ void runRefresh(TFormMain *w, Ui_TFormMain *ui, RoomViewState &s, RefreshKind ki
     const BusyGuard busy;
 
     // Without a minimise button while the progress window shows; every path out restores it,
-    // repainting and the progress window before an error is shown. The window manager honours
-    // single buttons only for customised frames.
-    const Qt::WindowFlags original = w->windowFlags();
-    const bool visible = w->isVisible();
-    // New flags re-create the native window: keep where it is and whether it is maximised.
-    auto setFlags = [w, visible](Qt::WindowFlags flags) {
-        const QByteArray geometry = w->saveGeometry();
-        const Qt::WindowStates state = w->windowState();
-        w->setWindowFlags(flags);
-        if (!visible)
-            return;
-        w->restoreGeometry(geometry);
-        w->setWindowState(state);
-        w->show();
-    };
+    // repainting and the progress window before an error is shown.
     const RepaintPause pause(ui->ListView1);
-    setFlags((original | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) &
-             ~Qt::WindowMinimizeButtonHint);
+    w->setMinimizeButton(false);
     const ScopeExit restore([&] {
         FormRun->hide();
-        setFlags(original);
+        w->setMinimizeButton(true);
     });
 
     FormRun->setWindowTitle(QStringLiteral("情報取得中"));
@@ -579,7 +532,7 @@ void runRefresh(TFormMain *w, Ui_TFormMain *ui, RoomViewState &s, RefreshKind ki
         FormRun->move(screen->availableGeometry().center() - FormRun->rect().center());
     FormRun->show();
 
-    ServiceClient &client = serviceOf(w, s);
+    ServiceClient &client = w->service();
     Waiter *waiter = appPlatform().waiter;
     RowRefreshHooks hooks;
     hooks.showRow = [](const RoomRow &r) {
@@ -609,7 +562,7 @@ void refreshAndStamp(TFormMain *w, Ui_TFormMain *ui, RoomViewState &s, RefreshKi
         return;
     runRefresh(w, ui, s, kind);
     ui->PC_Main->setCurrentWidget(ui->TabSheetList);
-    const QString text = stampText(localNow()) + QStringLiteral("：時刻取得");
+    const QString text = stampText(appLocalNow()) + QStringLiteral("：時刻取得");
     ui->LabelTime->setText(text);
     tab.time->setText(text);
     w->DisableButtons();

@@ -32,22 +32,6 @@ QByteArray live(int roomId, int genre, int premium, const QString &key)
         .toUtf8();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    writeBytes(path, bytes);
-}
-
-// Log messages without their time stamps.
-QStringList logMessages(const QString &path)
-{
-    const QByteArray bytes = readBytes(path);
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-    QStringList out;
-    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        out.append(line.mid(line.indexOf(QLatin1Char(']')) + 1));
-    return out;
-}
 } // namespace
 
 class TestCollect : public QObject
@@ -60,15 +44,16 @@ private Q_SLOTS:
         QVERIFY(m_fixtures.isValid());
         const QString dir = m_fixtures.path();
         // Rooms in list order (same start; the order falls to the room names, descending).
-        writeFile(dir + "/api/live/onlives.json", "{\"onlives\":[{\"genre_id\":200,\"lives\":[" +
-                                                      live(5, 200, 0, "free5") + "]},{\"genre_id\":101,\"lives\":[" +
-                                                      live(4, 101, 0, "key4") + "," + live(3, 101, 1, "key3") + "," +
-                                                      live(2, 101, 0, "key2") + "," + live(1, 101, 0, "key1") + "]}]}");
+        writeFileMakingDirs(dir + "/api/live/onlives.json",
+                            "{\"onlives\":[{\"genre_id\":200,\"lives\":[" + live(5, 200, 0, "free5") +
+                                "]},{\"genre_id\":101,\"lives\":[" + live(4, 101, 0, "key4") + "," +
+                                live(3, 101, 1, "key3") + "," + live(2, 101, 0, "key2") + "," +
+                                live(1, 101, 0, "key1") + "]}]}");
         // A plain value: the grid spreads an object into "live_watch_incentive.ok", which the on-live check misses.
         const QByteArray onLive = R"({"live_watch_incentive":1,"is_login":false})";
-        writeFile(dir + "/api/live/polling/4.json", onLive);
-        writeFile(dir + "/api/live/polling/2.json", R"({"is_login":false})");
-        writeFile(dir + "/api/live/polling/1.json", onLive);
+        writeFileMakingDirs(dir + "/api/live/polling/4.json", onLive);
+        writeFileMakingDirs(dir + "/api/live/polling/2.json", R"({"is_login":false})");
+        writeFileMakingDirs(dir + "/api/live/polling/1.json", onLive);
 
         QString error;
         QVERIFY2(m_stub.start({"--fixtures", dir, "--rooms", "0"}, &error), qPrintable(error));
@@ -84,11 +69,10 @@ private Q_SLOTS:
     void manualStarRun()
     {
         ProgramFixture program;
-        writeFile(program.system.base() + ".ini",
-                  QStringLiteral("[Service]\r\nWebRoot=http://127.0.0.1:%1\r\n").arg(m_port).toUtf8());
+        writeFileMakingDirs(program.system.base() + ".ini",
+                            QStringLiteral("[Service]\r\nWebRoot=http://127.0.0.1:%1\r\n").arg(m_port).toUtf8());
         program.start();
-        FakeLauncher launcher;
-        appPlatform().launcher = &launcher;
+        FakeLauncher &launcher = program.launcher;
         TCmdItem chrome;
         chrome.Title = QStringLiteral("Chrome");
         chrome.Params[1] = QStringLiteral("/usr/bin/browser");
@@ -168,11 +152,10 @@ private Q_SLOTS:
     void runHoldsTheProgram()
     {
         ProgramFixture program;
-        writeFile(program.system.base() + ".ini",
-                  QStringLiteral("[Service]\r\nWebRoot=http://127.0.0.1:%1\r\n").arg(m_port).toUtf8());
+        writeFileMakingDirs(program.system.base() + ".ini",
+                            QStringLiteral("[Service]\r\nWebRoot=http://127.0.0.1:%1\r\n").arg(m_port).toUtf8());
         program.start();
-        FakeLauncher launcher;
-        appPlatform().launcher = &launcher;
+        FakeLauncher &launcher = program.launcher;
         QSignalSpy ended(FormMain, &TFormMain::programEnded);
         bool clicked = false;
         program.waiter.onWait = [&] {

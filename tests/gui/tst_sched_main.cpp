@@ -34,11 +34,6 @@ QByteArray utf16File(const QStringList &lines)
     return QByteArray("\xFF\xFE", 2) + utf16le(text);
 }
 
-QString logText(const QString &path)
-{
-    const QByteArray bytes = readBytes(path);
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-}
 } // namespace
 
 class TestSchedMain : public QObject
@@ -147,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(FormMain->Sche.count(), 0);
         QCOMPARE(launcher.starts.size(), 2);
         QCOMPARE(launcher.starts[1].arguments, QStringList{QStringLiteral("https://web.test/abc")});
-        const QString log = logText(FormMain->logFile().path());
+        const QString log = readUtf16Text(FormMain->logFile().path());
         QVERIFY2(log.contains(QStringLiteral("]【2026/12/13 12:00】まもなく訪問が開始します。／部屋\n")),
                  qPrintable(log));
         QVERIFY(log.contains(QStringLiteral("]【2026/12/13 12:00】LIVE[abc]+Delete\n")));

@@ -27,12 +27,6 @@ QByteArray utf16File(const QStringList &lines)
     return kBom + utf16le(text);
 }
 
-QString utf16Text(const QByteArray &bytes)
-{
-    QByteArray body = bytes.startsWith(kBom) ? bytes.mid(2) : bytes;
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(body.constData()), body.size() / 2);
-}
-
 // The managed windows whose title is the given text.
 QList<Window> windowsTitled(Display *display, const QString &title)
 {
@@ -125,13 +119,13 @@ void TestProgramWm::closedByTheWindowManagerSavesEverything()
     QCOMPARE(program.exitCode(), 0);
 
     // The same files as "終了" writes.
-    const QString userIni = utf16Text(readBytes(base + QStringLiteral(".INI")));
+    const QString userIni = readUtf16Text(base + QStringLiteral(".INI"));
     QVERIFY2(userIni.contains(QStringLiteral("[Form]\r\nTop=")), qPrintable(userIni));
     QVERIFY2(userIni.contains(QStringLiteral("Height=650\r\nWidth=830\r\n")), qPrintable(userIni));
     QVERIFY(userIni.endsWith(QStringLiteral(
         "[Get]\r\nSTAR=13\r\nBEENS=13\r\n[Event]\r\nKeyword=『超超超』倍増大作戦\r\n[Sche]\r\nGetEnd=5\r\n[BK]\r\n"
         "Chk0=1\r\nChk1=0\r\nChk2=0\r\nChk3=0\r\nChk4=0\r\nChk5=0\r\n")));
-    const QString hostIni = utf16Text(readBytes(base + QLatin1Char('_') + host + QStringLiteral(".INI")));
+    const QString hostIni = readUtf16Text(base + QLatin1Char('_') + host + QStringLiteral(".INI"));
     QVERIFY2(hostIni.startsWith(QStringLiteral("[CmdLst]\r\nLiveChrome=Chrome\r\n")), qPrintable(hostIni));
     QVERIFY(hostIni.contains(QStringLiteral("PreVlo=https://example.invalid/mypage\r\n")));
     QVERIFY(hostIni.endsWith(QStringLiteral("[Stream]\r\nCmd=\r\n")));
@@ -145,7 +139,7 @@ void TestProgramWm::closedByTheWindowManagerSavesEverything()
     QCOMPARE(readBytes(base + QStringLiteral(".BMThruKind")), utf16File({"", "", "", "", "", ""}));
 
     const QStringList log =
-        utf16Text(readBytes(base + QLatin1Char('_') + host + QStringLiteral(".log"))).split('\n', Qt::SkipEmptyParts);
+        readUtf16Text(base + QLatin1Char('_') + host + QStringLiteral(".log")).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(log.size(), 3);
     const QStringList messages{"プログラム開始", "BackupData", "プログラム終了"};
     for (int i = 0; i < 3; ++i) {

@@ -32,22 +32,6 @@ QByteArray live(int roomId, const QString &key)
         .toUtf8();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    writeBytes(path, bytes);
-}
-
-QStringList logMessages(const QString &path)
-{
-    const QByteArray bytes = readBytes(path);
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-    QStringList out;
-    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        out.append(line.mid(line.indexOf(QLatin1Char(']')) + 1));
-    return out;
-}
-
 // The real launcher, counting the programs it has started.
 class CountingLauncher : public Launcher
 {
@@ -119,11 +103,12 @@ private Q_SLOTS:
     {
         QVERIFY2(QFileInfo::exists(kProbe), qPrintable(kProbe));
         const QString dir = m_fixtures.path();
-        writeFile(dir + "/api/live/onlives.json", "{\"onlives\":[{\"genre_id\":101,\"lives\":[" + live(1, "key1") +
-                                                      "," + live(2, "key2") + "," + live(3, "key3") + "]}]}");
+        writeFileMakingDirs(dir + "/api/live/onlives.json", "{\"onlives\":[{\"genre_id\":101,\"lives\":[" +
+                                                                live(1, "key1") + "," + live(2, "key2") + "," +
+                                                                live(3, "key3") + "]}]}");
         const QByteArray onLive = R"({"live_watch_incentive":1,"is_login":false})";
         for (int id = 1; id <= 3; ++id)
-            writeFile(dir + QStringLiteral("/api/live/polling/%1.json").arg(id), onLive);
+            writeFileMakingDirs(dir + QStringLiteral("/api/live/polling/%1.json").arg(id), onLive);
         m_stub.setProgram(QStringLiteral(LW_BINARY_DIR "/tools/service-stub/lanternwick-service-stub"));
         m_stub.setArguments({"--port", "0", "--fixtures", dir, "--rooms", "0"});
         m_stub.start();
@@ -147,12 +132,13 @@ private Q_SLOTS:
         ProgramFixture program;
         m_record = program.dir.filePath(QStringLiteral("probe.txt"));
         const QString webRoot = QStringLiteral("http://127.0.0.1:%1").arg(m_port);
-        writeFile(program.system.base() + ".ini", QStringLiteral("[Service]\r\nWebRoot=%1\r\n").arg(webRoot).toUtf8());
+        writeFileMakingDirs(program.system.base() + ".ini",
+                            QStringLiteral("[Service]\r\nWebRoot=%1\r\n").arg(webRoot).toUtf8());
         // the count carries its notice mark already, so its click meets one browser window only
         const QString sche = QStringLiteral("2026/12/13 12:00\tカウント\t部屋A\t13 12:00\tPUSH\tabc\t1\t\r\n"
                                             "2026/12/13 12:01\t星回収1回\t\t\t\t\t\t\r\n"
                                             "2026/12/13 12:02\tブラウザ終了\t\t\t\t\t\t\r\n");
-        writeFile(program.path("_user.Sche"), QByteArray("\xFF\xFE", 2) + utf16le(sche));
+        writeFileMakingDirs(program.path("_user.Sche"), QByteArray("\xFF\xFE", 2) + utf16le(sche));
         program.clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 59, 0)));
         program.start();
 

@@ -6,9 +6,11 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "FakeKeepAwake.h"
+#include "FakeLauncher.h"
 #include "FakeNotifier.h"
 #include "FakeSystemInfo.h"
 #include "FakeWaiter.h"
+#include "FakeWindowDriver.h"
 #include "TestSupport.h"
 
 #include "core/UnitMain.h"
@@ -36,6 +38,9 @@ public:
         p.dialogs = &dialogs;
         p.notifier = &notifier;
         p.keepAwake = &keepAwake;
+        // No test starts a real browser or moves a real window by accident.
+        p.launcher = &launcher;
+        p.windows = &windows;
         CreateForms();
         m_started = true;
     }
@@ -60,6 +65,8 @@ public:
     FakeDialogs dialogs;
     FakeNotifier notifier;
     FakeKeepAwake keepAwake;
+    FakeLauncher launcher;
+    FakeWindowDriver windows;
 
 private:
     bool m_started = false;

@@ -3,7 +3,9 @@
 #include "FakeClock.h"
 #include "FakeWaiter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 QByteArray readBytes(const QString &path)
@@ -29,6 +31,28 @@ QByteArray utf16le(const QString &text)
         out.append(char(c.unicode() & 0xFF));
         out.append(char(c.unicode() >> 8));
     }
+    return out;
+}
+
+void writeFileMakingDirs(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    writeBytes(path, bytes);
+}
+
+QString readUtf16Text(const QString &path)
+{
+    QByteArray bytes = readBytes(path);
+    if (bytes.startsWith("\xFF\xFE"))
+        bytes.remove(0, 2);
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+}
+
+QStringList logMessages(const QString &path)
+{
+    QStringList out;
+    for (const QString &line : readUtf16Text(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out.append(line.mid(line.indexOf(QLatin1Char(']')) + 1));
     return out;
 }
 

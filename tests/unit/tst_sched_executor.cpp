@@ -365,9 +365,7 @@ private Q_SLOTS:
                                              "log 【2025/05/14 10:00】LIVE[]+Delete"}));
         QVERIFY(!f.list.find(id));
         // one line per call in the log file, the line feeds as "／"
-        const QString text =
-            QString::fromUtf16(reinterpret_cast<const char16_t *>(readBytes(f.logFile.path()).constData()),
-                               readBytes(f.logFile.path()).size() / 2);
+        const QString text = readUtf16Text(f.logFile.path());
         QVERIFY2(text.contains(QStringLiteral("]【2025/05/14 10:00】まもなく配信が開始します。／部屋／A\n")),
                  qPrintable(text));
     }
