@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeView>
 #include <QtTest>
 
@@ -138,6 +139,14 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("2026/12/13 09:00:00：オンライブ"));
         QCOMPARE(control<QLineEdit>("EditOnliveGet")->text(), QStringLiteral("2026/12/13 09:00:00"));
         QCOMPARE(control<QTabWidget>("PC_Main")->currentWidget(), control<QWidget>("TabSheetList"));
+
+        // The WORK tab shows the last grid read: field names in row 0, then the records.
+        const QAbstractItemModel *work = control<QTableView>("StringGridBindSourceDB1")->model();
+        QVERIFY(work && work->rowCount() > 1);
+        QStringList names;
+        for (int c = 0; c < work->columnCount(); ++c)
+            names << work->index(0, c).data().toString();
+        QVERIFY2(names.contains(QStringLiteral("room_id")), qPrintable(names.join(',')));
 
         // Japan-time live start, genre names.
         const int start = column(QStringLiteral("開始時刻"));
