@@ -1,21 +1,95 @@
 #include "automation/WindowSearch.h"
 
+#include <QFileInfo>
+#include <QStringList>
+
+#include <optional>
+
 QString gg_usPath;
 bool gg_bFind = false;
 WindowId gg_hWnd = 0;
 
 namespace {
-bool isProgram(const WindowInfo &window, const QString &program)
+// The windows of a configured program. Browsers are often started through a wrapper script
+// (/usr/bin/chromium execs /usr/lib/chromium/chromium), so the window's executable is not the
+// configured file; such browsers name their windows' WM_CLASS after the launcher instead.
+class ProgramMatch
 {
-    // A window whose program is unknown matches no program.
-    return !window.program.isEmpty() && window.program == resolveProgramPath(program);
+public:
+    explicit ProgramMatch(const QString &program) : m_configured(program), m_executable(resolveProgramPath(program))
+    {
+        // The link's own name too: google-chrome-stable leads to google-chrome, the class name.
+        for (const QString &path : {program, m_executable}) {
+            const QString name = QFileInfo(path).fileName();
+            if (!name.isEmpty() && !m_names.contains(name, Qt::CaseInsensitive))
+                m_names.append(name);
+        }
+    }
+
+    const QString &configured() const { return m_configured; }
+
+    bool matches(const WindowInfo &window) const
+    {
+        // A window whose program is unknown matches by its class names only.
+        if (!window.program.isEmpty() && window.program == m_executable)
+            return true;
+        for (const QString &name : m_names) {
+            if (name.compare(window.wmInstance, Qt::CaseInsensitive) == 0 ||
+                name.compare(window.wmClass, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QString m_configured;
+    QString m_executable;
+    QStringList m_names;
+};
+
+// The program of the walk under way: looked up (PATH, links) once per walk, not once per window.
+std::optional<ProgramMatch> s_walkProgram;
+bool s_walking = false;
+
+bool isProgram(const WindowInfo &window)
+{
+    if (!s_walking)
+        return ProgramMatch(gg_usPath).matches(window);
+    if (!s_walkProgram || s_walkProgram->configured() != gg_usPath)
+        s_walkProgram.emplace(gg_usPath);
+    return s_walkProgram->matches(window);
 }
+
+// Marks a walk so the program is looked up afresh for it, and not reused after it.
+class WalkScope
+{
+public:
+    WalkScope() : m_outer(s_walking)
+    {
+        if (!m_outer)
+            s_walkProgram.reset();
+        s_walking = true;
+    }
+    ~WalkScope()
+    {
+        if (m_outer)
+            return;
+        s_walking = false;
+        s_walkProgram.reset();
+    }
+    WalkScope(const WalkScope &) = delete;
+    WalkScope &operator=(const WalkScope &) = delete;
+
+private:
+    bool m_outer;
+};
 } // namespace
 
 bool EnumWindows(WindowDriver &driver, WindowEnumProc proc, qintptr lParam)
 {
     if (!driver.available())
         return false;
+    const WalkScope walk;
     const QList<WindowInfo> windows = driver.topLevelWindows();
     for (const WindowInfo &w : windows) {
         if (!proc(driver, w, lParam))
@@ -28,7 +102,7 @@ bool EnumWindowsProc(WindowDriver &driver, const WindowInfo &window, qintptr)
 {
     if (window.title.isEmpty())
         return true;
-    if (isProgram(window, gg_usPath))
+    if (isProgram(window))
         driver.closeWindow(window.id);
     return true;
 }
@@ -37,7 +111,7 @@ bool EnumWindowsProcCheck(WindowDriver &, const WindowInfo &window, qintptr)
 {
     if (window.title.isEmpty())
         return true;
-    if (isProgram(window, gg_usPath)) {
+    if (isProgram(window)) {
         gg_hWnd = window.id;
         gg_bFind = true;
     }

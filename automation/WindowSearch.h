@@ -18,6 +18,11 @@ using WindowEnumProc = bool (*)(WindowDriver &driver, const WindowInfo &window, 
 // without calling it when the driver is unavailable.
 bool EnumWindows(WindowDriver &driver, WindowEnumProc proc, qintptr lParam);
 
+// A window belongs to the program when its executable is the program's (bare names looked up in
+// PATH, links resolved) or when its WM_CLASS instance or class name equals the file name of the
+// program or of the file its links lead to, letter case ignored (a wrapper script such as /usr/bin/chromium whose
+// windows say "chromium").
+
 // Asks every titled window of the program gg_usPath to close.
 bool EnumWindowsProc(WindowDriver &driver, const WindowInfo &window, qintptr lParam);
 // Sets gg_bFind and gg_hWnd (the last one) for titled windows of the program gg_usPath.

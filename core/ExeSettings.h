@@ -12,3 +12,6 @@ struct ExeSettings
 };
 
 ExeSettings readExeSettings(const QString &base);
+
+// A web root as written: spaces around it and trailing "/" dropped, so paths can be appended.
+QString normalizeWebRoot(const QString &webRoot);

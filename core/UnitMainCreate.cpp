@@ -80,7 +80,7 @@ void CreateForms()
     fillService<Notifier, TrayNotifier>(platform.notifier, g_real.notifier);
     fillService<KeepAwake, ScreenSaverKeepAwake>(platform.keepAwake, g_real.keepAwake);
     fillService<HttpClient, CurlHttpClient>(platform.http, g_real.http);
-    fillService<WindowDriver, X11WindowDriver>(platform.windows, g_real.windows);
+    fillService<WindowDriver, X11WindowDriver>(platform.windows, g_real.windows, platform.waiter);
     fillService<Launcher, ProcessLauncher>(platform.launcher, g_real.launcher, platform.windows);
     fillService<Clipboard, QtClipboard>(platform.clipboard, g_real.clipboard);
 

@@ -14,6 +14,9 @@ struct WindowInfo
     QString title;   // empty when the window has no title
     QString program; // the executable of its process, symlinks resolved; empty when unknown
     qint64 pid = 0;  // 0 when unknown
+    // WM_CLASS: the instance and class names the program gave the window; empty when unset.
+    QString wmInstance;
+    QString wmClass;
 };
 
 // The keys the automation types into the window in front.

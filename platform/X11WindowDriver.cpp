@@ -1,8 +1,10 @@
 #include "platform/X11WindowDriver.h"
 
-#include <QDeadlineTimer>
+#include "platform/Waiter.h"
+
 #include <QSysInfo>
-#include <QThread>
+
+#include <functional>
 
 // Xlib defines macros (None, Bool, Status, ...) that clash with Qt headers: include it last.
 #include <X11/Xatom.h>
@@ -25,6 +27,19 @@ constexpr long kStateRemove = 0;
 constexpr long kStateAdd = 1;
 constexpr int kRestoreStateMs = 1000;
 constexpr int kRestoreFrameMs = 300;
+constexpr int kRestorePollMs = 10;
+
+// Checks done() every few milliseconds, waiting through the waiter, until it holds or ms have been
+// waited; the time comes from the waiter, so a test waiter ends the wait at once.
+bool waitUntil(Waiter &waiter, int ms, const std::function<bool()> &done)
+{
+    for (int waited = 0; !done(); waited += kRestorePollMs) {
+        if (waited >= ms)
+            return false;
+        waiter.wait(kRestorePollMs);
+    }
+    return true;
+}
 
 Bool isTimestampEvent(Display *, XEvent *event, XPointer arg)
 {
@@ -40,6 +55,8 @@ struct X11WindowDriver::Private
     Window timeWindow = 0;
     bool xtest = false;
     QString reason;
+    EventLoopWaiter ownWaiter;
+    Waiter *waiter = &ownWaiter;
 
     Atom netSupported, netClientList, netClientListStacking, netWmName, utf8String, netWmPid, wmState, netCloseWindow,
         wmProtocols, wmDeleteWindow, netWmState, netMaxVert, netMaxHorz, netFrameExtents, netMoveResizeWindow,
@@ -147,6 +164,21 @@ struct X11WindowDriver::Private
         return v.isEmpty() ? 0 : qint64(v.first());
     }
 
+    void wmClass(Window w, WindowInfo &info) const
+    {
+        XClassHint hint{};
+        if (!XGetClassHint(dpy, w, &hint))
+            return;
+        if (hint.res_name) {
+            info.wmInstance = QString::fromLocal8Bit(hint.res_name);
+            XFree(hint.res_name);
+        }
+        if (hint.res_class) {
+            info.wmClass = QString::fromLocal8Bit(hint.res_class);
+            XFree(hint.res_class);
+        }
+    }
+
     bool hasWmState(Window w) const
     {
         unsigned long n = 0;
@@ -208,8 +240,10 @@ struct X11WindowDriver::Private
     }
 };
 
-X11WindowDriver::X11WindowDriver() : d(std::make_unique<Private>())
+X11WindowDriver::X11WindowDriver(Waiter *waiter) : d(std::make_unique<Private>())
 {
+    if (waiter)
+        d->waiter = waiter;
     XSetErrorHandler(ignoreXError);
     d->dpy = XOpenDisplay(nullptr);
     if (!d->dpy) {
@@ -280,6 +314,7 @@ QList<WindowInfo> X11WindowDriver::topLevelWindows()
         info.title = d->title(w);
         info.pid = d->pid(w);
         info.program = processProgramPath(info.pid);
+        d->wmClass(w, info);
         out.append(info);
     }
     return out;
@@ -343,12 +378,9 @@ bool X11WindowDriver::restore(WindowId window)
     // A placement that follows needs the frame of the normal state (a maximised window usually has
     // thinner borders), which the window manager sets some time after the request: wait for the
     // state to change, then briefly for the frame, which may also stay as it is.
-    QDeadlineTimer stateDeadline(kRestoreStateMs);
-    while (maximized() && !stateDeadline.hasExpired())
-        QThread::msleep(5);
-    QDeadlineTimer frameDeadline(kRestoreFrameMs);
-    while (d->longs(window, d->netFrameExtents, XA_CARDINAL) == maximizedExtents && !frameDeadline.hasExpired())
-        QThread::msleep(5);
+    waitUntil(*d->waiter, kRestoreStateMs, [&] { return !maximized(); });
+    waitUntil(*d->waiter, kRestoreFrameMs,
+              [&] { return d->longs(window, d->netFrameExtents, XA_CARDINAL) != maximizedExtents; });
     return true;
 }
 

@@ -4,12 +4,16 @@
 
 #include <memory>
 
+class Waiter;
+
 // The window driver on X11: EWMH hints for the window manager, XTest for input. It keeps its own
-// Xlib connection to the display named by DISPLAY; without one it is unavailable.
+// Xlib connection to the display named by DISPLAY; without one it is unavailable. Where it must wait
+// for the window manager it waits through waiter (events keep running); without one it uses its own
+// EventLoopWaiter.
 class X11WindowDriver : public WindowDriver
 {
 public:
-    X11WindowDriver();
+    explicit X11WindowDriver(Waiter *waiter = nullptr);
     ~X11WindowDriver() override;
     X11WindowDriver(const X11WindowDriver &) = delete;
     X11WindowDriver &operator=(const X11WindowDriver &) = delete;

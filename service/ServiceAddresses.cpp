@@ -1,5 +1,6 @@
 #include "service/ServiceAddresses.h"
 
+#include "core/ExeSettings.h"
 #include "platform/Clock.h"
 
 #include <QUrl>
@@ -12,11 +13,8 @@ QString encoded(const QString &value)
 } // namespace
 
 ServiceAddresses::ServiceAddresses(const QString &webRoot, const Clock *clock)
-    : m_root(webRoot.trimmed()), m_clock(clock)
-{
-    while (m_root.endsWith(QLatin1Char('/')))
-        m_root.chop(1);
-}
+    : m_root(normalizeWebRoot(webRoot)), m_clock(clock)
+{}
 
 QString ServiceAddresses::notConfiguredMessage()
 {

@@ -38,7 +38,8 @@ bool ServiceClient::GetVloInfoEx(const QString &address, const QString &root, Wo
         if (grid)
             *grid = std::move(g);
         return true;
-    } catch (const std::exception &) {
+    } catch (...) {
+        // Whatever went wrong, this variant reports it only by its result and the log.
         if (m_log) {
             m_log(QStringLiteral("■ERROR■：") + QStringLiteral("GetVloInfoEx") + QStringLiteral("：") + address +
                   QStringLiteral("：") + root);

@@ -6,6 +6,7 @@
 #include "platform/gui/QtClipboard.h"
 
 #include "FakeLauncher.h"
+#include "FakeWaiter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -173,6 +174,8 @@ private Q_SLOTS:
         m_window = w.id;
         m_pid = w.pid;
         QCOMPARE(w.program, QFileInfo(exe()).canonicalFilePath());
+        // Qt names the window's class after the executable.
+        QCOMPARE(w.wmInstance, QFileInfo(exe()).fileName());
 
         const QStringList expected{kProbeOption, m_record, QStringLiteral("two words"),
                                    QStringLiteral("https://velloria.example/x --evil")};
@@ -185,6 +188,20 @@ private Q_SLOTS:
     {
         QVERIFY(m_window);
         gg_usPath = exe();
+        gg_bFind = false;
+        gg_hWnd = 0;
+        QVERIFY(EnumWindows(m_driver, EnumWindowsProcCheck, 0));
+        QVERIFY(gg_bFind);
+        QCOMPARE(gg_hWnd, m_window);
+
+        // Configured as a wrapper script of the same name elsewhere: found by the window's class.
+        const QString wrapper = m_dir.filePath(QFileInfo(exe()).fileName());
+        QFile script(wrapper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec \"" + QFile::encodeName(exe()) + "\" \"$@\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        gg_usPath = wrapper;
         gg_bFind = false;
         gg_hWnd = 0;
         QVERIFY(EnumWindows(m_driver, EnumWindowsProcCheck, 0));
@@ -260,6 +277,25 @@ private Q_SLOTS:
         QVERIFY(m_driver.key(InputKey::Enter, true));
         QVERIFY(m_driver.key(InputKey::Enter, false));
         QVERIFY(recorded(QStringLiteral("enter")));
+    }
+
+    // Restoring a maximised window waits for the window manager through the waiter, within bounds.
+    void restoreWaitsThroughTheWaiter()
+    {
+        QVERIFY(m_window);
+        FakeWaiter waiter;
+        X11WindowDriver driver(&waiter);
+        QVERIFY(driver.available());
+        QVERIFY(driver.maximize(m_window));
+        QVERIFY(recorded(QStringLiteral("state\tmaximized")));
+        const int before = records().count(QStringLiteral("state\tnormal"));
+        QVERIFY(driver.restore(m_window));
+        int waited = 0;
+        for (int ms : waiter.waits)
+            waited += ms;
+        QVERIFY2(waited <= 1300, qPrintable(QString::number(waited)));
+        QVERIFY(
+            QTest::qWaitFor([&] { return records().count(QStringLiteral("state\tnormal")) > before; }, kDeadlineMs));
     }
 
     void closeByProgram()

@@ -9,7 +9,6 @@
 #include "FakeClock.h"
 #include "StubProcess.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -99,22 +98,41 @@ private Q_SLOTS:
     void inactivityLimit()
     {
         m_http.setLimits(HttpLimits{30000, 1000, 32LL * 1024 * 1024});
-        // Silent for longer than the limit: fails.
-        QVERIFY(m_stub.setFault(QStringLiteral("/api/live/telop"), QStringLiteral("slow:4000")));
-        QElapsedTimer timer;
-        timer.start();
+        // Silent for longer than the limit: fails. Had the client waited the silence out, the reply
+        // would have come whole, so the time-out error alone shows the limit cut it short (no
+        // wall-clock bound: a busy machine must not fail the test).
+        QVERIFY(m_stub.setFault(QStringLiteral("/api/live/telop"), QStringLiteral("slow:3000")));
         try {
             client().GetVloInfo(client().addresses().telop(kOnLiveRoom), QString());
             QFAIL("no error");
         } catch (const AppError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("timed out"), Qt::CaseInsensitive), qPrintable(e.message()));
         }
-        QVERIFY(timer.elapsed() < 3900);
         // Longer than the limit in all, but never silent that long: arrives whole.
-        QVERIFY(m_stub.setFault(QStringLiteral("/api/live/comment_log"), QStringLiteral("trickle:2500")));
+        QVERIFY(m_stub.setFault(QStringLiteral("/api/live/comment_log"), QStringLiteral("trickle:1500")));
         const WorkGridPtr g =
             client().GetVloInfo(client().addresses().commentLog(kOnLiveRoom), ServiceRoots::CommentLog);
         QCOMPARE(g->rowCount(), 21);
+    }
+
+    // GetVloInfoEx never raises, whatever the transport throws.
+    void exVariantSwallowsAnyFailure()
+    {
+        struct ThrowingHttp : HttpClient
+        {
+            HttpResponse get(const QString &) override { throw 42; }
+        } http;
+        ServiceClient c(http, ServiceAddresses(m_stub.webRoot()), [this](const QString &l) { m_log << l; });
+        const QString address = c.addresses().onlives();
+        bool ok = true;
+        try {
+            ok = c.GetVloInfoEx(address, ServiceRoots::Onlives);
+        } catch (...) {
+            QFAIL("GetVloInfoEx raised");
+        }
+        QVERIFY(!ok);
+        QCOMPARE(m_log, QStringList{QStringLiteral("■ERROR■：GetVloInfoEx：") + address + QStringLiteral("：onlives")});
+        QVERIFY(!c.CheckOnlive(kOnLiveRoom));
     }
 
     void cookiesLiveForOneRequestOnly()

@@ -94,6 +94,99 @@ private Q_SLOTS:
         QCOMPARE(gg_hWnd, last);
     }
 
+    // Browsers started through a wrapper script run another executable but name their windows after
+    // the launcher in WM_CLASS.
+    void programRule_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<bool>("matches");
+
+        QTest::newRow("same executable") << "/usr/bin/chrome"
+                                         << "/usr/bin/chrome"
+                                         << ""
+                                         << "" << true;
+        QTest::newRow("chromium wrapper") << "/usr/bin/chromium"
+                                          << "/usr/lib/chromium/chromium"
+                                          << "chromium"
+                                          << "Chromium" << true;
+        QTest::newRow("chrome wrapper by bare name") << "google-chrome"
+                                                     << "/opt/google/chrome/chrome"
+                                                     << "google-chrome"
+                                                     << "Google-chrome" << true;
+        QTest::newRow("class name only, case ignored") << "/usr/bin/FIREFOX-ESR"
+                                                       << "/usr/lib/firefox-esr/firefox-esr"
+                                                       << "Navigator"
+                                                       << "firefox-esr" << true;
+        QTest::newRow("process unknown, class names") << "/usr/bin/chromium"
+                                                      << ""
+                                                      << "chromium"
+                                                      << "Chromium" << true;
+        QTest::newRow("other program") << "/usr/bin/chromium"
+                                       << "/usr/lib/firefox-esr/firefox-esr"
+                                       << "Navigator"
+                                       << "firefox-esr" << false;
+        QTest::newRow("part of a name is not the name") << "/usr/bin/chrome"
+                                                        << "/opt/google/chrome/chrome-bin"
+                                                        << "google-chrome"
+                                                        << "Google-chrome" << false;
+        QTest::newRow("no class names") << "/usr/bin/chromium"
+                                        << "/usr/lib/chromium/chromium"
+                                        << ""
+                                        << "" << false;
+        QTest::newRow("no program") << ""
+                                    << ""
+                                    << ""
+                                    << "" << false;
+    }
+
+    void programRule()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, executable);
+        QFETCH(QString, instance);
+        QFETCH(QString, className);
+        QFETCH(bool, matches);
+
+        FakeWindowDriver driver;
+        driver.closeRemovesWindow = false;
+        const WindowId w = driver.addWindow(QStringLiteral("New Tab"), executable);
+        driver.window(w)->info.wmInstance = instance;
+        driver.window(w)->info.wmClass = className;
+        gg_usPath = program;
+        EnumWindows(driver, EnumWindowsProcCheck, 0);
+        QCOMPARE(gg_bFind, matches);
+        QCOMPARE(gg_hWnd, matches ? w : WindowId(0));
+        closeProgramWindows(driver, program, {});
+        QCOMPARE(driver.ops, matches ? QStringList{QStringLiteral("close %1").arg(w)} : QStringList());
+    }
+
+    // A launcher link named otherwise (google-chrome-stable) leads to the wrapper whose name the
+    // windows carry.
+    void programRuleFollowsLinksToTheWrapper()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString wrapper = dir.filePath("google-chrome");
+        QFile f(wrapper);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexec /opt/google/chrome/chrome \"$@\"\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::link(wrapper, dir.filePath("google-chrome-stable")));
+
+        FakeWindowDriver driver;
+        const WindowId w = driver.addWindow(QStringLiteral("New Tab - Google Chrome"), "/opt/google/chrome/chrome");
+        driver.window(w)->info.wmInstance = QStringLiteral("google-chrome");
+        driver.window(w)->info.wmClass = QStringLiteral("Google-chrome");
+        gg_usPath = dir.filePath("google-chrome-stable");
+        EnumWindows(driver, EnumWindowsProcCheck, 0);
+        QVERIFY(gg_bFind);
+        QCOMPARE(gg_hWnd, w);
+    }
+
     void unknownProgramMatchesNothing()
     {
         FakeWindowDriver driver;
