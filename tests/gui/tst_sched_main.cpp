@@ -3,6 +3,7 @@
 
 #include "ProgramFixture.h"
 
+#include "FakeClipboard.h"
 #include "FakeLauncher.h"
 #include "FakeWindowDriver.h"
 
@@ -18,14 +19,6 @@
 #include <QtTest>
 
 namespace {
-class MemoryClipboard : public Clipboard
-{
-public:
-    void setText(const QString &t) override { text_ = t; }
-    QString text() const override { return text_; }
-    QString text_;
-};
-
 QByteArray utf16File(const QStringList &lines)
 {
     QString text;
@@ -43,7 +36,7 @@ class TestSchedMain : public QObject
     std::unique_ptr<ProgramFixture> f;
     FakeLauncher launcher;
     FakeWindowDriver windows;
-    MemoryClipboard clipboard;
+    FakeClipboard clipboard;
 
     void start(const QStringList &scheLines)
     {
@@ -100,7 +93,7 @@ private Q_SLOTS:
         button->click();
         QCOMPARE(f->dialogs.messages, QStringList{QStringLiteral("過去のデータがあります。確認して下さい。")});
         QCOMPARE(button->text(), QStringLiteral("START"));
-        QVERIFY(!FormMain->LoopRunning);
+        QVERIFY(!FormMain->LoopRunning());
     }
 
     void tickShowsClockPanelsAndPreview()
@@ -124,7 +117,7 @@ private Q_SLOTS:
         auto *button = control<QPushButton>("Btn_Loop");
         button->click();
         QCOMPARE(button->text(), QStringLiteral("STOP"));
-        QVERIFY(FormMain->LoopRunning);
+        QVERIFY(FormMain->LoopRunning());
         QCOMPARE(control<QProgressBar>("ActivityIndicator1")->maximum(), 0);
 
         f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 59, 0)));
@@ -150,7 +143,7 @@ private Q_SLOTS:
         // the list has run empty: the next tick stops the scheduler
         FormMain->Timer1Timer();
         QCOMPARE(button->text(), QStringLiteral("START"));
-        QVERIFY(!FormMain->LoopRunning);
+        QVERIFY(!FormMain->LoopRunning());
         QCOMPARE(control<QProgressBar>("ActivityIndicator1")->maximum(), 1);
         QVERIFY(FormMain->Timer1->isActive());
     }

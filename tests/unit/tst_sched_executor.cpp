@@ -1,4 +1,4 @@
-#include "tst_sched_fixture.h"
+#include "SchedFixture.h"
 
 #include "TestSupport.h"
 
