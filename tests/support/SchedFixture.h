@@ -98,6 +98,9 @@ public:
         rows.clear();
         if (fetchFails)
             throw AppError(QStringLiteral("接続できません"));
+        if (fetchThrowsForeign)
+            throw 42; // an error of no known type
+
         rows = onlive;
     }
     bool checkOnlive(const QString &) override { return true; }
@@ -136,6 +139,7 @@ public:
 
     RoomList onlive;
     bool fetchFails = false;
+    bool fetchThrowsForeign = false;
     bool minimizeButton = true;
     bool statusShown = false;
 
