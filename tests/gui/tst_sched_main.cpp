@@ -10,10 +10,13 @@
 #include "core/LogFile.h"
 #include "platform/Clipboard.h"
 
+#include "core/BusyGuard.h"
+
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -65,6 +68,8 @@ private Q_SLOTS:
     {
         f.reset();
         launcher.starts.clear();
+        windows.windows.clear();
+        windows.ops.clear();
     }
 
     void listViewShowsTheReservationsInDueOrder()
@@ -94,6 +99,55 @@ private Q_SLOTS:
         QCOMPARE(f->dialogs.messages, QStringList{QStringLiteral("過去のデータがあります。確認して下さい。")});
         QCOMPARE(button->text(), QStringLiteral("START"));
         QVERIFY(!FormMain->LoopRunning());
+    }
+
+    void controlsBeforeTheFirstTick()
+    {
+        start({});
+        const QFont font = control<QPushButton>("Btn_Loop")->font();
+        QVERIFY(font.bold());
+        QCOMPARE(font.pointSize(), 19);
+        for (const char *panel : {"PanelTimeStars", "PanelTimeBeens"}) {
+            auto *label = control<QLabel>(panel);
+            QCOMPARE(label->text(), QStringLiteral("HH:MM.SS"));
+            QVERIFY2(label->styleSheet().contains(QStringLiteral("background-color: #ffffff")),
+                     qPrintable(label->styleSheet()));
+        }
+        QVERIFY(control<QTreeView>("ListViewSche")->styleSheet().contains(QStringLiteral("border-bottom")));
+    }
+
+    // A close request and a collection click while the fan-room paste lets events run: both wait
+    // for the action, the collection is refused and the window closes once the action has ended.
+    void closeAndClicksDuringAnActionWait()
+    {
+        start({"2026/12/13 12:00	ファンルーム	部屋		PUSH		77	こんばんは"});
+        windows.addWindow(QStringLiteral("ファン - Chromium"), QStringLiteral("/usr/bin/chromium"));
+        FormMain->Host.mouseWait = 0;
+        control<QPushButton>("Btn_Loop")->click();
+        QSignalSpy ended(FormMain, &TFormMain::programEnded);
+        bool busyAtBreath = false;
+        f->waiter.onWait = [&] {
+            if (f->waiter.breaths != 1 || busyAtBreath)
+                return;
+            busyAtBreath = BusyGuard::active();
+            FormMain->close();
+            control<QPushButton>("ButtonGetStar1")->click();
+            QCOMPARE(ended.count(), 0);
+        };
+        f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0)));
+        FormMain->Timer1Timer();
+
+        QVERIFY(busyAtBreath);
+        QCOMPARE(f->waiter.breaths, 2);
+        QCOMPARE(clipboard.text(), QStringLiteral("こんばんは"));
+        QCOMPARE(ended.count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!FormMain->Timer1->isActive());
+        const QStringList log = logMessages(FormMain->logFile().path());
+        QVERIFY(!log.contains(QStringLiteral("GetOnLive")));
+        const qsizetype end = log.indexOf(QStringLiteral("【2026/12/13 12:00】ファンルーム書込み[77]END"));
+        QVERIFY2(end >= 0 && end < log.indexOf(QStringLiteral("プログラム終了")), qPrintable(log.join('\n')));
     }
 
     void tickShowsClockPanelsAndPreview()
