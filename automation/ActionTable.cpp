@@ -11,6 +11,11 @@ QString pageCountText(const QString &parameter, const HostSettings &settings)
 }
 } // namespace
 
+QString dueHead(const QString &due)
+{
+    return QStringLiteral("【") + due + QStringLiteral("】");
+}
+
 QString noticeText(int action, const QString &parameter, const QString &room, const HostSettings &settings)
 {
     const QString n = pageCountText(parameter, settings);
@@ -86,12 +91,13 @@ CollectRequest scheduledCollectRequest(int action, const QString &parameter, con
     const QString starCounted = QStringLiteral("gt=1&ty=1&time=");
     const QString seedCounted = QStringLiteral("gt=1&ty=0&time=");
 
-    const QString head = QStringLiteral("【") + due + QStringLiteral("】");
+    const QString head = dueHead(due);
+    const int onceMax = onceMaxPages(settings.onceMax);
     CollectRequest p;
     p.ShowTitle = QStringLiteral("回収・捨て起動");
     p.EndLogPrefix = head;
     p.FetchAlways = false; // the notice has fetched the rooms, unless notices are off
-    p.BatchSize = settings.onceMax;
+    p.BatchSize = onceMax;
     auto counted = [&](const QString &name, bool seed) {
         p.Title = name + QStringLiteral("(") + n + QStringLiteral(")");
         p.StartLog = p.Title + QStringLiteral("/") + n;
@@ -109,9 +115,9 @@ CollectRequest scheduledCollectRequest(int action, const QString &parameter, con
             p.QueryPrefix = seed ? QStringLiteral("gt=2&ty=0&time=") : QStringLiteral("gt=2&ty=1&time=");
             p.TabSeconds = settings.timeSec;
         } else {
-            p.TabTarget = settings.onceMax;
+            p.TabTarget = onceMax;
             p.QueryPrefix = seed ? seedCounted : starCounted;
-            p.TabSeconds = settings.waitTime + settings.onceMax * settings.oneTime;
+            p.TabSeconds = settings.waitTime + onceMax * settings.oneTime;
         }
     };
     switch (action) {
@@ -144,9 +150,4 @@ CollectRequest scheduledCollectRequest(int action, const QString &parameter, con
     }
     p.StartLog = head + p.StartLog;
     return p;
-}
-
-QString pickQueryText()
-{
-    return QStringLiteral("gt=2&ty=1&time=40");
 }

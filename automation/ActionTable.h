@@ -17,6 +17,9 @@ enum class Preparation
     FanclubBrowser,         // LivePreStart with the FanclubChrome title
 };
 
+// "【" + due + "】", the head of every log line of a reservation.
+QString dueHead(const QString &due);
+
 // Text of the one-minute notice; room = the row's room display name.
 QString noticeText(int action, const QString &parameter, const QString &room, const HostSettings &settings);
 Preparation preparationOf(int action);
@@ -25,5 +28,6 @@ Preparation preparationOf(int action);
 CollectRequest scheduledCollectRequest(int action, const QString &parameter, const QString &due,
                                        const HostSettings &settings);
 
-// Query text handed with the page of "指定星回収" and "指定種回収".
-QString pickQueryText();
+// The query parts "指定星回収" and "指定種回収" set before they open their page.
+inline const QString kPickQueryPrefix = QStringLiteral("gt=2&ty=1&time=");
+constexpr int kPickTabSeconds = 40;

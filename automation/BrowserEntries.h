@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// The first browser entry whose title equals title (letter case counts); null when none has it.
+const TCmdItem *findCmdEntry(const CmdList &cmdList, const QString &title);
+
 // Parameter n (1-9) of the first browser entry whose title equals title (letter case counts);
 // "" when no entry has that title.
 QString GetCmdLstStr(const CmdList &cmdList, const QString &title, int n);

@@ -4,35 +4,23 @@
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
 #include "platform/Waiter.h"
+#include "service/RoomDisplay.h"
 
-#include <QDateTime>
 #include <QScopeGuard>
 
 namespace {
 constexpr int kFirstPauseMs = 60000;
 constexpr int kLaterPauseMs = 30000;
-constexpr qint64 kJapanOffsetSecs = 9 * 3600;
-
-int kindNumber(const QString &name)
-{
-    for (int i = 0; i < kKindCount; ++i) {
-        if (g_BMKind[i] == name)
-            return i;
-    }
-    return -1;
-}
-
-int thruNumber(const QString &text)
-{
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    return ok ? n : -1;
-}
 } // namespace
+
+int onceMaxPages(int onceMax)
+{
+    return qMax(1, onceMax);
+}
 
 CollectRequest manualCollectRequest(bool seedMode, const QString *pageText, int onceMax, int oneTime, int waitTime)
 {
-    const int batch = qMax(1, onceMax);
+    const int batch = onceMaxPages(onceMax);
     int target = batch;
     if (pageText) {
         bool ok = false;
@@ -56,14 +44,7 @@ bool CheckBMThru(const RoomList &bookmarks, const QString &roomId)
         if (bm[RoomRow::RoomId] != roomId)
             continue;
         // Only the first bookmark of the room decides.
-        const int kind = kindNumber(bm[RoomRow::Kind]);
-        if (kind < 0)
-            return false;
-        for (int i = 0; i < kKindCount; ++i) {
-            if (thruNumber(g_BMThruKind[i]) == kind)
-                return true;
-        }
-        return false;
+        return kindExcluded(bm[RoomRow::Kind]);
     }
     return false;
 }
@@ -74,6 +55,12 @@ bool CollectionRun::run(const CollectRequest &request)
     if (BusyGuard::active())
         return false;
     BusyGuard busy;
+    runHeld(request);
+    return true;
+}
+
+void CollectionRun::runHeld(const CollectRequest &request)
+{
     m_host.setMinimizeButton(false);
     auto restore = qScopeGuard([this] {
         m.ScheList.clear();
@@ -95,21 +82,27 @@ bool CollectionRun::run(const CollectRequest &request)
     m.TabTarget = request.TabTarget;
     m.BatchSize = request.BatchSize;
     m.SeedMode = request.SeedMode;
-    m.QueryPrefix = request.QueryPrefix;
-    m.TabSeconds = request.TabSeconds;
+    setQuery(request.QueryPrefix, request.TabSeconds);
     m.TabCount = 0;
     LoopRoom();
 
     if (!request.EndLogPrefix.isEmpty())
         m_host.log(request.EndLogPrefix + m_host.statusTitle() + QStringLiteral(":END"));
-    return true;
+}
+
+void CollectionRun::setQuery(const QString &prefix, int seconds)
+{
+    m.QueryPrefix = prefix;
+    m.TabSeconds = seconds;
+}
+
+QString CollectionRun::queryText() const
+{
+    return m.QueryPrefix + QString::number(m.TabSeconds);
 }
 
 void CollectionRun::GetOnlive()
 {
-    // Events run before each genre block is read.
-    BusyGuard busy;
-    m.ScheList.clear();
     m_host.fetchOnlive(m.ScheList);
 }
 
@@ -120,14 +113,7 @@ void CollectionRun::ReleaseGetList()
 
 QString CollectionRun::rowText(const RoomRow &row) const
 {
-    bool ok = false;
-    qint64 start = row[RoomRow::LiveStart].toLongLong(&ok);
-    if (!ok)
-        start = 0;
-    QString startText;
-    if (start != 0)
-        startText =
-            QDateTime::fromSecsSinceEpoch(start + kJapanOffsetSecs, Qt::UTC).toString(QStringLiteral("MM/dd HH:mm"));
+    const QString startText = japanTime(row[RoomRow::LiveStart], QStringLiteral("MM/dd HH:mm"));
     return QStringLiteral("LoopRoom") + QString::asprintf("(%02d/%02d)", m.TabCount + 1, m.TabTarget) +
            QLatin1Char(':') + startText + QLatin1Char(':') + row[RoomRow::Genre] + QLatin1Char(':') +
            row[RoomRow::RoomName] + QLatin1Char(':') + row[RoomRow::UrlKey];
@@ -155,8 +141,6 @@ void CollectionRun::LoopRoom()
             m.TabSeconds -= firstPause ? kFirstPauseMs / 1000 : kLaterPauseMs / 1000;
             firstPause = false;
             batch = 0;
-            if (i >= m.ScheList.size())
-                break;
         }
         const RoomRow row = m.ScheList.at(i);
         if ((row[RoomRow::Genre] == freeGenre) != m.SeedMode)
@@ -191,7 +175,7 @@ void CollectionRun::LoopRoom()
         m_host.log(text);
         m_host.raiseStatus();
         m_waiter.breathe();
-        m_host.liveTab(row[RoomRow::UrlKey], m.QueryPrefix + QString::number(m.TabSeconds));
+        m_host.liveTab(row[RoomRow::UrlKey], queryText());
         ++m.TabCount;
         ++batch;
     }

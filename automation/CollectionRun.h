@@ -48,12 +48,16 @@ struct CollectRequest
     int TabSeconds = 0;
 };
 
+// Pages of one batch: [Loop] OnceMax, at least 1 (a batch below one would open nothing).
+int onceMaxPages(int onceMax);
+
 // The run of one of the four buttons of the "回収" tab. pageText is the page count box of a counted
 // run, null for a run of one batch. Raises AppError, before anything starts, when the page count is
 // not a whole number.
 CollectRequest manualCollectRequest(bool seedMode, const QString *pageText, int onceMax, int oneTime, int waitTime);
 
-// True when the room's first bookmark carries a kind that collection runs pass over.
+// True when the room's first bookmark carries a kind that collection runs pass over (the room
+// list's rule for excluded kinds).
 bool CheckBMThru(const RoomList &bookmarks, const QString &roomId);
 
 // The state a run works on: the main window's members, which keep their values between runs.
@@ -81,7 +85,15 @@ public:
     // everything restored on every path. Holds the busy guard; false (and nothing done) when another
     // long action already holds it.
     bool run(const CollectRequest &request);
+    // The same run for a caller that holds the busy guard for it already (the executor's action).
+    void runHeld(const CollectRequest &request);
 
+    // Sets the query parts of the run parameters, as a run does before its walk.
+    void setQuery(const QString &prefix, int seconds);
+    // The query text of the next page: QueryPrefix + TabSeconds in decimal.
+    QString queryText() const;
+
+    // The caller holds the busy guard: events run inside the fetch.
     void GetOnlive();
     void ReleaseGetList();
     // The walk over ScheList with the current run parameters; leaves ScheList empty.

@@ -11,23 +11,6 @@
 #include "platform/Waiter.h"
 #include "platform/WindowDriver.h"
 
-namespace {
-QString head(const QString &t)
-{
-    return QStringLiteral("【") + t + QStringLiteral("】");
-}
-
-const TCmdItem *findEntry(const CmdList &entries, const QString &title)
-{
-    for (const TCmdItem &e : entries) {
-        if (e.Title == title)
-            return &e;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 Executor::Executor(ReservationList &list, ScheduleHost &host, CollectionRun &collection, Clock &clock)
     : m_list(list), m_host(host), m_collection(collection), m_clock(clock)
 {}
@@ -49,16 +32,20 @@ void Executor::TimerSubGet(ReservationList::Id id, int action, const QString &du
         return;
     m_host.setClockColours(PanelColour::Red, PanelColour::White);
 
+    // Events run inside the preparation and the action: commands that would start another long
+    // action are refused and closing the window waits until the action has ended.
+    const BusyGuard busy;
+    ScheduleEntry current = row;
     if (settings.notice && row.Notice.isEmpty()) {
-        if (!notice(id, action, row, settings))
+        if (!notice(id, action, current, settings))
             return;
     }
     if (stage != DueStage::Act)
         return;
-    act(id, action, row, settings);
+    act(id, action, current, settings);
 }
 
-bool Executor::notice(ReservationList::Id id, int action, const ScheduleEntry &row, const HostSettings &settings)
+bool Executor::notice(ReservationList::Id id, int action, ScheduleEntry &row, const HostSettings &settings)
 {
     ScheduleEntry marked = row;
     marked.Notice = kNoticeMark;
@@ -66,13 +53,20 @@ bool Executor::notice(ReservationList::Id id, int action, const ScheduleEntry &r
 
     const QString text = noticeText(action, row.Parameter, row.RoomName, settings);
     m_host.setBalloon(QStringLiteral("Lanternwick"), text);
-    m_host.OutLogFile(head(row.Caption) + text);
+    m_host.OutLogFile(dueHead(row.Caption) + text);
     prepare(action, settings, m_host.browserContext());
     m_host.showBalloon();
 
-    // events ran during the preparation: an editing handler may have removed or changed the row
+    // Events ran during the preparation: an editing handler may have removed, changed or put a row
+    // before this one. Then the next tick looks again. The check mark is no part of the reservation.
     const ScheduleEntry *now = m_list.find(id);
-    return now && now->Caption == row.Caption && now->Action == row.Action;
+    if (!now || m_list.idAt(0) != id)
+        return false;
+    marked.Checked = now->Checked;
+    if (!(*now == marked))
+        return false;
+    row = *now;
+    return true;
 }
 
 void Executor::prepare(int action, const HostSettings &settings, const BrowserContext &ctx)
@@ -80,14 +74,11 @@ void Executor::prepare(int action, const HostSettings &settings, const BrowserCo
     switch (preparationOf(action)) {
     case Preparation::None:
         break;
-    case Preparation::CollectBrowserAndRooms: {
+    case Preparation::CollectBrowserAndRooms:
         LiveGetStart(ctx);
-        // the fetch lets events run: nothing may free the rooms meanwhile
-        BusyGuard busy;
         m_collection.GetOnlive();
         m_collection.ReleaseGetList();
         break;
-    }
     case Preparation::CollectBrowser:
         LiveGetStart(ctx);
         break;
@@ -115,7 +106,7 @@ void Executor::act(ReservationList::Id id, int action, const ScheduleEntry &row,
     switch (action) {
     case ActLiveBegin:
     case ActVisit:
-        m_host.OutLogFile(head(t) + QStringLiteral("LIVE[") + key + QStringLiteral("]+Delete"));
+        m_host.OutLogFile(dueHead(t) + QStringLiteral("LIVE[") + key + QStringLiteral("]+Delete"));
         if (!key.isEmpty())
             LiveStart(ctx, key, action == ActLiveBegin ? settings.liveChrome : settings.mouseChrome);
         return;
@@ -129,24 +120,26 @@ void Executor::act(ReservationList::Id id, int action, const ScheduleEntry &row,
         return;
     case ActPickStar:
     case ActPickSeed:
-        m_host.OutLogFile(head(t) +
+        m_host.OutLogFile(dueHead(t) +
                           (action == ActPickStar ? QStringLiteral("指定星回収[") : QStringLiteral("指定種回収[")) +
                           key + QStringLiteral("]+Delete"));
-        if (!key.isEmpty())
-            LiveTab(ctx, key, pickQueryText());
+        if (!key.isEmpty()) {
+            m_collection.setQuery(kPickQueryPrefix, kPickTabSeconds);
+            LiveTab(ctx, key, m_collection.queryText());
+        }
         return;
     default:
         break;
     }
 
-    m_host.OutLogFile(head(t) + QStringLiteral("Delete【") + row.Action + QStringLiteral(":") + row.RoomName +
+    m_host.OutLogFile(dueHead(t) + QStringLiteral("Delete【") + row.Action + QStringLiteral(":") + row.RoomName +
                       QStringLiteral("】"));
     if (action == ActBrowserEnd)
         browserEnd(t, settings, ctx);
     else if (action == ActGetEnd)
         getEnd(t, settings, ctx);
     else if (isCollectionRun(action))
-        m_collection.run(scheduledCollectRequest(action, row.Parameter, t, settings));
+        m_collection.runHeld(scheduledCollectRequest(action, row.Parameter, t, settings));
     // an unknown action name does nothing after its removal line: no run with stale parameters
 }
 
@@ -158,7 +151,7 @@ void Executor::mouseAction(int action, const ScheduleEntry &row, const HostSetti
     const QString label = action == ActCount      ? QStringLiteral("カウント")
                           : action == ActThrowAll ? QStringLiteral("全投げ")
                                                   : QStringLiteral("全投げ+カウント");
-    m_host.OutLogFile(head(t) + label + QStringLiteral("[") + key + QStringLiteral("]+Delete"));
+    m_host.OutLogFile(dueHead(t) + label + QStringLiteral("[") + key + QStringLiteral("]+Delete"));
     if (!key.isEmpty()) {
         const int w = settings.mouseWait;
         LiveStart(ctx, key, settings.mouseChrome);
@@ -178,14 +171,14 @@ void Executor::mouseAction(int action, const ScheduleEntry &row, const HostSetti
         ctx.waiter->wait(1000);
         SmallWindow(ctx);
     }
-    m_host.OutLogFile(head(t) + label + QStringLiteral("[") + key + QStringLiteral("]END"));
+    m_host.OutLogFile(dueHead(t) + label + QStringLiteral("[") + key + QStringLiteral("]END"));
 }
 
 void Executor::fanRoom(const ScheduleEntry &row, const HostSettings &settings, const BrowserContext &ctx)
 {
     const QString t = row.Caption;
     const QString id = row.RoomId;
-    m_host.OutLogFile(head(t) + QStringLiteral("ファンルーム書込み[") + id + QStringLiteral("]+Delete"));
+    m_host.OutLogFile(dueHead(t) + QStringLiteral("ファンルーム書込み[") + id + QStringLiteral("]+Delete"));
     if (!id.isEmpty()) {
         FanClubStart(ctx, id, settings.fanclubChrome);
         if (!row.Parameter.isEmpty()) {
@@ -201,12 +194,12 @@ void Executor::fanRoom(const ScheduleEntry &row, const HostSettings &settings, c
             }
         }
     }
-    m_host.OutLogFile(head(t) + QStringLiteral("ファンルーム書込み[") + id + QStringLiteral("]END"));
+    m_host.OutLogFile(dueHead(t) + QStringLiteral("ファンルーム書込み[") + id + QStringLiteral("]END"));
 }
 
 void Executor::browserEnd(const QString &t, const HostSettings &settings, const BrowserContext &ctx)
 {
-    m_host.OutLogFile(head(t) + QStringLiteral("ブラウザ終了"));
+    m_host.OutLogFile(dueHead(t) + QStringLiteral("ブラウザ終了"));
     const QStringList titles = {settings.liveChrome, settings.fanclubChrome, settings.profileChrome,
                                 settings.getChrome,  settings.mouseChrome,   settings.eventChrome};
     bool first = true;
@@ -219,25 +212,25 @@ void Executor::browserEnd(const QString &t, const HostSettings &settings, const 
         closeProgramWindows(*ctx.windows, entry.Params[1], ctx.log);
         ctx.waiter->wait(1000);
     }
-    m_host.OutLogFile(head(t) + QStringLiteral("ブラウザ終了:END"));
+    m_host.OutLogFile(dueHead(t) + QStringLiteral("ブラウザ終了:END"));
 }
 
 void Executor::getEnd(const QString &t, const HostSettings &settings, const BrowserContext &ctx)
 {
-    m_host.OutLogFile(head(t) + QStringLiteral("回収終了"));
+    m_host.OutLogFile(dueHead(t) + QStringLiteral("回収終了"));
     closeProgramWindows(*ctx.windows, GetCmdLstStr(*ctx.cmdList, settings.getChrome, 1), ctx.log);
     ctx.waiter->wait(4000);
-    m_host.OutLogFile(head(t) + QStringLiteral("回収終了:END"));
+    m_host.OutLogFile(dueHead(t) + QStringLiteral("回収終了:END"));
 }
 
 bool Executor::clickAllowed(const QString &t, const QString &title, bool windowShown, const BrowserContext &ctx)
 {
-    if (!findEntry(*ctx.cmdList, title)) {
-        m_host.OutLogFile(head(t) + QStringLiteral("操作省略：ブラウザ設定[") + title + QStringLiteral("]なし"));
+    if (!findCmdEntry(*ctx.cmdList, title)) {
+        m_host.OutLogFile(dueHead(t) + QStringLiteral("操作省略：ブラウザ設定[") + title + QStringLiteral("]なし"));
         return false;
     }
     if (!windowShown) {
-        m_host.OutLogFile(head(t) + QStringLiteral("操作省略：ウィンドウなし[") +
+        m_host.OutLogFile(dueHead(t) + QStringLiteral("操作省略：ウィンドウなし[") +
                           GetCmdLstStr(*ctx.cmdList, ctx.mouseChrome, 3) + QStringLiteral("]"));
         return false;
     }

@@ -13,12 +13,14 @@ class Executor
 public:
     Executor(ReservationList &list, ScheduleHost &host, CollectionRun &collection, Clock &clock);
 
-    // Looks at the row with this id (the first of the list) in this tick.
+    // Looks at the row with this id (the first of the list) in this tick. The notice and the action
+    // hold the busy guard.
     void TimerSubGet(ReservationList::Id id, int action, const QString &due);
 
 private:
-    // Gives the notice; false when the row is gone or changed while events ran.
-    bool notice(ReservationList::Id id, int action, const ScheduleEntry &row, const HostSettings &settings);
+    // Gives the notice and leaves row as the list holds it now; false when the row is gone, changed or
+    // no longer first after events ran.
+    bool notice(ReservationList::Id id, int action, ScheduleEntry &row, const HostSettings &settings);
     void prepare(int action, const HostSettings &settings, const BrowserContext &ctx);
     void act(ReservationList::Id id, int action, const ScheduleEntry &row, const HostSettings &settings);
 

@@ -47,7 +47,7 @@ QString SchedulerTick::Timer1Timer()
     QString error;
     try {
         tick();
-    } catch (const std::exception &) {
+    } catch (...) {
         error = errorMessage(std::current_exception());
         m_host.OutLogFile(QStringLiteral("■ERROR■：Timer1Timer：") + error);
     }

@@ -19,6 +19,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -27,12 +28,19 @@
 #include <optional>
 
 namespace {
-// Runs an action on one kind of event of a widget.
-class EventHook : public QObject
+// Runs an action on a left click (pressed and released over the widget) or on a left double click.
+// The release that ends a double click is no click of its own.
+class PanelClick : public QObject
 {
 public:
-    EventHook(QObject *target, QEvent::Type type, std::function<void()> action)
-        : QObject(target), m_type(type), m_action(std::move(action))
+    enum Kind
+    {
+        Click,
+        DoubleClick
+    };
+
+    PanelClick(QWidget *target, Kind kind, std::function<void()> action)
+        : QObject(target), m_target(target), m_kind(kind), m_action(std::move(action))
     {
         target->installEventFilter(this);
     }
@@ -40,14 +48,33 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == m_type)
-            m_action();
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (type == QEvent::MouseButtonPress) {
+            m_pressed = true;
+        } else if (type == QEvent::MouseButtonDblClick) {
+            m_pressed = false;
+            if (m_kind == DoubleClick)
+                m_action();
+        } else {
+            const bool click = m_pressed && m_target->rect().contains(mouse->position().toPoint());
+            m_pressed = false;
+            if (click && m_kind == Click)
+                m_action();
+        }
         return false;
     }
 
 private:
-    QEvent::Type m_type;
+    QWidget *m_target;
+    Kind m_kind;
     std::function<void()> m_action;
+    bool m_pressed = false;
 };
 
 // The program around a run, as the main window holds it.
@@ -143,8 +170,8 @@ void TFormMain::connectCollectHandlers()
     connect(ui->ButtonGetBeens, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonGetBeensClick));
     connect(ui->ButtonGetStar1, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonGetStar1Click));
     connect(ui->ButtonGetBeens1, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonGetBeens1Click));
-    new EventHook(ui->PanelTimeStars, QEvent::MouseButtonDblClick, guarded([this] { PanelTimeStarsDblClick(); }));
-    new EventHook(ui->PanelTimeBeens, QEvent::MouseButtonRelease, guarded([this] { PanelTimeBeensClick(); }));
+    new PanelClick(ui->PanelTimeStars, PanelClick::DoubleClick, guarded([this] { PanelTimeStarsDblClick(); }));
+    new PanelClick(ui->PanelTimeBeens, PanelClick::Click, guarded([this] { PanelTimeBeensClick(); }));
 }
 
 void TFormMain::ButtonGetStarClick()

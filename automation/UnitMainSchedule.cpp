@@ -93,7 +93,6 @@ public:
 
     void setLoopIndicator(bool running) override
     {
-        m_main.LoopRunning = running;
         // a bar without range is Qt's busy animation
         m_main.ui->ActivityIndicator1->setRange(0, running ? 0 : 1);
         m_main.ui->ActivityIndicator1->setValue(0);
@@ -168,6 +167,11 @@ void TFormMain::Timer1Timer()
     const QString error = m_schedule->tick.Timer1Timer();
     if (!error.isEmpty())
         showErrorBox(error);
+}
+
+bool TFormMain::LoopRunning() const
+{
+    return m_schedule && m_schedule->tick.LoopRunning();
 }
 
 void TFormMain::Btn_LoopClick()

@@ -91,7 +91,6 @@ public:
     // Appends one line to the log: "[yyyy/MM/dd HH:mm:ss]" + message.
     void OutLogFile(const QString &message);
     LogFile &logFile() { return *m_log; }
-    bool LoopRunning = false;
     bool bFirstShow = true;
 
     // ---- collection-run state
@@ -200,6 +199,8 @@ private:
     // ---- scheduler (automation/UnitMainSchedule.cpp)
 public:
     void Timer1Timer();
+    // The scheduler runs; the tick keeps the one state.
+    bool LoopRunning() const;
     void Btn_LoopClick();
     // The stop idiom of the editing handlers: the scheduler ends stopped whatever its state.
     void stopSchedule();

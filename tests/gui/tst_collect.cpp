@@ -49,8 +49,8 @@ private Q_SLOTS:
                                 "]},{\"genre_id\":101,\"lives\":[" + live(4, 101, 0, "key4") + "," +
                                 live(3, 101, 1, "key3") + "," + live(2, 101, 0, "key2") + "," +
                                 live(1, 101, 0, "key1") + "]}]}");
-        // A plain value: the grid spreads an object into "live_watch_incentive.ok", which the on-live check misses.
-        const QByteArray onLive = R"({"live_watch_incentive":1,"is_login":false})";
+        // The service's own shape: an object, which keeps a column of its own name beside its members'.
+        const QByteArray onLive = R"({"live_watch_incentive":{"ok":1},"is_login":false})";
         writeFileMakingDirs(dir + "/api/live/polling/4.json", onLive);
         writeFileMakingDirs(dir + "/api/live/polling/2.json", R"({"is_login":false})");
         writeFileMakingDirs(dir + "/api/live/polling/1.json", onLive);
@@ -172,7 +172,9 @@ private Q_SLOTS:
         QCOMPARE(logMessages(program.path("_user_host.log")).count(QStringLiteral("GetOnLive")), 1);
         QCOMPARE(FormMain->Host.beensNum, 0);
         QCOMPARE(ended.count(), 0);
-        QTRY_COMPARE(ended.count(), 1);
+        // closing runs from the event loop once the run has returned
+        QCoreApplication::processEvents();
+        QCOMPARE(ended.count(), 1);
         QVERIFY(logMessages(program.path("_user_host.log")).contains(QStringLiteral("プログラム終了")));
         program.stop();
     }
@@ -203,6 +205,38 @@ private Q_SLOTS:
         QCOMPARE(FormMain->Host.beensNum, 0);
         QCOMPARE(program.dialogs.questions,
                  QStringList({"確認|クリアしますか？", "確認|クリアしますか？", "確認|クリアしますか？"}));
+        program.stop();
+    }
+
+    // Only a left click clears the seed window and only a left double click the star window; the
+    // release that ends a double click and a press released off the panel are no clicks.
+    void panelClicksNeedTheLeftButton()
+    {
+        ProgramFixture program;
+        program.start();
+        auto *stars = ProgramFixture::control<QLabel>("PanelTimeStars");
+        auto *beens = ProgramFixture::control<QLabel>("PanelTimeBeens");
+        program.dialogs.answers = {false, false, false, false, false, false};
+
+        QTest::mouseDClick(stars, Qt::RightButton);
+        QTest::mouseClick(stars, Qt::LeftButton);
+        QCOMPARE(program.dialogs.questions.size(), 0);
+
+        QTest::mouseClick(beens, Qt::RightButton);
+        QTest::mouseClick(beens, Qt::MiddleButton);
+        QCOMPARE(program.dialogs.questions.size(), 0);
+        QTest::mousePress(beens, Qt::LeftButton);
+        QTest::mouseRelease(beens, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(program.dialogs.questions.size(), 0);
+
+        // a double click as widgets receive it: press, release, press, double click, release
+        QTest::mouseClick(beens, Qt::LeftButton);
+        QTest::mousePress(beens, Qt::LeftButton);
+        QTest::mouseDClick(beens, Qt::LeftButton);
+        QTest::mouseRelease(beens, Qt::LeftButton);
+        QCOMPARE(program.dialogs.questions.size(), 1);
+        QTest::mouseClick(beens, Qt::LeftButton);
+        QCOMPARE(program.dialogs.questions.size(), 2);
         program.stop();
     }
 

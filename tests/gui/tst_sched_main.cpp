@@ -3,29 +3,25 @@
 
 #include "ProgramFixture.h"
 
+#include "FakeClipboard.h"
 #include "FakeLauncher.h"
 #include "FakeWindowDriver.h"
 
 #include "core/LogFile.h"
 #include "platform/Clipboard.h"
 
+#include "core/BusyGuard.h"
+
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
 namespace {
-class MemoryClipboard : public Clipboard
-{
-public:
-    void setText(const QString &t) override { text_ = t; }
-    QString text() const override { return text_; }
-    QString text_;
-};
-
 QByteArray utf16File(const QStringList &lines)
 {
     QString text;
@@ -43,7 +39,7 @@ class TestSchedMain : public QObject
     std::unique_ptr<ProgramFixture> f;
     FakeLauncher launcher;
     FakeWindowDriver windows;
-    MemoryClipboard clipboard;
+    FakeClipboard clipboard;
 
     void start(const QStringList &scheLines)
     {
@@ -72,6 +68,8 @@ private Q_SLOTS:
     {
         f.reset();
         launcher.starts.clear();
+        windows.windows.clear();
+        windows.ops.clear();
     }
 
     void listViewShowsTheReservationsInDueOrder()
@@ -100,7 +98,56 @@ private Q_SLOTS:
         button->click();
         QCOMPARE(f->dialogs.messages, QStringList{QStringLiteral("過去のデータがあります。確認して下さい。")});
         QCOMPARE(button->text(), QStringLiteral("START"));
-        QVERIFY(!FormMain->LoopRunning);
+        QVERIFY(!FormMain->LoopRunning());
+    }
+
+    void controlsBeforeTheFirstTick()
+    {
+        start({});
+        const QFont font = control<QPushButton>("Btn_Loop")->font();
+        QVERIFY(font.bold());
+        QCOMPARE(font.pointSize(), 19);
+        for (const char *panel : {"PanelTimeStars", "PanelTimeBeens"}) {
+            auto *label = control<QLabel>(panel);
+            QCOMPARE(label->text(), QStringLiteral("HH:MM.SS"));
+            QVERIFY2(label->styleSheet().contains(QStringLiteral("background-color: #ffffff")),
+                     qPrintable(label->styleSheet()));
+        }
+        QVERIFY(control<QTreeView>("ListViewSche")->styleSheet().contains(QStringLiteral("border-bottom")));
+    }
+
+    // A close request and a collection click while the fan-room paste lets events run: both wait
+    // for the action, the collection is refused and the window closes once the action has ended.
+    void closeAndClicksDuringAnActionWait()
+    {
+        start({"2026/12/13 12:00	ファンルーム	部屋		PUSH		77	こんばんは"});
+        windows.addWindow(QStringLiteral("ファン - Chromium"), QStringLiteral("/usr/bin/chromium"));
+        FormMain->Host.mouseWait = 0;
+        control<QPushButton>("Btn_Loop")->click();
+        QSignalSpy ended(FormMain, &TFormMain::programEnded);
+        bool busyAtBreath = false;
+        f->waiter.onWait = [&] {
+            if (f->waiter.breaths != 1 || busyAtBreath)
+                return;
+            busyAtBreath = BusyGuard::active();
+            FormMain->close();
+            control<QPushButton>("ButtonGetStar1")->click();
+            QCOMPARE(ended.count(), 0);
+        };
+        f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0)));
+        FormMain->Timer1Timer();
+
+        QVERIFY(busyAtBreath);
+        QCOMPARE(f->waiter.breaths, 2);
+        QCOMPARE(clipboard.text(), QStringLiteral("こんばんは"));
+        QCOMPARE(ended.count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!FormMain->Timer1->isActive());
+        const QStringList log = logMessages(FormMain->logFile().path());
+        QVERIFY(!log.contains(QStringLiteral("GetOnLive")));
+        const qsizetype end = log.indexOf(QStringLiteral("【2026/12/13 12:00】ファンルーム書込み[77]END"));
+        QVERIFY2(end >= 0 && end < log.indexOf(QStringLiteral("プログラム終了")), qPrintable(log.join('\n')));
     }
 
     void tickShowsClockPanelsAndPreview()
@@ -124,7 +171,7 @@ private Q_SLOTS:
         auto *button = control<QPushButton>("Btn_Loop");
         button->click();
         QCOMPARE(button->text(), QStringLiteral("STOP"));
-        QVERIFY(FormMain->LoopRunning);
+        QVERIFY(FormMain->LoopRunning());
         QCOMPARE(control<QProgressBar>("ActivityIndicator1")->maximum(), 0);
 
         f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 59, 0)));
@@ -150,7 +197,7 @@ private Q_SLOTS:
         // the list has run empty: the next tick stops the scheduler
         FormMain->Timer1Timer();
         QCOMPARE(button->text(), QStringLiteral("START"));
-        QVERIFY(!FormMain->LoopRunning);
+        QVERIFY(!FormMain->LoopRunning());
         QCOMPARE(control<QProgressBar>("ActivityIndicator1")->maximum(), 1);
         QVERIFY(FormMain->Timer1->isActive());
     }

@@ -2,6 +2,7 @@
 // a reservation file loaded at start and run with "START" writes the scheduler's log, clicks in the
 // browser window, runs a collection over the stub's rooms and closes the browsers again. The probe
 // window of the window-driving test stands in for the browser; the clock is the test's.
+#include "ProbeWindow.h"
 #include "ProgramFixture.h"
 
 #include "core/BusyGuard.h"
@@ -18,11 +19,6 @@
 #include <QtTest>
 
 namespace {
-const QString kProbe = QStringLiteral(LW_BINARY_DIR "/tests/integration_tst_x11windows");
-const QString kTitle = QStringLiteral("Lanternwick Probe 窓");
-const QString kKeyword = QStringLiteral("LANTERNWICK PROBE 窓");
-constexpr int kDeadlineMs = 15000;
-
 QByteArray live(int roomId, const QString &key)
 {
     return QStringLiteral(R"({"room_url_key":"%2","started_at":1765612800,"genre_id":101,"main_name":"ルーム%1",)"
@@ -48,23 +44,6 @@ private:
     ProcessLauncher m_inner;
 };
 
-// Waits until every browser started so far stands maximised (and every one not yet closed has its
-// window), instead of for a fixed time.
-class SettleWaiter : public Waiter
-{
-public:
-    SettleWaiter(FakeClock &clock, std::function<bool()> settled) : m_clock(clock), m_settled(std::move(settled)) {}
-    void wait(int ms) override
-    {
-        m_clock.advanceMs(ms);
-        QTest::qWaitFor(m_settled, kDeadlineMs);
-    }
-    void breathe() override { QCoreApplication::processEvents(); }
-
-private:
-    FakeClock &m_clock;
-    std::function<bool()> m_settled;
-};
 } // namespace
 
 class TestSchedProgram : public QObject
@@ -76,32 +55,14 @@ class TestSchedProgram : public QObject
     int m_port = 0;
     QString m_record;
 
-    QStringList records() const
-    {
-        QFile f(m_record);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    int recordCount(const QString &prefix) const
-    {
-        int n = 0;
-        for (const QString &r : records())
-            n += r.startsWith(prefix) ? 1 : 0;
-        return n;
-    }
-    int probeWindows(WindowDriver &driver)
-    {
-        int n = 0;
-        for (const WindowInfo &w : driver.topLevelWindows())
-            n += w.title == kTitle ? 1 : 0;
-        return n;
-    }
+    QStringList records() const { return probe::records(m_record); }
+    int recordCount(const QString &prefix) const { return probe::recordCount(m_record, prefix); }
+    static int probeWindows(WindowDriver &driver) { return int(probe::windows(driver).size()); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(QFileInfo::exists(kProbe), qPrintable(kProbe));
+        QVERIFY2(QFileInfo::exists(probe::program()), qPrintable(probe::program()));
         const QString dir = m_fixtures.path();
         writeFileMakingDirs(dir + "/api/live/onlives.json", "{\"onlives\":[{\"genre_id\":101,\"lives\":[" +
                                                                 live(1, "key1") + "," + live(2, "key2") + "," +
@@ -151,17 +112,15 @@ private Q_SLOTS:
             return recordCount(QStringLiteral("state\tmaximized")) >= started &&
                    probeWindows(driver) >= started - recordCount(QStringLiteral("close"));
         };
-        SettleWaiter waiter(program.clock, settled);
+        // waits until every browser started so far stands maximised (and every one not yet closed has its window)
+        ConditionWaiter waiter(program.clock, settled);
         Platform &p = appPlatform();
         p.windows = &driver;
         p.launcher = &launcher;
         p.clipboard = &clipboard;
         p.waiter = &waiter;
 
-        TCmdItem probe;
-        probe.Title = QStringLiteral("Chrome");
-        probe.Params = {"", kProbe, "--probe-window \"" + m_record + "\"", kKeyword, "640", "500", "", "", "", ""};
-        FormMain->CmdList = {probe};
+        FormMain->CmdList = {probe::entry(QStringLiteral("Chrome"), probe::program(), m_record, 640, 500)};
         FormMain->Host.onceMax = 2;
         FormMain->Host.mouseWait = 0;
         FormMain->Host.preVlo = webRoot + QStringLiteral("/mypage");
@@ -169,15 +128,15 @@ private Q_SLOTS:
 
         auto *button = ProgramFixture::control<QPushButton>("Btn_Loop");
         button->click();
-        QVERIFY(FormMain->LoopRunning);
+        QVERIFY(FormMain->LoopRunning());
         for (QDateTime t = program.clock.localNow(); t < QDateTime(QDate(2026, 12, 13), QTime(12, 5, 0));
              t = t.addSecs(1)) {
             program.clock.setLocal(std::max(t, program.clock.localNow()));
             FormMain->Timer1Timer();
-            if (!FormMain->LoopRunning)
+            if (!FormMain->LoopRunning())
                 break;
             // the second between two ticks: browsers started by the tick come up
-            QTest::qWaitFor(settled, kDeadlineMs);
+            QTest::qWaitFor(settled, probe::kDeadlineMs);
         }
         QCOMPARE(program.dialogs.errors, QStringList());
         QCOMPARE(button->text(), QStringLiteral("START"));
@@ -205,7 +164,7 @@ private Q_SLOTS:
         QVERIFY2(recordCount(QStringLiteral("click\t640,500")) == 1, qPrintable(records().join('|')));
         QCOMPARE(recordCount(QStringLiteral("args\t")), 3);
         QVERIFY(records().first().endsWith(webRoot + QStringLiteral("/abc")));
-        QVERIFY2(QTest::qWaitFor([&] { return probeWindows(driver) == 0; }, kDeadlineMs),
+        QVERIFY2(QTest::qWaitFor([&] { return probeWindows(driver) == 0; }, probe::kDeadlineMs),
                  qPrintable(records().join('|')));
         QCOMPARE(recordCount(QStringLiteral("close")), 3);
         program.stop();

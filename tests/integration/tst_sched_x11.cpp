@@ -1,6 +1,7 @@
 // A "カウント" reservation due now, run by the scheduler against a real window on X: the probe
 // window of the window-driving test stands in for the browser.
-#include "../unit/tst_sched_fixture.h"
+#include "ProbeWindow.h"
+#include "SchedFixture.h"
 
 #include "platform/Launcher.h"
 #include "platform/X11WindowDriver.h"
@@ -13,31 +14,6 @@
 
 #include <signal.h>
 
-namespace {
-const QString kProbe = QStringLiteral(LW_BINARY_DIR "/tests/integration_tst_x11windows");
-const QString kTitle = QStringLiteral("Lanternwick Probe 窓");
-const QString kKeyword = QStringLiteral("LANTERNWICK PROBE 窓");
-constexpr int kDeadlineMs = 15000;
-
-// Waits until the browser window stands maximised instead of for a fixed time: the real program
-// needs the time, the test does not want to guess it.
-class WindowWaiter : public Waiter
-{
-public:
-    WindowWaiter(FakeClock &clock, std::function<bool()> ready) : m_clock(clock), m_ready(std::move(ready)) {}
-    void wait(int ms) override
-    {
-        m_clock.advanceMs(ms);
-        QTest::qWaitFor(m_ready, kDeadlineMs);
-    }
-    void breathe() override { QCoreApplication::processEvents(); }
-
-private:
-    FakeClock &m_clock;
-    std::function<bool()> m_ready;
-};
-} // namespace
-
 class TestSchedX11 : public QObject
 {
     Q_OBJECT
@@ -46,22 +22,7 @@ class TestSchedX11 : public QObject
     QString m_record;
     qint64 m_pid = 0;
 
-    QStringList records() const
-    {
-        QFile f(m_record);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    WindowInfo probeWindow(X11WindowDriver &driver)
-    {
-        for (const WindowInfo &w : driver.topLevelWindows()) {
-            if (w.title == kTitle)
-                return w;
-        }
-        return WindowInfo();
-    }
+    QStringList records() const { return probe::records(m_record); }
 
 private Q_SLOTS:
     void cleanupTestCase()
@@ -72,7 +33,7 @@ private Q_SLOTS:
 
     void countClicksInsideTheBrowserWindow()
     {
-        QVERIFY2(QFileInfo::exists(kProbe), qPrintable(kProbe));
+        QVERIFY2(QFileInfo::exists(probe::program()), qPrintable(probe::program()));
         X11WindowDriver driver;
         QVERIFY2(driver.available(), qPrintable(driver.unavailableReason()));
         ProcessLauncher launcher(&driver);
@@ -81,14 +42,11 @@ private Q_SLOTS:
 
         SchedTrace trace;
         FakeClock clock(QDateTime(QDate(2025, 5, 14), QTime(10, 0, 5)));
-        WindowWaiter waiter(clock, [&] { return records().contains(QStringLiteral("state\tmaximized")); });
+        ConditionWaiter waiter(clock, [&] { return records().contains(QStringLiteral("state\tmaximized")); });
         QStringList logged;
         auto log = [&](const QString &line) { logged << line; };
 
-        TCmdItem probe;
-        probe.Title = QStringLiteral("Chrome");
-        probe.Params = {"", kProbe, "--probe-window \"" + m_record + "\"", kKeyword, "640", "500", "", "", "", ""};
-        CmdList cmdList{probe};
+        CmdList cmdList{probe::entry(QStringLiteral("Chrome"), probe::program(), m_record, 640, 500)};
 
         RoomList scheRooms;
         VisitedList visited;
@@ -132,11 +90,12 @@ private Q_SLOTS:
         QVERIFY(tick.LoopRunning());
         QCOMPARE(tick.Timer1Timer(), QString());
 
-        const WindowInfo w = probeWindow(driver);
+        const WindowInfo w = probe::windows(driver).value(0);
         m_pid = w.pid;
         QVERIFY(list.isEmpty());
-        QVERIFY2(QTest::qWaitFor([&] { return records().contains(QStringLiteral("click\t640,500")); }, kDeadlineMs),
-                 qPrintable(records().join(QLatin1Char('|'))));
+        QVERIFY2(
+            QTest::qWaitFor([&] { return records().contains(QStringLiteral("click\t640,500")); }, probe::kDeadlineMs),
+            qPrintable(records().join(QLatin1Char('|'))));
         QVERIFY(records().first().endsWith(QStringLiteral("https://web.test/abc")));
         QCOMPARE(logged.first(), QStringLiteral("【2025/05/14 10:00】カウント[abc]+Delete"));
         QVERIFY(logged.contains(QStringLiteral("Window Mouse Top %1").arg(w.id)));

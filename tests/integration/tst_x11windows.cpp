@@ -7,6 +7,7 @@
 
 #include "FakeLauncher.h"
 #include "FakeWaiter.h"
+#include "ProbeWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,10 +23,10 @@
 
 namespace {
 
-const QString kProbeOption = QStringLiteral("--probe-window");
-const QString kTitle = QStringLiteral("Lanternwick Probe 窓");
-const QString kKeyword = QStringLiteral("LANTERNWICK PROBE 窓");
-constexpr int kDeadlineMs = 15000;
+using probe::kDeadlineMs;
+using probe::kKeyword;
+using probe::kTitle;
+const QString kProbeOption = probe::kOption;
 
 class ProbeWindow : public QWidget
 {
@@ -109,13 +110,7 @@ class TestX11Windows : public QObject
     WindowId m_window = 0;
     qint64 m_pid = 0;
 
-    QStringList records() const
-    {
-        QFile f(m_record);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList records() const { return probe::records(m_record); }
     bool recorded(const QString &line, int ms = kDeadlineMs)
     {
         return QTest::qWaitFor([&] { return records().contains(line); }, ms);
@@ -136,14 +131,7 @@ class TestX11Windows : public QObject
         return ctx;
     }
 
-    WindowInfo probeWindow()
-    {
-        for (const WindowInfo &w : m_driver.topLevelWindows()) {
-            if (w.title == kTitle)
-                return w;
-        }
-        return WindowInfo();
-    }
+    WindowInfo probeWindow() { return probe::windows(m_driver).value(0); }
 
 private Q_SLOTS:
     void initTestCase()

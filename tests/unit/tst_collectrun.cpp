@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
+#include "service/RoomDisplay.h"
 
 #include "FakeClock.h"
 #include "FakeWaiter.h"
@@ -340,6 +341,15 @@ private Q_SLOTS:
         QVERIFY(host.opened.isEmpty());
         QCOMPARE(host.fetches, 1);
 
+        // the executor holds the guard for its whole action and runs inside it
+        host.onlive = {room("D", "101"), room("E", "101")};
+        {
+            BusyGuard action;
+            run.runHeld(starRequest(2, 1));
+        }
+        QCOMPARE(host.opened.size(), 2);
+        QVERIFY(!BusyGuard::active());
+
         host.onlive = {room("C", "101")};
         host.throwOnOpen = true;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, run.run(starRequest(2, 1)));
@@ -451,6 +461,15 @@ private Q_SLOTS:
         for (int i = 0; i < kKindCount; ++i)
             g_BMThruKind[i] = thru[i];
         QCOMPARE(CheckBMThru(bookmarks, QStringLiteral("A")), expected);
+    }
+
+    // An empty kind name is no kind, also where a kind slot is empty: the room list's rule.
+    void emptyKindNameIsNoKind()
+    {
+        g_BMKind[3] = QString();
+        g_BMThruKind[0] = QStringLiteral("3");
+        QVERIFY(!CheckBMThru({bookmark("A", QString())}, QStringLiteral("A")));
+        QVERIFY(!kindExcluded(QString()));
     }
 
     void setTimeGet_data()

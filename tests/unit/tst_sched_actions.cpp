@@ -99,6 +99,40 @@ private Q_SLOTS:
         QTEST(p.TabSeconds, "seconds");
     }
 
+    void onceMaxBelowOneOpensOnePage_data()
+    {
+        QTest::addColumn<int>("onceMax");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -3;
+    }
+
+    // The scheduled runs of one batch and the "回収1回" buttons read OnceMax alike.
+    void onceMaxBelowOneOpensOnePage()
+    {
+        QFETCH(int, onceMax);
+        HostSettings settings;
+        settings.onceMax = onceMax;
+        settings.oneTime = 40;
+        settings.waitTime = 30;
+        for (const QString &action : {QStringLiteral("星回収1回"), QStringLiteral("種回収1回")}) {
+            const CollectRequest p = scheduledCollectRequest(scheActionNumber(action), QString(),
+                                                             QStringLiteral("2025/05/14 10:00"), settings);
+            const CollectRequest button = manualCollectRequest(p.SeedMode, nullptr, onceMax, 40, 30);
+            QCOMPARE(p.TabTarget, 1);
+            QCOMPARE(p.BatchSize, 1);
+            QCOMPARE(p.TabSeconds, 30 + 40);
+            QCOMPARE(button.TabTarget, p.TabTarget);
+            QCOMPARE(button.BatchSize, p.BatchSize);
+            QCOMPARE(button.TabSeconds, p.TabSeconds);
+        }
+        // the counted runs keep their page count and batch in the same way
+        const CollectRequest counted =
+            scheduledCollectRequest(scheActionNumber(QStringLiteral("星回収1")), QStringLiteral("3"),
+                                    QStringLiteral("2025/05/14 10:00"), settings);
+        QCOMPARE(counted.TabTarget, 3);
+        QCOMPARE(counted.BatchSize, 1);
+    }
+
     void notices_data()
     {
         QTest::addColumn<QString>("action");

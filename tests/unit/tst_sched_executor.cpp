@@ -1,4 +1,6 @@
-#include "tst_sched_fixture.h"
+#include "SchedFixture.h"
+
+#include "core/BusyGuard.h"
 
 #include "TestSupport.h"
 
@@ -253,6 +255,54 @@ private Q_SLOTS:
         QCOMPARE(f.logLines().last(), QStringLiteral("【2025/05/14 10:00】ファンルーム書込み[77]END"));
     }
 
+    void fanRoomWithoutEntryPastesNothing()
+    {
+        SchedFixture f;
+        f.host.settings.notice = false;
+        f.host.settings.fanclubChrome = QStringLiteral("Firefox");
+        f.driver.addWindow(QStringLiteral("ファン - Chromium"), QStringLiteral("/usr/bin/chromium"));
+        f.add(kDue, QStringLiteral("ファンルーム"), QStringLiteral("部屋"), QString(), QStringLiteral("77"),
+              QStringLiteral("こんにちは"));
+        f.clock.setLocal(at(10, 0, 0));
+        f.runFirst();
+        QVERIFY2(f.logLines().contains(QStringLiteral("【2025/05/14 10:00】操作省略：ブラウザ設定[Firefox]なし")),
+                 qPrintable(f.logLines().join('\n')));
+        QVERIFY(f.trace.lines.filter(QRegularExpression("^(clipboard|mouse|button|key|breathe)")).isEmpty());
+        QCOMPARE(f.logLines().last(), QStringLiteral("【2025/05/14 10:00】ファンルーム書込み[77]END"));
+    }
+
+    // Events run at the fetch of the notice's preparation and at the paste: other long actions are
+    // refused there and the window's closing waits, until the action has ended.
+    void busyWhileEventsRun()
+    {
+        SchedFixture f;
+        f.host.settings.mouseWait = 1;
+        f.driver.addWindow(QStringLiteral("ファン - Chromium"), QStringLiteral("/usr/bin/chromium"));
+        f.add(QStringLiteral("2025/05/14 09:59"), QStringLiteral("星回収1回"));
+        f.add(QStringLiteral("2025/05/14 10:00"), QStringLiteral("ファンルーム"), QStringLiteral("部屋"), QString(),
+              QStringLiteral("77"), QStringLiteral("こんにちは"));
+        QStringList seen, busyAt;
+        bool otherRunStarted = false;
+        f.trace.onLine = [&](const QString &line) {
+            if (line != QStringLiteral("fetchOnlive") && line != QStringLiteral("breathe"))
+                return;
+            seen.append(line);
+            if (BusyGuard::active())
+                busyAt.append(line);
+            otherRunStarted = otherRunStarted || f.collection.run(manualCollectRequest(false, nullptr, 1, 1, 1));
+        };
+        f.clock.setLocal(at(9, 58, 30));
+        f.runFirst(); // the run's notice with its fetch, then the run
+        f.clock.setLocal(at(10, 0, 0));
+        f.runFirst(); // the fan room's notice, then its paste
+        QVERIFY(f.list.isEmpty());
+        QVERIFY(seen.contains(QStringLiteral("fetchOnlive")));
+        QCOMPARE(seen.count(QStringLiteral("breathe")), 2);
+        QCOMPARE(busyAt, seen);
+        QVERIFY(!otherRunStarted);
+        QVERIFY(!BusyGuard::active());
+    }
+
     void browserEnd()
     {
         SchedFixture f;
@@ -287,6 +337,24 @@ private Q_SLOTS:
         f.runFirst();
         QCOMPARE(f.trace.lines, QStringList({"log 【2025/05/14 10:00】指定星回収[abc]+Delete",
                                              "start /usr/bin/edge --new-window https://web.test/abc"}));
+        // the query parts stay set as for a run
+        QCOMPARE(f.QueryPrefix, QStringLiteral("gt=2&ty=1&time="));
+        QCOMPARE(f.TabSeconds, 40);
+        QCOMPARE(f.collection.queryText(), QStringLiteral("gt=2&ty=1&time=40"));
+    }
+
+    void pickWithoutRoomKeepsTheQuery()
+    {
+        SchedFixture f;
+        f.host.settings.notice = false;
+        f.QueryPrefix = QStringLiteral("gt=1&ty=0&time=");
+        f.TabSeconds = 90;
+        f.add(kDue, QStringLiteral("指定種回収"));
+        f.clock.setLocal(at(9, 59, 30));
+        f.runFirst();
+        QCOMPARE(f.trace.lines, QStringList({"log 【2025/05/14 10:00】指定種回収[]+Delete"}));
+        QCOMPARE(f.QueryPrefix, QStringLiteral("gt=1&ty=0&time="));
+        QCOMPARE(f.TabSeconds, 90);
     }
 
     void runParameters_data()
@@ -423,6 +491,54 @@ private Q_SLOTS:
         f.runFirst();
         QVERIFY(f.trace.lines.filter("Delete").isEmpty());
         QVERIFY(f.trace.lines.filter("status").isEmpty());
+    }
+
+    void rowChangedDuringPreparation_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("actsAtOnce");
+        QTest::addColumn<QString>("startLine");
+        QTest::newRow("page count edited") << "parameter" << false << "【2025/05/14 10:00】星回収1(3)/3";
+        QTest::newRow("row put before it") << "earlier row" << false << "";
+        QTest::newRow("only checked") << "check" << true << "【2025/05/14 10:00】星回収1(7)/7";
+    }
+
+    // After the preparation the row acts only as the list holds it and only while it is first.
+    void rowChangedDuringPreparation()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, actsAtOnce);
+        QFETCH(QString, startLine);
+        SchedFixture f;
+        f.host.settings.timeAdjustGet = 40; // would act in the notice's tick
+        const auto id = f.add(kDue, QStringLiteral("星回収1"), QString(), QString(), QString(), QStringLiteral("7"));
+        f.trace.onLine = [&](const QString &line) {
+            if (line != QStringLiteral("fetchOnlive") || !f.list.find(id) || f.list.find(id)->Notice.isEmpty())
+                return;
+            ScheduleEntry e = *f.list.find(id);
+            if (change == QStringLiteral("parameter")) {
+                e.Parameter = QStringLiteral("3");
+                f.list.replace(id, e);
+            } else if (change == QStringLiteral("check")) {
+                f.list.setChecked(id, true);
+            } else if (f.list.count() == 1) {
+                f.add(QStringLiteral("2025/05/14 09:59"), QStringLiteral("ブラウザ終了"));
+            }
+        };
+        f.clock.setLocal(at(9, 59, 0));
+        f.runFirst();
+        QCOMPARE(f.list.find(id) == nullptr, actsAtOnce);
+        if (!actsAtOnce) {
+            QVERIFY(f.trace.lines.filter("Delete").isEmpty());
+            f.runFirst(); // the next tick: the first row as it is now
+        }
+        if (!startLine.isEmpty()) {
+            QVERIFY(!f.list.find(id));
+            QVERIFY2(f.logLines().contains(startLine), qPrintable(f.logLines().join('\n')));
+        } else {
+            QVERIFY(f.list.find(id));
+            QCOMPARE(f.logLines().last(), QStringLiteral("【2025/05/14 09:59】ブラウザ終了:END"));
+        }
     }
 
     void rowMovedDuringPreparationWaits()

@@ -1,4 +1,6 @@
-#include "tst_sched_fixture.h"
+#include "SchedFixture.h"
+
+#include "core/BusyGuard.h"
 
 #include <QtTest>
 
@@ -142,21 +144,32 @@ private Q_SLOTS:
         QVERIFY(lines.contains("【2025/05/14 10:01】カウント[]END"));
     }
 
+    void errorInsideAnActionKeepsTheTimer_data()
+    {
+        QTest::addColumn<bool>("foreign");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("program error") << false << "接続できません";
+        QTest::newRow("error of no known type") << true << "";
+    }
+
     void errorInsideAnActionKeepsTheTimer()
     {
+        QFETCH(bool, foreign);
+        QFETCH(QString, error);
         SchedFixture f;
         f.host.settings.notice = false;
-        f.collectHost.fetchFails = true;
+        f.collectHost.fetchFails = !foreign;
+        f.collectHost.fetchThrowsForeign = foreign;
         f.add(QStringLiteral("2025/05/14 12:00"), QStringLiteral("星回収1"));
         f.add(QStringLiteral("2025/05/14 12:30"), QStringLiteral("訪問"));
         f.clock.setLocal(at(12, 0, 0));
         f.tick.Btn_LoopClick();
-        const QString error = f.tick.Timer1Timer();
-        QCOMPARE(error, QStringLiteral("接続できません"));
+        QCOMPARE(f.tick.Timer1Timer(), error);
         QVERIFY(f.host.timerOn);
         QVERIFY(!f.collectHost.statusShown);
         QVERIFY(f.collectHost.minimizeButton);
-        QCOMPARE(f.logLines().last(), QStringLiteral("■ERROR■：Timer1Timer：接続できません"));
+        QVERIFY(!BusyGuard::active());
+        QCOMPARE(f.logLines().last(), QStringLiteral("■ERROR■：Timer1Timer：") + error);
         QCOMPARE(f.list.count(), 1);
         QVERIFY(f.tick.LoopRunning());
     }

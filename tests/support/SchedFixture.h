@@ -8,9 +8,9 @@
 #include "core/AppError.h"
 #include "core/LogFile.h"
 #include "core/Tables.h"
-#include "platform/Clipboard.h"
 #include "platform/Waiter.h"
 
+#include "FakeClipboard.h"
 #include "FakeClock.h"
 #include "FakeLauncher.h"
 #include "FakeWindowDriver.h"
@@ -87,22 +87,6 @@ private:
     qsizetype m_seen = 0;
 };
 
-class TraceClipboard : public Clipboard
-{
-public:
-    explicit TraceClipboard(SchedTrace &trace) : m_trace(trace) {}
-    void setText(const QString &text) override
-    {
-        m_text = text;
-        m_trace.add(QStringLiteral("clipboard ") + text);
-    }
-    QString text() const override { return m_text; }
-
-private:
-    SchedTrace &m_trace;
-    QString m_text;
-};
-
 class TraceCollectHost : public CollectHost
 {
 public:
@@ -111,8 +95,12 @@ public:
     void fetchOnlive(RoomList &rows) override
     {
         m_trace.add(QStringLiteral("fetchOnlive"));
+        rows.clear();
         if (fetchFails)
             throw AppError(QStringLiteral("接続できません"));
+        if (fetchThrowsForeign)
+            throw 42; // an error of no known type
+
         rows = onlive;
     }
     bool checkOnlive(const QString &) override { return true; }
@@ -151,6 +139,7 @@ public:
 
     RoomList onlive;
     bool fetchFails = false;
+    bool fetchThrowsForeign = false;
     bool minimizeButton = true;
     bool statusShown = false;
 
@@ -218,7 +207,8 @@ struct SchedFixture
 {
     SchedFixture()
         : clock(QDateTime(QDate(2025, 5, 14), QTime(9, 58, 0))), waiter(trace, clock), launcher(trace), driver(trace),
-          clipboard(trace), logFile(dir.filePath(QStringLiteral("test.log")), clock),
+          clipboard([this](const QString &text) { trace.add(QStringLiteral("clipboard ") + text); }),
+          logFile(dir.filePath(QStringLiteral("test.log")), clock),
           collectHost(trace, [this](const QString &m) { log(m); }), collection(collectHost, waiter, members()),
           host(
               trace, [this](const QString &m) { log(m); }, [this] { return context(); }, clipboard),
@@ -301,7 +291,7 @@ struct SchedFixture
     TraceWaiter waiter;
     TraceLauncher launcher;
     TraceDriver driver;
-    TraceClipboard clipboard;
+    FakeClipboard clipboard;
     LogFile logFile;
     CmdList cmdList;
     ReservationList list;
