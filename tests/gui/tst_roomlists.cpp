@@ -415,6 +415,43 @@ private Q_SLOTS:
         QTRY_COMPARE(ended.count(), 1);
     }
 
+    // Both views draw grid lines between rows and columns; the row colour stays the text colour.
+    void gridLines()
+    {
+        RoomRow a;
+        a[RoomRow::RoomId] = QStringLiteral("100001");
+        a[RoomRow::Name] = QStringLiteral("ああああああああ");
+        FormMain->BMList = {a};
+        ScheduleEntry due;
+        due.Caption = QStringLiteral("2026/12/14 10:00");
+        due.Action = QStringLiteral("訪問");
+        due.RoomId = a[RoomRow::RoomId];
+        FormMain->Sche.add(due);
+        click("ButtonBM");
+        for (const char *name : {"ListView1", "ListViewBk"}) {
+            auto *view = control<QTreeView>(name);
+            clickTab("PC_Main", name == QByteArray("ListView1") ? "TabSheetList" : "TabSheet_BM");
+            QVERIFY(view->isVisible());
+            const QRect item = view->visualRect(view->model()->index(0, 0));
+            QVERIFY(item.isValid());
+            const QImage shot = view->viewport()->grab().toImage();
+            const QRgb line = view->palette().color(QPalette::Midlight).rgb();
+            QCOMPARE(shot.pixel(item.center().x(), item.bottom()), line);
+            QCOMPARE(shot.pixel(item.right(), item.center().y()), line);
+            if (view->objectName() == QStringLiteral("ListView1")) {
+                // The reservation due tomorrow draws the row's text in blue.
+                bool blue = false;
+                for (int x = item.left(); x < item.right() && !blue; ++x) {
+                    for (int y = item.top(); y < item.bottom() && !blue; ++y) {
+                        const QColor c = shot.pixelColor(x, y);
+                        blue = c.blue() > 200 && c.red() < 80 && c.green() < 80;
+                    }
+                }
+                QVERIFY(blue);
+            }
+        }
+    }
+
     void refreshOfAnEmptyList()
     {
         click("ButtonEventOnlive"); // the bookmark tab's list is empty at start
