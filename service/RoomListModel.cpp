@@ -53,11 +53,6 @@ const RoomRow *RoomListModel::rowAt(int row, int column, int *field) const
     return *field < 0 ? nullptr : &(*m_rows)[row];
 }
 
-QString RoomListModel::cellText(int row, int column) const
-{
-    return m_view == ListViewKind::Rooms ? ListView1Data(row, column) : ListViewBkData(row, column);
-}
-
 QString RoomListModel::ListView1Data(int row, int column) const
 {
     int field = -1;
@@ -96,8 +91,10 @@ QVariant RoomListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || !m_rows || index.row() >= m_rows->size())
         return QVariant();
-    if (role == Qt::DisplayRole)
-        return cellText(index.row(), index.column());
+    if (role == Qt::DisplayRole) {
+        return m_view == ListViewKind::Rooms ? ListView1Data(index.row(), index.column())
+                                             : ListViewBkData(index.row(), index.column());
+    }
     if (role == ColourRole && m_view == ListViewKind::Rooms)
         return ListView1CustomDrawItem(index.row());
     return QVariant();

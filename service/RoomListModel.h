@@ -41,8 +41,6 @@ public:
     // Cells changed in place (colours or markers after a list elsewhere changed).
     void repaint();
 
-    // Text of one cell by the view's rule: ListView1Data or ListViewBkData.
-    QString cellText(int row, int column) const;
     // The room view's cell: the row's field by the display rule.
     QString ListView1Data(int row, int column) const;
     // The bookmark view's cell: the field as stored.
