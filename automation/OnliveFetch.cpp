@@ -3,6 +3,7 @@
 #include "core/RoomOrder.h"
 #include "core/Tables.h"
 #include "platform/Waiter.h"
+#include "service/OnliveBlocks.h"
 #include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
 
@@ -28,27 +29,8 @@ void GetOnlive(ServiceClient &client, Waiter &waiter, const std::function<void(c
             waiter.wait(kRetryPauseMs);
     }
 
-    if (blocks) {
-        for (int g = 0; g < kGenreCount; ++g)
-            defGenre[g].OnliveIndex = -1;
-        for (int r = 0; r + 1 < blocks->rowCount(); ++r) {
-            const QString id = blocks->cell(0, r + 1);
-            for (int g = 0; g < kGenreCount; ++g) {
-                if (defGenre[g].GenreId == id) {
-                    defGenre[g].OnliveIndex = r;
-                    break;
-                }
-            }
-        }
-        for (int g = 0; g < kGenreCount; ++g) {
-            if (defGenre[g].OnliveIndex == -1)
-                continue;
-            waiter.breathe();
-            // The fetch's own reply: a request made while events ran cannot take its place.
-            const WorkGridPtr lives = client.reroot(*blocks, ServiceRoots::onliveBlock(defGenre[g].OnliveIndex));
-            GetGridStringSche(*lives, scheList);
-        }
-    }
+    if (blocks)
+        readOnliveBlocks(client, *blocks, scheList, GetGridStringSche, [&waiter] { waiter.breathe(); });
 
     const QString freeGenre = QString::fromLatin1(kFreeGenreId);
     int seeds = 0;

@@ -138,7 +138,11 @@ void TFormMain::createPopupMenus()
     addMenuItem(popup1, QStringLiteral("mnID"), QStringLiteral("id"));
     addMenuItem(popup1, QStringLiteral("mnURL"), QStringLiteral("url"));
     addSeparator(popup1, QStringLiteral("N2"));
-    addMenuItem(popup1, QStringLiteral("mnBookmark"), QStringLiteral("ブックマーク"))->setCheckable(true);
+    // Shows whether the selected room is bookmarked; a click changes nothing.
+    QAction *bookmarked = addMenuItem(popup1, QStringLiteral("mnBookmark"), QStringLiteral("ブックマーク"));
+    bookmarked->setCheckable(true);
+    connect(bookmarked, &QAction::triggered, bookmarked,
+            [bookmarked](bool checked) { bookmarked->setChecked(!checked); });
     addSeparator(popup1, QStringLiteral("mnFanSep"));
     addMenuItem(popup1, QStringLiteral("mnFan"), QStringLiteral("ファンルーム書き込み"));
     attachPopup(ui->ListView1, popup1);

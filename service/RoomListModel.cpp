@@ -40,22 +40,41 @@ void RoomListModel::repaint()
         Q_EMIT dataChanged(index(0, 0), index(m_count - 1, int(m_captions.size()) - 1));
 }
 
-QString RoomListModel::cellText(int row, int column) const
+const RoomRow *RoomListModel::rowAt(int row, int column, int *field) const
 {
     if (!m_rows || row < 0 || row >= m_rows->size() || column < 0 || column >= m_captions.size())
-        return QString();
+        return nullptr;
     // Table order: a later entry matched to the same column is the one that writes last.
-    int field = -1;
+    *field = -1;
     for (const ListColumnEntry *e = defListView; !e->Caption.isEmpty(); ++e) {
         if ((m_view == ListViewKind::Rooms ? e->ListCol : e->BkCol) == column)
-            field = e->Index;
+            *field = e->Index;
     }
-    if (field < 0)
+    return *field < 0 ? nullptr : &(*m_rows)[row];
+}
+
+QString RoomListModel::ListView1Data(int row, int column) const
+{
+    int field = -1;
+    const RoomRow *r = rowAt(row, column, &field);
+    if (!r)
         return QString();
-    const RoomRow &r = (*m_rows)[row];
-    if (m_view == ListViewKind::Rooms && m_display)
-        return m_display->text(r, field);
-    return r[field];
+    return m_display ? m_display->text(*r, field) : (*r)[field];
+}
+
+QString RoomListModel::ListViewBkData(int row, int column) const
+{
+    int field = -1;
+    const RoomRow *r = rowAt(row, column, &field);
+    return r ? (*r)[field] : QString();
+}
+
+QVariant RoomListModel::ListView1CustomDrawItem(int row) const
+{
+    if (!m_rows || !m_display || row < 0 || row >= m_rows->size())
+        return QVariant();
+    const QDate today = m_today ? m_today() : QDate::currentDate();
+    return QVariant::fromValue(uint(rowColourRgb(m_display->colour((*m_rows)[row], today))));
 }
 
 int RoomListModel::rowCount(const QModelIndex &parent) const
@@ -72,12 +91,12 @@ QVariant RoomListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || !m_rows || index.row() >= m_rows->size())
         return QVariant();
-    if (role == Qt::DisplayRole)
-        return cellText(index.row(), index.column());
-    if (role == ColourRole && m_view == ListViewKind::Rooms && m_display) {
-        const QDate today = m_today ? m_today() : QDate::currentDate();
-        return QVariant::fromValue(uint(rowColourRgb(m_display->colour((*m_rows)[index.row()], today))));
+    if (role == Qt::DisplayRole) {
+        return m_view == ListViewKind::Rooms ? ListView1Data(index.row(), index.column())
+                                             : ListViewBkData(index.row(), index.column());
     }
+    if (role == ColourRole && m_view == ListViewKind::Rooms)
+        return ListView1CustomDrawItem(index.row());
     return QVariant();
 }
 

@@ -27,6 +27,7 @@ public:
     // Column captions of the view in design order.
     static QStringList captions(ListViewKind view);
 
+    ListViewKind kind() const { return m_view; }
     // The list shown; the display rule and colours come from display (rooms view).
     void setRows(const RoomList *rows);
     const RoomList *rows() const { return m_rows; }
@@ -40,8 +41,12 @@ public:
     // Cells changed in place (colours or markers after a list elsewhere changed).
     void repaint();
 
-    // Text of one cell by the view's rule.
-    QString cellText(int row, int column) const;
+    // The room view's cell: the row's field by the display rule.
+    QString ListView1Data(int row, int column) const;
+    // The bookmark view's cell: the field as stored.
+    QString ListViewBkData(int row, int column) const;
+    // The room view's text colour of a row as 0xRRGGBB; none beyond the list or without a display rule.
+    QVariant ListView1CustomDrawItem(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -49,6 +54,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // The row and field behind a cell; nullptr beyond the list or for a column without a field.
+    const RoomRow *rowAt(int row, int column, int *field) const;
+
     ListViewKind m_view;
     const RoomList *m_rows = nullptr;
     const RoomDisplay *m_display = nullptr;

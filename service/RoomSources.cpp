@@ -2,6 +2,7 @@
 
 #include "core/RoomOrder.h"
 #include "core/Tables.h"
+#include "service/OnliveBlocks.h"
 #include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
 #include "service/WorkGrid.h"
@@ -80,21 +81,10 @@ QString RoomSources::statusSuffix(SourceTab tab)
     return QString();
 }
 
-QString RoomSources::statusText() const
-{
-    return m_active == SourceTab::Get ? QString() : stamps(m_active).get + statusSuffix(m_active);
-}
-
-QString RoomSources::timeText() const
-{
-    return m_active == SourceTab::Get ? QString() : stamps(m_active).time;
-}
-
 bool RoomSources::PC_OptionChange(SourceTab tab)
 {
     if (tab == SourceTab::Get)
         return false;
-    m_active = tab;
     DispList = listOf(tab);
     return true;
 }
@@ -163,7 +153,7 @@ void RoomSources::takeBookmarks(const std::array<bool, 6> &checked)
     }
 }
 
-bool RoomSources::fillSearch(ServiceClient &client, const QString &text, const QDateTime &localNow)
+bool RoomSources::fillSearch(ServiceClient &client, const QString &text)
 {
     DispList->clear();
     QString roomId;
@@ -177,81 +167,31 @@ bool RoomSources::fillSearch(ServiceClient &client, const QString &text, const Q
         GetGridString(*grid, *DispList);
     }
     prepareShow();
-    stampFill(SourceTab::Search, localNow);
     return profile;
 }
 
-void RoomSources::fillOnlive(ServiceClient &client, int genreItemIndex, const QString &genreItemText,
-                             const QDateTime &localNow)
+void RoomSources::fillOnlive(ServiceClient &client, int genreItemIndex, const QString &genreItemText)
 {
     DispList->clear();
     OLList->clear();
     const WorkGridPtr grid = client.GetVloInfo(client.addresses().onlives(), ServiceRoots::Onlives);
-    QStringList blockGenres;
-    for (int r = 1; r < grid->rowCount(); ++r)
-        blockGenres.append(grid->cell(0, r));
-    assignOnliveIndex(blockGenres);
-    for (int block : onliveBlocksInTableOrder())
-        GetGridStringOnlive(*client.reroot(*grid, ServiceRoots::onliveBlock(block)), *OLList);
+    readOnliveBlocks(client, *grid, *OLList, GetGridStringOnlive);
     DisplayOnliveSub(genreItemIndex, genreItemText);
     prepareShow();
-    stampFill(SourceTab::Onlive, localNow);
 }
 
-void RoomSources::fillNextLive(ServiceClient &client, int genreIndex, const QDateTime &localNow)
+void RoomSources::fillNextLive(ServiceClient &client, int genreIndex)
 {
     DispList->clear();
     const QString genre = genreIndex >= 0 && genreIndex < kGenreCount ? defGenre[genreIndex].GenreId : QString();
     const WorkGridPtr grid = client.GetVloInfo(client.addresses().upcoming(genre), ServiceRoots::Upcomings);
     GetGridStringUpcoming(*grid, *DispList);
     prepareShow();
-    stampFill(SourceTab::NextLive, localNow);
 }
 
-void RoomSources::fillBookmarks(const std::array<bool, 6> &checked, const QDateTime &localNow)
+void RoomSources::fillBookmarks(const std::array<bool, 6> &checked)
 {
     takeBookmarks(checked);
-    stampFill(SourceTab::Bookmark, localNow);
-}
-
-void RoomSources::stampFill(SourceTab tab, const QDateTime &localNow)
-{
-    if (tab == SourceTab::Get)
-        return;
-    stamps(tab).get = stampText(localNow);
-    stamps(tab).time.clear();
-}
-
-QString RoomSources::stampRefresh(const QDateTime &localNow)
-{
-    const QString text = stampText(localNow) + QStringLiteral("：時刻取得");
-    if (m_active != SourceTab::Get)
-        stamps(m_active).time = text;
-    return text;
-}
-
-void RoomSources::assignOnliveIndex(const QStringList &blockGenreIds)
-{
-    for (int i = 0; i < kGenreCount; ++i)
-        defGenre[i].OnliveIndex = -1;
-    for (int r = 0; r < blockGenreIds.size(); ++r) {
-        for (int i = 0; i < kGenreCount; ++i) {
-            if (defGenre[i].GenreId == blockGenreIds[r]) {
-                defGenre[i].OnliveIndex = r;
-                break;
-            }
-        }
-    }
-}
-
-QList<int> RoomSources::onliveBlocksInTableOrder()
-{
-    QList<int> blocks;
-    for (int i = 0; i < kGenreCount; ++i) {
-        if (defGenre[i].OnliveIndex != -1)
-            blocks.append(defGenre[i].OnliveIndex);
-    }
-    return blocks;
 }
 
 void searchHistoryUse(QStringList &history, const QString &text)
@@ -282,4 +222,9 @@ bool profileRoomId(const QString &text, const QString &webRoot, QString *roomId)
 QString stampText(const QDateTime &localNow)
 {
     return localNow.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+QString refreshStampText(const QDateTime &localNow)
+{
+    return stampText(localNow) + QStringLiteral("：時刻取得");
 }

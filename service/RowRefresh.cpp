@@ -3,9 +3,12 @@
 #include "core/RoomOrder.h"
 #include "service/RoomSources.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 namespace {
+int g_walks = 0;
+
 constexpr int kKeptFields[] = {RoomRow::Name, RoomRow::RoomName, RoomRow::RoomId, RoomRow::UrlKey, RoomRow::Kind};
 
 void cutBack(RoomRow &row)
@@ -35,6 +38,11 @@ void writeBack(RoomList &rows, qsizetype i, const RoomRow &fetched)
 }
 } // namespace
 
+bool roomWalkRunning()
+{
+    return g_walks > 0;
+}
+
 bool isOffline(const RoomRow &row)
 {
     return row[RoomRow::Online].startsWith(QLatin1Char('F'));
@@ -42,6 +50,8 @@ bool isOffline(const RoomRow &row)
 
 void refreshRows(RoomSources &sources, RefreshKind kind, const RowRefreshHooks &hooks)
 {
+    ++g_walks;
+    const auto walkEnded = qScopeGuard([] { --g_walks; });
     RoomList &rows = *sources.DispList;
     for (RoomRow &row : rows)
         cutBack(row);

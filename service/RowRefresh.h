@@ -29,5 +29,9 @@ struct RowRefreshHooks
 // events run, so the walk never writes through a stale reference.
 void refreshRows(RoomSources &sources, RefreshKind kind, const RowRefreshHooks &hooks);
 
+// A row-by-row refresh is walking a room list: commands that would change or free the room lists
+// wait until it has ended. Other long actions (collection runs, event viewings) leave them alone.
+bool roomWalkRunning();
+
 // Field 4 reads off line (it begins with "F").
 bool isOffline(const RoomRow &row);

@@ -32,6 +32,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
 
@@ -48,24 +49,13 @@ public:
     {
         if (role != Qt::ForegroundRole)
             return RoomListModel::data(index, role);
-        const QVariant rgb = RoomListModel::data(index, ColourRole);
+        if (!index.isValid() || kind() != ListViewKind::Rooms)
+            return QVariant();
+        const QVariant rgb = ListView1CustomDrawItem(index.row());
         if (!rgb.isValid())
             return QVariant();
         return QBrush(QColor::fromRgb(QRgb(0xFF000000u | rgb.toUInt())));
     }
-};
-
-// Runs on every way out of a scope.
-template <class F> class ScopeExit
-{
-public:
-    explicit ScopeExit(F f) : m_f(std::move(f)) {}
-    ~ScopeExit() { m_f(); }
-    ScopeExit(const ScopeExit &) = delete;
-    ScopeExit &operator=(const ScopeExit &) = delete;
-
-private:
-    F m_f;
 };
 
 // Stops a view's repainting for the scope, on every path out.
@@ -163,6 +153,8 @@ struct RoomViewState
     UserInputMark *optionInput = nullptr;
     UserInputMark *mainInput = nullptr;
     int shownOptionTab = 0;
+    // The genre box item the on-live list was last filtered by.
+    int shownGenre = 0;
 };
 
 namespace {
@@ -304,10 +296,31 @@ void showList(TFormMain *w, Ui_TFormMain *ui)
     ui->PC_Main->setCurrentWidget(ui->TabSheetList);
 }
 
-// Commands that replace or free the displayed list wait for no long action.
+// Commands that replace or free a room list wait while a refresh walks one; other long actions
+// (collection runs, event viewings) never walk these lists.
 bool refused()
 {
-    return BusyGuard::active();
+    return roomWalkRunning();
+}
+
+QStringList searchHistory(const QComboBox *box)
+{
+    QStringList history;
+    for (int i = 0; i < box->count(); ++i)
+        history.append(box->itemText(i));
+    return history;
+}
+
+// Replaces the box's items; the typed text stays.
+void setSearchHistory(QComboBox *box, const QStringList &history, const QString &text)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(history);
+    if (!history.isEmpty() && history[0] == text)
+        box->setCurrentIndex(0);
+    else
+        box->setEditText(text);
 }
 } // namespace
 
@@ -316,27 +329,20 @@ void TFormMain::ButtonSearchClick()
     if (refused())
         return;
     const QString text = ui->ComboBoxSrch->currentText();
-    QStringList history;
-    for (int i = 0; i < ui->ComboBoxSrch->count(); ++i)
-        history.append(ui->ComboBoxSrch->itemText(i));
+    QStringList history = searchHistory(ui->ComboBoxSrch);
     searchHistoryUse(history, text);
-    {
-        const QSignalBlocker block(ui->ComboBoxSrch);
-        ui->ComboBoxSrch->clear();
-        ui->ComboBoxSrch->addItems(history);
-        ui->ComboBoxSrch->setCurrentIndex(0);
-    }
+    setSearchHistory(ui->ComboBoxSrch, history, text);
 
     RoomViewState &s = *RoomViews;
     bool profile = false;
     {
         const RepaintPause pause(ui->ListView1);
         s.model->setItemCount(0);
-        profile = s.sources.fillSearch(service(), text, appLocalNow());
+        profile = s.sources.fillSearch(service(), text);
         showList(this, ui.get());
     }
     ui->EditSearchTime->clear();
-    ui->EditSearchGet->setText(s.sources.stamps(SourceTab::Search).get);
+    ui->EditSearchGet->setText(stampText(appLocalNow()));
     if (profile)
         ButtonStartTimeClick();
     ui->PC_Main->setCurrentWidget(ui->TabSheetList);
@@ -348,18 +354,14 @@ void TFormMain::ButtonSearchClick()
 void TFormMain::ButtonDelSrchClick()
 {
     const QString text = ui->ComboBoxSrch->currentText();
-    for (int i = 0; i < ui->ComboBoxSrch->count(); ++i) {
-        if (ui->ComboBoxSrch->itemText(i) == text) {
-            const QSignalBlocker block(ui->ComboBoxSrch);
-            ui->ComboBoxSrch->removeItem(i);
-            ui->ComboBoxSrch->setEditText(text);
-            return;
-        }
-    }
+    QStringList history = searchHistory(ui->ComboBoxSrch);
+    if (searchHistoryDelete(history, text))
+        setSearchHistory(ui->ComboBoxSrch, history, text);
 }
 
 void TFormMain::DisplayOnliveSub()
 {
+    RoomViews->shownGenre = ui->ComboBoxOnliveGenre->currentIndex();
     RoomViews->sources.DisplayOnliveSub(ui->ComboBoxOnliveGenre->currentIndex(),
                                         ui->ComboBoxOnliveGenre->currentText());
 }
@@ -372,11 +374,12 @@ void TFormMain::ButtonOnliveClick()
     {
         const RepaintPause pause(ui->ListView1);
         s.model->setItemCount(0);
-        s.sources.fillOnlive(service(), ui->ComboBoxOnliveGenre->currentIndex(), ui->ComboBoxOnliveGenre->currentText(),
-                             appLocalNow());
+        s.shownGenre = ui->ComboBoxOnliveGenre->currentIndex();
+        s.sources.fillOnlive(service(), ui->ComboBoxOnliveGenre->currentIndex(),
+                             ui->ComboBoxOnliveGenre->currentText());
         showList(this, ui.get());
     }
-    ui->EditOnliveGet->setText(s.sources.stamps(SourceTab::Onlive).get);
+    ui->EditOnliveGet->setText(stampText(appLocalNow()));
     ui->EditOnliveTime->clear();
     ui->LabelStatus->setText(ui->EditOnliveGet->text() + RoomSources::statusSuffix(SourceTab::Onlive));
     ui->LabelTime->setText(ui->EditOnliveTime->text());
@@ -385,8 +388,12 @@ void TFormMain::ButtonOnliveClick()
 
 void TFormMain::ComboBoxOnliveGenreClick()
 {
-    if (refused())
+    if (refused()) {
+        // The list keeps the genre it shows; so does the box.
+        const QSignalBlocker block(ui->ComboBoxOnliveGenre);
+        ui->ComboBoxOnliveGenre->setCurrentIndex(RoomViews->shownGenre);
         return;
+    }
     RoomViewState &s = *RoomViews;
     const RepaintPause pause(ui->ListView1);
     s.model->setItemCount(0);
@@ -403,10 +410,10 @@ void TFormMain::ButtonNextLiveClick()
     {
         const RepaintPause pause(ui->ListView1);
         s.model->setItemCount(0);
-        s.sources.fillNextLive(service(), ui->ComboBoxNextLiveGenre->currentIndex(), appLocalNow());
+        s.sources.fillNextLive(service(), ui->ComboBoxNextLiveGenre->currentIndex());
         showList(this, ui.get());
     }
-    ui->EditNextliveGet->setText(s.sources.stamps(SourceTab::NextLive).get);
+    ui->EditNextliveGet->setText(stampText(appLocalNow()));
     ui->EditNextliveTime->clear();
     ui->LabelStatus->setText(ui->EditNextliveGet->text() + RoomSources::statusSuffix(SourceTab::NextLive));
     ui->LabelTime->setText(ui->EditNextliveTime->text());
@@ -424,10 +431,10 @@ void TFormMain::ButtonBMClick()
     {
         s.model->setItemCount(0);
         const RepaintPause pause(ui->ListView1);
-        s.sources.fillBookmarks(checked, appLocalNow());
+        s.sources.fillBookmarks(checked);
         showList(this, ui.get());
     }
-    ui->EditBMGet->setText(s.sources.stamps(SourceTab::Bookmark).get);
+    ui->EditBMGet->setText(stampText(appLocalNow()));
     ui->EditBMTime->clear();
     ui->LabelStatus->setText(ui->EditBMGet->text() + RoomSources::statusSuffix(SourceTab::Bookmark));
     ui->LabelTime->setText(ui->EditBMTime->text());
@@ -439,7 +446,7 @@ void TFormMain::PC_OptionChange()
     RoomViewState &s = *RoomViews;
     const TabControls now = tabControls(ui.get());
     if (refused()) {
-        // The list under a long action stays; so does the page that shows it.
+        // The list under the walk stays; so does the page that shows it.
         const QSignalBlocker block(ui->PC_Option);
         ui->PC_Option->setCurrentIndex(s.shownOptionTab);
         return;
@@ -514,13 +521,14 @@ void TFormMain::mnURLClick()
 namespace {
 void runRefresh(TFormMain *w, Ui_TFormMain *ui, RoomViewState &s, RefreshKind kind)
 {
+    // Closing and the scheduler wait for the walk as for any long action.
     const BusyGuard busy;
 
     // Without a minimise button while the progress window shows; every path out restores it,
     // repainting and the progress window before an error is shown.
     const RepaintPause pause(ui->ListView1);
     w->setMinimizeButton(false);
-    const ScopeExit restore([&] {
+    const auto restore = qScopeGuard([&] {
         FormRun->hide();
         w->setMinimizeButton(true);
     });
@@ -558,11 +566,11 @@ void runRefresh(TFormMain *w, Ui_TFormMain *ui, RoomViewState &s, RefreshKind ki
 void refreshAndStamp(TFormMain *w, Ui_TFormMain *ui, RoomViewState &s, RefreshKind kind)
 {
     const TabControls tab = tabControls(ui);
-    if (tab.tab == SourceTab::Get || BusyGuard::active())
+    if (tab.tab == SourceTab::Get || refused())
         return;
     runRefresh(w, ui, s, kind);
     ui->PC_Main->setCurrentWidget(ui->TabSheetList);
-    const QString text = stampText(appLocalNow()) + QStringLiteral("：時刻取得");
+    const QString text = refreshStampText(appLocalNow());
     ui->LabelTime->setText(text);
     tab.time->setText(text);
     w->DisableButtons();

@@ -1,6 +1,7 @@
 // The room lists in the main window under the offscreen platform, against the loopback service stub.
 
 #include "ProgramFixture.h"
+#include "StubProcess.h"
 
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
@@ -17,8 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -71,6 +72,23 @@ int column(const QString &caption)
     return -1;
 }
 
+// The service as the window reaches it; each request takes five seconds of the program's clock.
+class SlowHttp : public HttpClient
+{
+public:
+    explicit SlowHttp(FakeClock &clock) : m_clock(clock) {}
+    HttpResponse get(const QString &address) override
+    {
+        HttpResponse r = m_http.get(address);
+        m_clock.advanceMs(5000);
+        return r;
+    }
+
+private:
+    CurlHttpClient m_http;
+    FakeClock &m_clock;
+};
+
 int rowOf(const QString &roomId)
 {
     const int c = column(QStringLiteral("room_id"));
@@ -87,7 +105,7 @@ class TestRoomLists : public QObject
     Q_OBJECT
 
 private:
-    QProcess m_stub;
+    StubProcess m_stub;
     QString m_root;
     CurlHttpClient m_http;
     std::unique_ptr<ProgramFixture> m_program;
@@ -100,20 +118,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stub.setProgram(QStringLiteral(LW_BINARY_DIR "/tools/service-stub/lanternwick-service-stub"));
-        m_stub.setArguments({"--port", "0", "--rooms", "60"});
-        m_stub.start();
-        QVERIFY(m_stub.waitForStarted(10000));
-        QVERIFY(m_stub.waitForReadyRead(10000));
-        const int port = m_stub.readLine().trimmed().toInt();
-        QVERIFY(port > 0);
-        m_root = QStringLiteral("http://127.0.0.1:%1").arg(port);
-    }
-
-    void cleanupTestCase()
-    {
-        m_stub.kill();
-        m_stub.waitForFinished(5000);
+        QString error;
+        QVERIFY2(m_stub.start({"--rooms", "60"}, &error), qPrintable(error));
+        m_root = m_stub.webRoot();
     }
 
     void init()
@@ -188,7 +195,38 @@ private Q_SLOTS:
         QCOMPARE(roomModel()->rowCount(), 0);
         QVERIFY(FormMain->ListOL.isEmpty());
         QCOMPARE(control<QLabel>("LabelStatus")->text(), status);
+        QCOMPARE(control<QLineEdit>("EditOnliveGet")->text(), QStringLiteral("2026/12/13 09:00:00"));
         QVERIFY(control<QTreeView>("ListView1")->updatesEnabled());
+    }
+
+    // The fetch stamp is the time the list was filled, not the time the request left.
+    void stampsAfterTheFill()
+    {
+        SlowHttp slow(m_program->clock);
+        appPlatform().http = &slow;
+        clickTab("PC_Option", "TabSheetNextLive");
+        click("ButtonNextLive");
+        QVERIFY(m_program->dialogs.errors.isEmpty());
+        QCOMPARE(control<QLineEdit>("EditNextliveGet")->text(), QStringLiteral("2026/12/13 09:00:05"));
+        QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("2026/12/13 09:00:05：まもなく配信"));
+        QCOMPARE(control<QLabel>("LabelTime")->text(), QString());
+
+        // A refresh stamps its end; the next fill empties the refresh stamp again.
+        click("ButtonEventOnlive");
+        const QString refreshed = control<QLineEdit>("EditNextliveTime")->text();
+        QVERIFY2(refreshed.endsWith(QStringLiteral("：時刻取得")), qPrintable(refreshed));
+        QCOMPARE(control<QLabel>("LabelTime")->text(), refreshed);
+        QVERIFY(refreshed > QStringLiteral("2026/12/13 09:00:05"));
+        click("ButtonNextLive");
+        QCOMPARE(control<QLineEdit>("EditNextliveTime")->text(), QString());
+        QCOMPARE(control<QLabel>("LabelTime")->text(), QString());
+
+        // Each tab shows its own stamps again after a tab change.
+        clickTab("PC_Option", "TabSheetSearch");
+        QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("：検索"));
+        clickTab("PC_Option", "TabSheetNextLive");
+        QCOMPARE(control<QLabel>("LabelStatus")->text(),
+                 control<QLineEdit>("EditNextliveGet")->text() + QStringLiteral("：まもなく配信"));
     }
 
     void searchHistoryAndProfileAddress()
@@ -215,6 +253,33 @@ private Q_SLOTS:
         box->setEditText(QStringLiteral("ルーム"));
         click("ButtonDelSrch");
         QCOMPARE(box->count(), 1);
+        QCOMPARE(box->currentText(), QStringLiteral("ルーム"));
+        click("ButtonDelSrch"); // nothing left to delete
+        QCOMPARE(box->count(), 1);
+
+        // Enter in the box neither searches nor adds the text to the history.
+        const int asked = int(m_stub.requests().size());
+        box->setFocus();
+        box->setEditText(QStringLiteral("入力だけ"));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QCOMPARE(box->count(), 1);
+        QCOMPARE(box->itemText(0), m_root + QStringLiteral("/room/profile?room_id=10000300000000000000"));
+        QCOMPARE(int(m_stub.requests().size()), asked);
+    }
+
+    void emptySearchTextIsSearched()
+    {
+        clickTab("PC_Option", "TabSheetSearch");
+        auto *box = control<QComboBox>("ComboBoxSrch");
+        box->setEditText(QString());
+        click("ButtonSearch");
+        QVERIFY(m_program->dialogs.errors.isEmpty());
+        const QJsonArray asked = m_stub.requests();
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked.last().toObject().value("target").toString(), QStringLiteral("/api/search/room?word="));
+        QCOMPARE(box->count(), 1);
+        QCOMPARE(box->itemText(0), QString());
+        QVERIFY(roomModel()->rowCount() > 0);
     }
 
     void refreshAbortRestoresTheWindow()
@@ -281,18 +346,110 @@ private Q_SLOTS:
         m_program->waiter.onWait = [&] {
             if (!FormRun->isVisible() || calls++)
                 return;
-            // Another fill and a tab change while the walk runs: both refused, the walk goes on.
+            // Another fill, a genre change and a tab change while the walk runs: all refused, the
+            // boxes and pages keep showing what the list shows, the walk goes on.
             control<QPushButton>("ButtonOnlive")->click();
+            auto *genre = control<QComboBox>("ComboBoxOnliveGenre");
+            genre->setCurrentIndex(3);
+            Q_EMIT genre->activated(3);
             auto *tabs = control<QTabWidget>("PC_Option");
             QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
                               tabs->tabBar()->tabRect(tabs->indexOf(control<QWidget>("TabSheetSearch"))).center());
         };
         click("ButtonStartTime");
         m_program->waiter.onWait = nullptr;
+        QVERIFY(calls > 0);
+        QCOMPARE(control<QComboBox>("ComboBoxOnliveGenre")->currentIndex(), 0);
         QCOMPARE(control<QTabWidget>("PC_Option")->currentWidget(), control<QWidget>("TabSheetOnlive"));
         QCOMPARE(FormMain->DispList, &FormMain->ListOL);
         QCOMPARE(FormMain->ListOL.size(), roomModel()->rowCount());
         QVERIFY(m_program->dialogs.errors.isEmpty());
+    }
+
+    // A collection run or an event viewing holds the program for minutes but walks none of the room
+    // lists: the user may fill, filter and switch meanwhile.
+    void otherLongActionsLeaveTheRoomListsFree()
+    {
+        const BusyGuard otherAction;
+        clickTab("PC_Option", "TabSheetOnlive");
+        click("ButtonOnlive");
+        QVERIFY(roomModel()->rowCount() > 0);
+        auto *genre = control<QComboBox>("ComboBoxOnliveGenre");
+        genre->setCurrentIndex(7);
+        Q_EMIT genre->activated(7);
+        QCOMPARE(genre->currentIndex(), 7);
+        for (int r = 0; r < roomModel()->rowCount(); ++r)
+            QCOMPARE(cell(r, column(QStringLiteral("ジャンル"))), defGenre[6].GenreName);
+        clickTab("PC_Option", "TabSheetSearch");
+        QCOMPARE(FormMain->DispList, &FormMain->ListSearch);
+        QVERIFY(m_program->dialogs.errors.isEmpty());
+    }
+
+    // Closing during a refresh waits until the walk has ended, then the program ends.
+    void closeDuringRefreshWaits()
+    {
+        clickTab("PC_Option", "TabSheetOnlive");
+        click("ButtonOnlive");
+        QSignalSpy ended(FormMain, &TFormMain::programEnded);
+        bool closed = false;
+        int rowsAfterClose = 0;
+        m_program->waiter.onWait = [&] {
+            if (!FormRun->isVisible())
+                return;
+            if (closed) {
+                ++rowsAfterClose;
+                QVERIFY(FormMain->isVisible());
+                return;
+            }
+            closed = true;
+            FormMain->close();
+        };
+        click("ButtonStartTime");
+        m_program->waiter.onWait = nullptr;
+        QVERIFY(closed);
+        QVERIFY(rowsAfterClose > 0);
+        for (const RoomRow &r : FormMain->ListOL) // the walk went on to its last row
+            QVERIFY(!r[RoomRow::Genre].isEmpty());
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(control<QLineEdit>("EditOnliveTime")->text().endsWith(QStringLiteral("：時刻取得")));
+        QTRY_COMPARE(ended.count(), 1);
+    }
+
+    // Both views draw grid lines between rows and columns; the row colour stays the text colour.
+    void gridLines()
+    {
+        RoomRow a;
+        a[RoomRow::RoomId] = QStringLiteral("100001");
+        a[RoomRow::Name] = QStringLiteral("ああああああああ");
+        FormMain->BMList = {a};
+        ScheduleEntry due;
+        due.Caption = QStringLiteral("2026/12/14 10:00");
+        due.Action = QStringLiteral("訪問");
+        due.RoomId = a[RoomRow::RoomId];
+        FormMain->Sche.add(due);
+        click("ButtonBM");
+        for (const char *name : {"ListView1", "ListViewBk"}) {
+            auto *view = control<QTreeView>(name);
+            clickTab("PC_Main", name == QByteArray("ListView1") ? "TabSheetList" : "TabSheet_BM");
+            QVERIFY(view->isVisible());
+            const QRect item = view->visualRect(view->model()->index(0, 0));
+            QVERIFY(item.isValid());
+            const QImage shot = view->viewport()->grab().toImage();
+            const QRgb line = view->palette().color(QPalette::Midlight).rgb();
+            QCOMPARE(shot.pixel(item.center().x(), item.bottom()), line);
+            QCOMPARE(shot.pixel(item.right(), item.center().y()), line);
+            if (view->objectName() == QStringLiteral("ListView1")) {
+                // The reservation due tomorrow draws the row's text in blue.
+                bool blue = false;
+                for (int x = item.left(); x < item.right() && !blue; ++x) {
+                    for (int y = item.top(); y < item.bottom() && !blue; ++y) {
+                        const QColor c = shot.pixelColor(x, y);
+                        blue = c.blue() > 200 && c.red() < 80 && c.green() < 80;
+                    }
+                }
+                QVERIFY(blue);
+            }
+        }
     }
 
     void refreshOfAnEmptyList()
@@ -351,11 +508,19 @@ private Q_SLOTS:
         auto *id = FormMain->findChild<QAction *>(QStringLiteral("mnID"));
         QCOMPARE(name->text(), QStringLiteral("room&&1"));
         QCOMPARE(id->text(), QStringLiteral("100001"));
-        QVERIFY(FormMain->findChild<QAction *>(QStringLiteral("mnBookmark"))->isChecked());
+        auto *bookmark = FormMain->findChild<QAction *>(QStringLiteral("mnBookmark"));
+        QVERIFY(bookmark->isChecked());
+        bookmark->trigger(); // shows the state only
+        QVERIFY(bookmark->isChecked());
         name->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("room&1"));
         id->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100001"));
+        FormMain->BMList.removeLast();
+        view->setCurrentIndex(roomModel()->index(rowOf("100002"), 0));
+        QVERIFY(!bookmark->isChecked());
+        bookmark->trigger();
+        QVERIFY(!bookmark->isChecked());
     }
 };
 

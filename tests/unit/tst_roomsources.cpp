@@ -1,4 +1,5 @@
 #include "core/Tables.h"
+#include "service/OnliveBlocks.h"
 #include "service/RoomSources.h"
 #include "service/RowRefresh.h"
 
@@ -96,15 +97,15 @@ private Q_SLOTS:
     void onliveIndex()
     {
         // Blocks in reply order: 200, 101, an unknown genre, 102, 101 again.
-        RoomSources::assignOnliveIndex({"200", "101", "999", "102", "101"});
+        assignOnliveIndex({"200", "101", "999", "102", "101"});
         QCOMPARE(defGenre[0].OnliveIndex, 4); // 101: the later block counts
         QCOMPARE(defGenre[1].OnliveIndex, 3); // 102
         QCOMPARE(defGenre[2].OnliveIndex, -1);
         QCOMPARE(defGenre[5].OnliveIndex, -1); // 107 absent
         QCOMPARE(defGenre[6].OnliveIndex, 0);  // 200
-        QCOMPARE(RoomSources::onliveBlocksInTableOrder(), QList<int>({4, 3, 0}));
-        RoomSources::assignOnliveIndex({});
-        QVERIFY(RoomSources::onliveBlocksInTableOrder().isEmpty());
+        QCOMPARE(onliveBlocksInTableOrder(), QList<int>({4, 3, 0}));
+        assignOnliveIndex({});
+        QVERIFY(onliveBlocksInTableOrder().isEmpty());
     }
 
     void genreFilterKeepsRefreshedRows()
@@ -159,27 +160,25 @@ private Q_SLOTS:
         QCOMPARE((*s.DispList)[2][RoomRow::Name], QString()); // not bookmarked: unchanged
     }
 
-    void tabsAndStamps()
+    void tabsAndStampTexts()
     {
         RoomSources s;
         RoomList events{room("9")};
         *s.ListEL = events;
         QCOMPARE(s.DispList, s.ListBM);
-        const QDateTime now(QDate(2026, 12, 13), QTime(9, 5, 7));
         s.PC_OptionChange(SourceTab::NextLive);
-        s.stampFill(SourceTab::NextLive, now);
-        QCOMPARE(s.statusText(), QStringLiteral("2026/12/13 09:05:07：まもなく配信"));
-        QCOMPARE(s.timeText(), QString());
-        QCOMPARE(s.stampRefresh(now), QStringLiteral("2026/12/13 09:05:07：時刻取得"));
-        QCOMPARE(s.timeText(), QStringLiteral("2026/12/13 09:05:07：時刻取得"));
+        QCOMPARE(s.DispList, s.ListNL);
         QVERIFY(!s.PC_OptionChange(SourceTab::Get)); // the collection tab keeps DispList
         QCOMPARE(s.DispList, s.ListNL);
         s.PC_OptionChange(SourceTab::EventList);
         QCOMPARE(*s.DispList, events);
-        QCOMPARE(s.statusText(), QStringLiteral("：イベント"));
-        s.stampFill(SourceTab::EventList, now);
-        s.PC_OptionChange(SourceTab::NextLive);
-        QCOMPARE(s.timeText(), QStringLiteral("2026/12/13 09:05:07：時刻取得")); // each tab keeps its stamps
+
+        // The texts the window puts into the stamp edits, LabelStatus and LabelTime.
+        const QDateTime now(QDate(2026, 12, 13), QTime(9, 5, 7));
+        QCOMPARE(stampText(now), QStringLiteral("2026/12/13 09:05:07"));
+        QCOMPARE(refreshStampText(now), QStringLiteral("2026/12/13 09:05:07：時刻取得"));
+        QCOMPARE(RoomSources::statusSuffix(SourceTab::NextLive), QStringLiteral("：まもなく配信"));
+        QCOMPARE(RoomSources::statusSuffix(SourceTab::Get), QString());
     }
 
     void overListsKeptElsewhere()
@@ -311,6 +310,8 @@ private Q_SLOTS:
         for (int i = 1; i <= 8; ++i)
             s.DispList->append(fullRow(i));
         RowRefreshHooks hooks;
+        bool walkMarked = true;
+        hooks.breathe = [&] { walkMarked = walkMarked && roomWalkRunning(); };
         hooks.fetchRow = [&](RoomRow &r) {
             const int n = r[RoomRow::RoomId].toInt();
             const RoomRow full = fullRow(n);
@@ -319,7 +320,11 @@ private Q_SLOTS:
                 throw std::runtime_error("503");
             r = full;
         };
+        QVERIFY(!roomWalkRunning());
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, refreshRows(s, RefreshKind::StartTime, hooks));
+        // The walk is marked while events run and unmarked on the way out of an error.
+        QVERIFY(walkMarked);
+        QVERIFY(!roomWalkRunning());
         // No sort after a failure: the rows stay in place.
         for (int i = 1; i <= 4; ++i)
             QCOMPARE((*s.DispList)[i - 1], fullRow(i));

@@ -1,5 +1,6 @@
 // Room sources and the row-by-row refresh against the loopback service stub.
 #include "FakeClock.h"
+#include "StubProcess.h"
 
 #include "core/AppError.h"
 #include "core/Tables.h"
@@ -9,7 +10,6 @@
 #include "service/RowRefresh.h"
 #include "service/ServiceClient.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,7 +55,7 @@ class TestRoomStub : public QObject
 
 private:
     QTemporaryDir m_fixtures;
-    QProcess m_stub;
+    StubProcess m_stub;
     QString m_root;
     CurlHttpClient m_http;
     FakeClock m_clock;
@@ -96,22 +96,11 @@ private Q_SLOTS:
             writeFixture(QStringLiteral("api/live/polling/%1.json").arg(id),
                          R"({"live_watch_incentive":1,"is_login":false})");
 
-        m_stub.setProgram(QStringLiteral(LW_BINARY_DIR "/tools/service-stub/lanternwick-service-stub"));
-        m_stub.setArguments({"--port", "0", "--rooms", "50", "--fixtures", m_fixtures.path()});
-        m_stub.start();
-        QVERIFY(m_stub.waitForStarted(10000));
-        QVERIFY(m_stub.waitForReadyRead(10000));
-        const int port = m_stub.readLine().trimmed().toInt();
-        QVERIFY(port > 0);
-        m_root = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        QString error;
+        QVERIFY2(m_stub.start({"--rooms", "50", "--fixtures", m_fixtures.path()}, &error), qPrintable(error));
+        m_root = m_stub.webRoot();
         m_client = std::make_unique<ServiceClient>(m_http, ServiceAddresses(m_root, &m_clock),
                                                    [this](const QString &line) { m_log << line; });
-    }
-
-    void cleanupTestCase()
-    {
-        m_stub.kill();
-        m_stub.waitForFinished(5000);
     }
 
     void init()
@@ -126,7 +115,7 @@ private Q_SLOTS:
     {
         RoomSources s;
         s.PC_OptionChange(SourceTab::Onlive);
-        s.fillOnlive(*m_client, 0, QStringLiteral("すべて"), m_clock.localNow());
+        s.fillOnlive(*m_client, 0, QStringLiteral("すべて"));
         QCOMPARE(defGenre[0].OnliveIndex, 4);  // 101: the later block
         QCOMPARE(defGenre[1].OnliveIndex, 3);  // 102
         QCOMPARE(defGenre[5].OnliveIndex, -1); // 107: no block
@@ -135,8 +124,6 @@ private Q_SLOTS:
         QCOMPARE(ids(*s.OLList), QStringList({"101001", "101002", "102001", "201"}));
         // Shown sorted by CompareLists: newest live start first.
         QCOMPARE(ids(*s.DispList), QStringList({"101002", "102001", "101001", "201"}));
-        QCOMPARE(s.statusText(), QStringLiteral("2026/12/13 09:00:00：オンライブ"));
-        QCOMPARE(s.timeText(), QString());
 
         // Genre filter without a request; a refreshed field survives a switch and back.
         const int requests = requested().size();
@@ -156,14 +143,12 @@ private Q_SLOTS:
     {
         RoomSources s;
         s.PC_OptionChange(SourceTab::Onlive);
-        s.fillOnlive(*m_client, 0, QStringLiteral("すべて"), m_clock.localNow());
-        const QString status = s.statusText();
+        s.fillOnlive(*m_client, 0, QStringLiteral("すべて"));
         fault(QStringLiteral("/api/live/onlives"), QStringLiteral("503"));
         m_clock.advanceMs(60000);
-        QVERIFY_THROWS_EXCEPTION(AppError, s.fillOnlive(*m_client, 0, QStringLiteral("すべて"), m_clock.localNow()));
+        QVERIFY_THROWS_EXCEPTION(AppError, s.fillOnlive(*m_client, 0, QStringLiteral("すべて")));
         QVERIFY(s.DispList->isEmpty());
         QVERIFY(s.OLList->isEmpty());
-        QCOMPARE(s.statusText(), status); // stamps unchanged
     }
 
     void searchAndProfileAddress()
@@ -176,32 +161,36 @@ private Q_SLOTS:
         bookmarks.append(bm);
         s.BMList = &bookmarks;
         s.PC_OptionChange(SourceTab::Search);
-        QVERIFY(!s.fillSearch(*m_client, QStringLiteral("ルーム"), m_clock.localNow()));
+        QVERIFY(!s.fillSearch(*m_client, QStringLiteral("ルーム")));
         QVERIFY(requested().last().startsWith(QStringLiteral("/api/search/room?word=")));
         QVERIFY(!s.DispList->isEmpty());
         for (const RoomRow &r : *s.DispList)
             QVERIFY(!r[RoomRow::UrlKey].startsWith(QLatin1Char('/')));
-        if (const RoomRow *r = byId(*s.DispList, "100002"))
-            QCOMPARE(r->Fields[RoomRow::Name], QStringLiteral("ブックマーク名"));
+        // Every sample room's name holds the word, so the bookmarked one is among the results.
+        const RoomRow *found = byId(*s.DispList, "100002");
+        QVERIFY(found);
+        QCOMPARE(found->Fields[RoomRow::Name], QStringLiteral("ブックマーク名"));
+
+        // An empty text is searched too, with an empty word.
+        QVERIFY(!s.fillSearch(*m_client, QString()));
+        QCOMPARE(requested().last(), QStringLiteral("/api/search/room?word="));
+        QVERIFY(!s.DispList->isEmpty());
 
         // A profile address with a 20-digit id: one row of the first 16 digits, no search request.
         const int requests = requested().size();
-        QVERIFY(s.fillSearch(*m_client, m_root + QStringLiteral("/room/profile?room_id=10000300000000000000"),
-                             m_clock.localNow()));
+        QVERIFY(s.fillSearch(*m_client, m_root + QStringLiteral("/room/profile?room_id=10000300000000000000")));
         QCOMPARE(requested().size(), requests);
         QCOMPARE(ids(*s.DispList), QStringList({"1000030000000000"}));
-        QCOMPARE(s.statusText(), QStringLiteral("2026/12/13 09:00:00：検索"));
     }
 
     void nextLiveUsesTheRealUnixTime()
     {
         RoomSources s;
         s.PC_OptionChange(SourceTab::NextLive);
-        s.fillNextLive(*m_client, 6, m_clock.localNow());
+        s.fillNextLive(*m_client, 6);
         // 2026/12/13 09:00 in Japan is 00:00 UTC, whatever zone the machine keeps.
         const qint64 unix = QDateTime(QDate(2026, 12, 13), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
         QCOMPARE(requested().last(), QStringLiteral("/api/live/upcoming?genre_id=200&_=%1").arg(unix));
-        QCOMPARE(s.statusText(), QStringLiteral("2026/12/13 09:00:00：まもなく配信"));
     }
 
     // 100001 is on live, 900001 is not, the check of 100004 fails.

@@ -1,0 +1,43 @@
+#include "service/OnliveBlocks.h"
+
+#include "core/Tables.h"
+#include "service/ServiceClient.h"
+
+void assignOnliveIndex(const QStringList &blockGenreIds)
+{
+    for (int i = 0; i < kGenreCount; ++i)
+        defGenre[i].OnliveIndex = -1;
+    for (int r = 0; r < blockGenreIds.size(); ++r) {
+        for (int i = 0; i < kGenreCount; ++i) {
+            if (defGenre[i].GenreId == blockGenreIds[r]) {
+                defGenre[i].OnliveIndex = r;
+                break;
+            }
+        }
+    }
+}
+
+QList<int> onliveBlocksInTableOrder()
+{
+    QList<int> blocks;
+    for (int i = 0; i < kGenreCount; ++i) {
+        if (defGenre[i].OnliveIndex != -1)
+            blocks.append(defGenre[i].OnliveIndex);
+    }
+    return blocks;
+}
+
+void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &rows, OnliveBlockReader readBlock,
+                      const std::function<void()> &beforeBlock)
+{
+    // Row 0 holds the field names; each record after it is one genre block.
+    QStringList blockGenres;
+    for (int r = 1; r < blocks.rowCount(); ++r)
+        blockGenres.append(blocks.cell(0, r));
+    assignOnliveIndex(blockGenres);
+    for (int block : onliveBlocksInTableOrder()) {
+        if (beforeBlock)
+            beforeBlock();
+        readBlock(*client.reroot(blocks, ServiceRoots::onliveBlock(block)), rows);
+    }
+}

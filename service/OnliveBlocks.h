@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/RoomRow.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class ServiceClient;
+class WorkGrid;
+
+// Sets OnliveIndex of defGenre from the genre ids of the on-live blocks in reply order: the first
+// entry with that id takes the block's position; a later block of the same id wins; -1 for none.
+void assignOnliveIndex(const QStringList &blockGenreIds);
+// Genres to read, in table order, as their block positions.
+QList<int> onliveBlocksInTableOrder();
+
+using OnliveBlockReader = void (*)(const WorkGrid &block, RoomList &rows);
+
+// Reads an on-live reply (root "onlives"): sets OnliveIndex, then appends the lives of every known
+// genre's block to rows with readBlock, genres in table order, lives in reply order. The blocks come
+// from the reply behind the grid, so a request made while events ran cannot take its place.
+// beforeBlock, when set, runs before each block is read.
+void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &rows, OnliveBlockReader readBlock,
+                      const std::function<void()> &beforeBlock = {});
