@@ -193,7 +193,7 @@ void TFormMain::FormCreate()
                                       [](const QString &message) { showErrorBox(message); });
     // 6. Per-host settings; the pre-launch page defaults to the configured web root.
     Exe = readExeSettings(m_naming->base());
-    Host = loadHostSettings(*m_naming, Exe.webRoot);
+    Host = loadHostSettings(*m_naming, Exe.webRoot, &m_unreadableIni);
     // 7. Action list of the reservation editor.
     {
         const QSignalBlocker blocker(ui->ComboBoxSche);
@@ -204,10 +204,10 @@ void TFormMain::FormCreate()
     }
     // 8. Columns of both room list views matched to the column table.
     matchListColumns();
-    // 9.-12., 15.-19. Every list file that exists. A file that cannot be read is reported below;
-    // the others still load, and the save leaves that file alone.
+    // 9.-12., 15.-19. Every list file that exists. A file that cannot be read (a settings file
+    // too) is reported below; the others still load, and the save leaves that file alone.
     m_store = std::make_unique<ListStore>(*m_naming);
-    const QList<ListLoadFailure> failures = m_store->load(Lists);
+    const QList<FileLoadFailure> failures = m_unreadableIni.failures() + m_store->load(Lists);
     showLoadedLists();
     // 13. The editor's date and time: now.
     const QDateTime now = platform.clock->localNow();
@@ -235,7 +235,7 @@ void TFormMain::FormCreate()
 
     if (!failures.isEmpty()) {
         QStringList messages;
-        for (const ListLoadFailure &failure : failures)
+        for (const FileLoadFailure &failure : failures)
             messages.append(failure.message());
         showErrorBox(messages.join(QLatin1Char('\n')));
     }
@@ -243,7 +243,7 @@ void TFormMain::FormCreate()
 
 void TFormMain::readUserSettingsIntoControls()
 {
-    const UserSettings s = loadUserSettings(*m_naming);
+    const UserSettings s = loadUserSettings(*m_naming, &m_unreadableIni);
     // The size constraints raise a saved 0 to the minimum.
     move(s.left, s.top);
     resize(s.width, s.height);
@@ -314,8 +314,8 @@ void TFormMain::BtnBackupClick()
     if (!m_store || m_listsFreed)
         return;
     OutLogFile(QStringLiteral("BackupData"));
-    saveUserSettings(*m_naming, userSettingsFromControls());
-    saveHostSettings(*m_naming, Host);
+    saveUserSettings(*m_naming, userSettingsFromControls(), &m_unreadableIni);
+    saveHostSettings(*m_naming, Host, &m_unreadableIni);
     // The search history lives in its box.
     Lists.Search.clear();
     for (int i = 0; i < ui->ComboBoxSrch->count(); ++i)

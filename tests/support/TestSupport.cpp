@@ -3,6 +3,8 @@
 #include "FakeClock.h"
 #include "FakeWaiter.h"
 
+#include "core/Utf16Le.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,13 +27,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 QByteArray utf16le(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size() * 2);
-    for (QChar c : text) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
-    }
-    return out;
+    return toUtf16Le(text);
 }
 
 void writeFileMakingDirs(const QString &path, const QByteArray &bytes)
@@ -45,7 +41,7 @@ QString readUtf16Text(const QString &path)
     QByteArray bytes = readBytes(path);
     if (bytes.startsWith("\xFF\xFE"))
         bytes.remove(0, 2);
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    return fromUtf16Le(bytes);
 }
 
 QStringList logMessages(const QString &path)
