@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <unistd.h>
+
 QByteArray readBytes(const QString &path)
 {
     QFile f(path);
@@ -28,6 +30,37 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 QByteArray utf16le(const QString &text)
 {
     return toUtf16Le(text);
+}
+
+QByteArray utf16File(const QString &text)
+{
+    return kBom + utf16le(text);
+}
+
+QString crlf(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QByteArray utf16Lines(const QStringList &lines)
+{
+    return utf16File(crlf(lines));
+}
+
+bool makeUnreadableFile(const QString &path)
+{
+    if (::geteuid() == 0) {
+        // A regular file whose first read fails with an I/O error.
+        return QFile::link(QStringLiteral("/proc/self/mem"), path);
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write("x") != 1)
+        return false;
+    f.close();
+    return QFile::setPermissions(path, QFileDevice::WriteOwner);
 }
 
 void writeFileMakingDirs(const QString &path, const QByteArray &bytes)
