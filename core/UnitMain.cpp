@@ -2,6 +2,7 @@
 
 #include "ui_UnitMain.h"
 
+#include "core/AppError.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/FileNaming.h"
@@ -260,7 +261,13 @@ void TFormMain::readUserSettingsIntoControls()
 UserSettings TFormMain::userSettingsFromControls() const
 {
     UserSettings s;
-    const QRect placed = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
+    // The window's frame corner and its client size, as the start places it. A maximised or
+    // minimised window keeps its normal placement in client terms: move that corner out by the
+    // frame so the saved place does not creep by the frame's size at every such close.
+    QRect placed(pos(), size());
+    const QRect normal = normalGeometry();
+    if ((isMaximized() || isMinimized()) && normal.isValid())
+        placed = QRect(normal.topLeft() - (geometry().topLeft() - frameGeometry().topLeft()), normal.size());
     s.top = placed.y();
     s.left = placed.x();
     s.height = placed.height();
@@ -309,10 +316,13 @@ void TFormMain::fillGenres()
 
 void TFormMain::BtnBackupClick()
 {
-    // Before the files were read (a start-up that failed early) or after the shut-down has freed
-    // the lists, a save would only empty the user's files.
-    if (!m_store || m_listsFreed)
+    // After the shut-down has freed the lists a save would only empty the user's files.
+    if (m_listsFreed)
         return;
+    // So would one after a start-up that failed before the files were read; say so rather than
+    // seem to have saved.
+    if (!m_store)
+        throw AppError(QStringLiteral("起動時にファイルを読み込めなかったため、保存できません"));
     OutLogFile(QStringLiteral("BackupData"));
     saveUserSettings(*m_naming, userSettingsFromControls(), &m_unreadableIni);
     saveHostSettings(*m_naming, Host, &m_unreadableIni);

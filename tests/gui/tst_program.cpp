@@ -2,6 +2,7 @@
 
 #include "ProgramFixture.h"
 
+#include "core/AppError.h"
 #include "core/BusyGuard.h"
 #include "core/FileCase.h"
 #include "core/IniFile.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -142,6 +144,9 @@ private Q_SLOTS:
     void unreadableSettingsFileIsReportedAndKept_data();
     void unreadableSettingsFileIsReportedAndKept();
     void failedSaveAtCloseIsShownAndProgramEnds();
+    void saveAfterFailedStartSaysSo();
+    void closedWindowSavesItsNormalPlacement_data();
+    void closedWindowSavesItsNormalPlacement();
     void closeDuringLongActionWaitsForItsEnd();
     void disableButtons_data();
     void disableButtons();
@@ -404,6 +409,71 @@ void TestProgram::failedSaveAtCloseIsShownAndProgramEnds()
              qPrintable(program.dialogs.errors.first()));
     QVERIFY(!program.keepAwake.held);
     QCOMPARE(readBytes(program.path("_user_host.log")), logBytes({"プログラム開始", "BackupData", "プログラム終了"}));
+}
+
+void TestProgram::saveAfterFailedStartSaysSo()
+{
+    ProgramFixture program;
+    writeFixture(program, fixtureFiles());
+    const QMap<QString, QByteArray> before = snapshot(program.dir.path());
+    // The first step of the start fails, before any file is read.
+    struct FailingKeepAwake : FakeKeepAwake
+    {
+        void request() override { throw AppError(QStringLiteral("起動失敗")); }
+    } failing;
+    Platform &p = appPlatform();
+    p = Platform{};
+    p.clock = &program.clock;
+    p.waiter = &program.waiter;
+    p.system = &program.system;
+    p.dialogs = &program.dialogs;
+    p.notifier = &program.notifier;
+    p.keepAwake = &failing;
+    p.launcher = &program.launcher;
+    p.windows = &program.windows;
+    CreateForms();
+    const auto cleanup = qScopeGuard([] {
+        DestroyForms();
+        appPlatform() = Platform{};
+    });
+    QCOMPARE(program.dialogs.errors, QStringList{"起動失敗"});
+
+    button("BtnBackup")->click();
+    QCOMPARE(program.dialogs.errors.size(), 2);
+    QVERIFY2(program.dialogs.errors.last().contains(QStringLiteral("保存できません")),
+             qPrintable(program.dialogs.errors.last()));
+    QVERIFY(FormMain->close());
+    QCOMPARE(program.dialogs.errors.size(), 3);
+    // Nothing the user keeps was replaced.
+    QCOMPARE(snapshot(program.dir.path()), before);
+}
+
+void TestProgram::closedWindowSavesItsNormalPlacement_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("normal") << Qt::WindowNoState;
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("minimised") << Qt::WindowMinimized;
+}
+
+void TestProgram::closedWindowSavesItsNormalPlacement()
+{
+    QFETCH(Qt::WindowState, state);
+    ProgramFixture program;
+    writeFixture(program, fixtureFiles());
+    program.start();
+    FormMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+    FormMain->setWindowState(state);
+    QTRY_COMPARE(FormMain->windowState(), state);
+    QVERIFY(FormMain->close());
+
+    // The place the next start puts the window back to, whatever state it was closed in.
+    const IniFile ini(program.path("_user.INI"));
+    QCOMPARE(ini.readInteger("Form", "Left", -1), 30);
+    QCOMPARE(ini.readInteger("Form", "Top", -1), 40);
+    QCOMPARE(ini.readInteger("Form", "Width", -1), 900);
+    QCOMPARE(ini.readInteger("Form", "Height", -1), 700);
 }
 
 void TestProgram::closeDuringLongActionWaitsForItsEnd()
