@@ -5,8 +5,6 @@
 #include "core/ListFormats.h"
 #include "core/Tables.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include <functional>
 
