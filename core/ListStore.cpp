@@ -5,7 +5,6 @@
 #include "core/ListFormats.h"
 #include "core/Tables.h"
 
-
 #include <functional>
 
 struct ListStore::FileSpec
