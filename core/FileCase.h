@@ -9,5 +9,8 @@
 // or the path unchanged when there is none.
 QString existingCase(const QString &path);
 
+// The same for any entry, files or not (a folder, say); empty when there is none.
+QString existingEntryCase(const QString &path);
+
 // A file exists under this name in some letter case.
 bool fileExistsAnyCase(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "core/FileNaming.h"
 #include "core/IniFile.h"
+#include "core/UnreadableFiles.h"
 
 namespace {
 const QString cmdLst = QStringLiteral("CmdLst");
@@ -87,15 +88,23 @@ void writeHostSettings(IniFile &ini, const HostSettings &s)
     ini.writeString(stream, QStringLiteral("Cmd"), s.streamCmd);
 }
 
-HostSettings loadHostSettings(const FileNaming &naming, const QString &webRoot)
+HostSettings loadHostSettings(const FileNaming &naming, const QString &webRoot, UnreadableFiles *unreadable)
 {
     const IniFile ini(naming.hostReadPath(QStringLiteral(".INI")));
+    if (unreadable) {
+        unreadable->addBlocker(naming.hostWritePath(QStringLiteral(".INI")));
+        if (ini.isUnreadable())
+            unreadable->add(ini.path(), ini.readError());
+    }
     return readHostSettings(ini, webRoot);
 }
 
-void saveHostSettings(const FileNaming &naming, const HostSettings &settings)
+void saveHostSettings(const FileNaming &naming, const HostSettings &settings, const UnreadableFiles *unreadable)
 {
-    IniFile ini(naming.hostWritePath(QStringLiteral(".INI")));
+    const QString path = naming.hostWritePath(QStringLiteral(".INI"));
+    if (unreadable && unreadable->covers(path))
+        return;
+    IniFile ini(path);
     writeHostSettings(ini, settings);
     ini.save();
 }

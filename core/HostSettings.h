@@ -4,6 +4,7 @@
 
 class FileNaming;
 class IniFile;
+class UnreadableFiles;
 
 // The per-host settings file: browser entries by purpose, collection-run timing, notices, lite
 // pages, event viewing, the star and seed windows and the stream player command.
@@ -56,7 +57,11 @@ HostSettings readHostSettings(const IniFile &ini, const QString &webRoot);
 // Writes every key, one by one; other keys of the file stay as they are.
 void writeHostSettings(IniFile &ini, const HostSettings &settings);
 
-// Reads along the per-host chain (so a per-user file serves when no per-host file exists).
-HostSettings loadHostSettings(const FileNaming &naming, const QString &webRoot);
-// Writes the per-host file; raises AppError when it cannot be written.
-void saveHostSettings(const FileNaming &naming, const HostSettings &settings);
+// Reads along the per-host chain (so a per-user file serves when no per-host file exists). A file
+// that exists but cannot be read, or a folder under the per-host name, gives the defaults and is
+// recorded in unreadable when given.
+HostSettings loadHostSettings(const FileNaming &naming, const QString &webRoot, UnreadableFiles *unreadable = nullptr);
+// Writes the per-host file, unless unreadable holds it (then it is left as it is); raises AppError
+// when it cannot be written.
+void saveHostSettings(const FileNaming &naming, const HostSettings &settings,
+                      const UnreadableFiles *unreadable = nullptr);

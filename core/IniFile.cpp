@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/FileCase.h"
+#include "core/Utf16Le.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,7 +89,7 @@ QString decode(IniFile::Encoding encoding, const QByteArray &bytes)
 {
     switch (encoding) {
     case IniFile::Encoding::Utf16Le:
-        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+        return fromUtf16Le(bytes);
     case IniFile::Encoding::Utf8:
     case IniFile::Encoding::Utf8Bom:
         return QString::fromUtf8(bytes);
@@ -103,15 +104,8 @@ QString decode(IniFile::Encoding encoding, const QByteArray &bytes)
 QByteArray encode(IniFile::Encoding encoding, const QString &text, bool *lossy)
 {
     switch (encoding) {
-    case IniFile::Encoding::Utf16Le: {
-        QByteArray out;
-        out.reserve(text.size() * 2);
-        for (QChar c : text) {
-            out.append(char(c.unicode() & 0xff));
-            out.append(char(c.unicode() >> 8));
-        }
-        return out;
-    }
+    case IniFile::Encoding::Utf16Le:
+        return toUtf16Le(text);
     case IniFile::Encoding::Utf8:
     case IniFile::Encoding::Utf8Bom:
         return text.toUtf8();
@@ -164,6 +158,11 @@ void IniFile::load()
         return;
     }
     QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_unreadable = true;
+        m_readError = file.errorString();
+        return;
+    }
 
     if (bytes.startsWith("\xff\xfe")) {
         m_encoding = Encoding::Utf16Le;

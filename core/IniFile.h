@@ -26,6 +26,9 @@ public:
     // The file this object reads and saves (the existing spelling when one exists).
     const QString &path() const { return m_path; }
     bool exists() const { return m_exists; }
+    // The file exists but could not be read: it reads as empty and save() refuses to replace it.
+    bool isUnreadable() const { return m_unreadable; }
+    const QString &readError() const { return m_readError; }
     Encoding encoding() const { return m_encoding; }
     bool isModified() const { return m_modified; }
 

@@ -2,6 +2,7 @@
 
 #include "core/AtomicWriter.h"
 #include "core/FileCase.h"
+#include "core/Utf16Le.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,12 +14,7 @@ QStringList decodeLines(const QByteArray &bytes)
     qsizetype start = 0;
     if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE)
         start = 2;
-    const qsizetype units = (bytes.size() - start) / 2;
-    QString text(units, Qt::Uninitialized);
-    QChar *out = text.data();
-    const char *in = bytes.constData() + start;
-    for (qsizetype i = 0; i < units; ++i)
-        out[i] = QChar(char16_t(uchar(in[2 * i]) | (uchar(in[2 * i + 1]) << 8)));
+    const QString text = fromUtf16Le(QByteArrayView(bytes).sliced(start));
 
     QStringList lines;
     qsizetype begin = 0;
@@ -39,15 +35,9 @@ QStringList decodeLines(const QByteArray &bytes)
 QByteArray encodeLines(const QStringList &lines)
 {
     QByteArray out("\xFF\xFE", 2);
-    const auto append = [&out](const QString &text) {
-        for (QChar c : text) {
-            out.append(char(c.unicode() & 0xFF));
-            out.append(char(c.unicode() >> 8));
-        }
-    };
     for (const QString &line : lines) {
-        append(line);
-        append(QStringLiteral("\r\n"));
+        out += toUtf16Le(line);
+        out += toUtf16Le(u"\r\n");
     }
     return out;
 }

@@ -5,27 +5,7 @@
 #include "core/ListFormats.h"
 #include "core/Tables.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <functional>
-
-namespace {
-// Any entry with this name in any letter case, files or not; empty when there is none.
-QString anyEntryCase(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return path;
-    const QDir dir = info.absoluteDir();
-    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
-    }
-    return QString();
-}
-} // namespace
 
 struct ListStore::FileSpec
 {
@@ -66,11 +46,6 @@ const QList<ListStore::FileSpec> &ListStore::files()
     return specs;
 }
 
-QString ListLoadFailure::message() const
-{
-    return QStringLiteral("ファイルを読み込めません: ") + QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason;
-}
-
 ListStore::ListStore(const FileNaming &naming, const AtomicWriter *writer)
     : m_naming(naming), m_writer(writer ? writer : &m_ownWriter)
 {}
@@ -87,27 +62,20 @@ QString ListStore::writePath(const FileSpec &spec) const
 
 QList<ListLoadFailure> ListStore::load(ListSet &lists)
 {
-    QList<ListLoadFailure> failures;
+    const qsizetype known = m_unreadable.failures().size();
     lists.Search.clear();
     for (const FileSpec &spec : files()) {
-        // Something that is not a file under the name the save writes to (a folder, say) would be
-        // passed over by the read-name fallback and then fail the save: report it now instead.
-        const QString blocker = anyEntryCase(writePath(spec));
-        if (!blocker.isEmpty() && !QFileInfo(blocker).isFile()) {
-            failures.append({blocker, QStringLiteral("ファイルではありません")});
-            m_unreadable.insert(spec.writeExt);
+        if (m_unreadable.addBlocker(writePath(spec)))
             continue;
-        }
         const ListFile::ReadResult result = ListFile::read(readPath(spec));
         if (result.status == ListFile::ReadResult::Unreadable) {
-            failures.append({result.path, result.reason});
-            m_unreadable.insert(spec.writeExt);
+            m_unreadable.add(result.path, result.reason);
             continue;
         }
         if (result.status == ListFile::ReadResult::Read)
             spec.read(result.lines, lists);
     }
-    return failures;
+    return m_unreadable.failures().mid(known);
 }
 
 void ListStore::save(const ListSet &lists) const
@@ -116,11 +84,12 @@ void ListStore::save(const ListSet &lists) const
     static const QStringList order{".lst",    ".sche", ".Find",   ".Event",      ".SchePat",
                                    ".Search", ".evt",  ".BMKind", ".BMThruKind", ".CmdLst"};
     for (const QString &ext : order) {
-        if (m_unreadable.contains(ext))
-            continue;
         const auto &specs = files();
         const auto spec =
             std::find_if(specs.begin(), specs.end(), [&](const FileSpec &s) { return s.writeExt == ext; });
-        ListFile::write(*m_writer, writePath(*spec), spec->write(lists));
+        const QString path = writePath(*spec);
+        if (m_unreadable.covers(path))
+            continue;
+        ListFile::write(*m_writer, path, spec->write(lists));
     }
 }

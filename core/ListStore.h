@@ -5,9 +5,9 @@
 #include "core/Records.h"
 #include "core/ReservationList.h"
 #include "core/RoomRow.h"
+#include "core/UnreadableFiles.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,13 +28,7 @@ struct ListSet
 };
 
 // A list file that exists but could not be read.
-struct ListLoadFailure
-{
-    QString path;
-    QString reason;
-    // The text for the error box.
-    QString message() const;
-};
+using ListLoadFailure = FileLoadFailure;
 
 // Reads the ten list files at start and writes them all on every save.
 class ListStore
@@ -47,8 +41,8 @@ public:
     ListStore &operator=(const ListStore &) = delete;
 
     // Reads every file into lists that start empty. A missing file leaves its list as it is; a file
-    // that cannot be read is returned here, and the next saves leave it alone so its content is
-    // not replaced by an empty list.
+    // that cannot be read is returned here, and the next saves leave that path alone so its content
+    // is not replaced by an empty list (a per-user or per-host name beside it is still written).
     QList<ListLoadFailure> load(ListSet &lists);
 
     // Writes every file (but those that could not be read). Throws AppError naming the first file
@@ -64,5 +58,5 @@ private:
     const FileNaming &m_naming;
     AtomicWriter m_ownWriter;
     const AtomicWriter *m_writer;
-    QSet<QString> m_unreadable; // write extensions of the files left alone
+    UnreadableFiles m_unreadable; // the files left alone
 };

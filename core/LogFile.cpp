@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/FileCase.h"
 #include "core/ListFile.h"
+#include "core/Utf16Le.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -24,12 +25,7 @@ void LogFile::OutLogFile(const QString &message) noexcept
 {
     try {
         const QString line = formatLine(m_clock.localNow(), message) + QLatin1Char('\n');
-        QByteArray bytes;
-        bytes.reserve(line.size() * 2);
-        for (QChar c : line) {
-            bytes.append(char(c.unicode() & 0xFF));
-            bytes.append(char(c.unicode() >> 8));
-        }
+        const QByteArray bytes = toUtf16Le(line);
         QFile file(existingCase(m_path));
         QString error;
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

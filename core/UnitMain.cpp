@@ -2,6 +2,7 @@
 
 #include "ui_UnitMain.h"
 
+#include "core/AppError.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/FileNaming.h"
@@ -197,7 +198,7 @@ void TFormMain::FormCreate()
                                       [](const QString &message) { showErrorBox(message); });
     // 6. Per-host settings; the pre-launch page defaults to the configured web root.
     Exe = readExeSettings(m_naming->base());
-    Host = loadHostSettings(*m_naming, Exe.webRoot);
+    Host = loadHostSettings(*m_naming, Exe.webRoot, &m_unreadableIni);
     // 7. Action list of the reservation editor.
     {
         const QSignalBlocker blocker(ui->ComboBoxSche);
@@ -208,10 +209,10 @@ void TFormMain::FormCreate()
     }
     // 8. Columns of both room list views matched to the column table.
     matchListColumns();
-    // 9.-12., 15.-19. Every list file that exists. A file that cannot be read is reported below;
-    // the others still load, and the save leaves that file alone.
+    // 9.-12., 15.-19. Every list file that exists. A file that cannot be read (a settings file
+    // too) is reported below; the others still load, and the save leaves that file alone.
     m_store = std::make_unique<ListStore>(*m_naming);
-    const QList<ListLoadFailure> failures = m_store->load(Lists);
+    const QList<FileLoadFailure> failures = m_unreadableIni.failures() + m_store->load(Lists);
     showLoadedLists();
     // 13. The editor's date and time: now.
     const QDateTime now = platform.clock->localNow();
@@ -239,7 +240,7 @@ void TFormMain::FormCreate()
 
     if (!failures.isEmpty()) {
         QStringList messages;
-        for (const ListLoadFailure &failure : failures)
+        for (const FileLoadFailure &failure : failures)
             messages.append(failure.message());
         showErrorBox(messages.join(QLatin1Char('\n')));
     }
@@ -247,7 +248,7 @@ void TFormMain::FormCreate()
 
 void TFormMain::readUserSettingsIntoControls()
 {
-    const UserSettings s = loadUserSettings(*m_naming);
+    const UserSettings s = loadUserSettings(*m_naming, &m_unreadableIni);
     // The size constraints raise a saved 0 to the minimum.
     move(s.left, s.top);
     resize(s.width, s.height);
@@ -264,7 +265,13 @@ void TFormMain::readUserSettingsIntoControls()
 UserSettings TFormMain::userSettingsFromControls() const
 {
     UserSettings s;
-    const QRect placed = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
+    // The window's frame corner and its client size, as the start places it. A maximised or
+    // minimised window keeps its normal placement in client terms: move that corner out by the
+    // frame so the saved place does not creep by the frame's size at every such close.
+    QRect placed(pos(), size());
+    const QRect normal = normalGeometry();
+    if ((isMaximized() || isMinimized()) && normal.isValid())
+        placed = QRect(normal.topLeft() - (geometry().topLeft() - frameGeometry().topLeft()), normal.size());
     s.top = placed.y();
     s.left = placed.x();
     s.height = placed.height();
@@ -313,13 +320,16 @@ void TFormMain::fillGenres()
 
 void TFormMain::BtnBackupClick()
 {
-    // Before the files were read (a start-up that failed early) or after the shut-down has freed
-    // the lists, a save would only empty the user's files.
-    if (!m_store || m_listsFreed)
+    // After the shut-down has freed the lists a save would only empty the user's files.
+    if (m_listsFreed)
         return;
+    // So would one after a start-up that failed before the files were read; say so rather than
+    // seem to have saved.
+    if (!m_store)
+        throw AppError(QStringLiteral("起動時にファイルを読み込めなかったため、保存できません"));
     OutLogFile(QStringLiteral("BackupData"));
-    saveUserSettings(*m_naming, userSettingsFromControls());
-    saveHostSettings(*m_naming, Host);
+    saveUserSettings(*m_naming, userSettingsFromControls(), &m_unreadableIni);
+    saveHostSettings(*m_naming, Host, &m_unreadableIni);
     // The search history lives in its box.
     Lists.Search.clear();
     for (int i = 0; i < ui->ComboBoxSrch->count(); ++i)

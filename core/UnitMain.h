@@ -188,6 +188,7 @@ private:
     std::unique_ptr<FileNaming> m_naming;
     std::unique_ptr<LogFile> m_log;
     std::unique_ptr<ListStore> m_store;
+    UnreadableFiles m_unreadableIni; // settings files the saves leave alone
     std::unique_ptr<ServiceClient> m_service;
     int m_minimizeTaken = 0;
     Qt::WindowFlags m_flagsBeforeLongAction;

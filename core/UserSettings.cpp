@@ -2,6 +2,7 @@
 
 #include "core/FileNaming.h"
 #include "core/IniFile.h"
+#include "core/UnreadableFiles.h"
 
 namespace {
 QString chkKey(int i)
@@ -41,15 +42,23 @@ void writeUserSettings(IniFile &ini, const UserSettings &s)
         ini.writeBool(QStringLiteral("BK"), chkKey(i), s.chk[i]);
 }
 
-UserSettings loadUserSettings(const FileNaming &naming)
+UserSettings loadUserSettings(const FileNaming &naming, UnreadableFiles *unreadable)
 {
     const IniFile ini(naming.MakeIniFileName(QStringLiteral("Lanternwick"), QStringLiteral(".INI"), false));
+    if (unreadable) {
+        unreadable->addBlocker(naming.userWritePath(QStringLiteral(".INI")));
+        if (ini.isUnreadable())
+            unreadable->add(ini.path(), ini.readError());
+    }
     return readUserSettings(ini);
 }
 
-void saveUserSettings(const FileNaming &naming, const UserSettings &settings)
+void saveUserSettings(const FileNaming &naming, const UserSettings &settings, const UnreadableFiles *unreadable)
 {
-    IniFile ini(naming.userWritePath(QStringLiteral(".INI")));
+    const QString path = naming.userWritePath(QStringLiteral(".INI"));
+    if (unreadable && unreadable->covers(path))
+        return;
+    IniFile ini(path);
     writeUserSettings(ini, settings);
     ini.save();
 }

@@ -6,6 +6,7 @@
 
 class FileNaming;
 class IniFile;
+class UnreadableFiles;
 
 // The per-user settings file: window placement, event keyword, browser-close delay, page counts
 // of star and seed runs, and the bookmark kind filters.
@@ -34,7 +35,10 @@ UserSettings readUserSettings(const IniFile &ini);
 void writeUserSettings(IniFile &ini, const UserSettings &settings);
 
 // Reads the per-user file (falling back to the shared one) and sets the window caption through
-// the naming's callback.
-UserSettings loadUserSettings(const FileNaming &naming);
-// Writes the per-user file; raises AppError when it cannot be written.
-void saveUserSettings(const FileNaming &naming, const UserSettings &settings);
+// the naming's callback. A file that exists but cannot be read, or a folder under the per-user
+// name, gives the defaults and is recorded in unreadable when given.
+UserSettings loadUserSettings(const FileNaming &naming, UnreadableFiles *unreadable = nullptr);
+// Writes the per-user file, unless unreadable holds it (then it is left as it is); raises AppError
+// when it cannot be written.
+void saveUserSettings(const FileNaming &naming, const UserSettings &settings,
+                      const UnreadableFiles *unreadable = nullptr);

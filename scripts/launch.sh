@@ -10,11 +10,12 @@ stub="$root/build/tools/service-stub/lanternwick-service-stub"
 mark="; written by scripts/launch.sh for the local service stub; rewritten on every start while this line is here"
 
 pids=()
+# Stops what this script started, the last started first (the window manager before its server).
 cleanup()
 {
-    local p
-    for p in "${pids[@]}"; do
-        kill "$p" 2>/dev/null || true
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
     done
 }
 trap cleanup EXIT
@@ -100,14 +101,28 @@ elif start_stub; then
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display is set: starting Lanternwick under Xvfb on :99 (a virtual screen nobody sees)."
-    Xvfb :99 -screen 0 1280x1024x24 -nolisten tcp &
+    # -displayfd lets the server pick a free display itself, so a running one is never taken over.
+    numfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
     pids+=($!)
-    export DISPLAY=:99
-    for _ in $(seq 1 50); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
+    for _ in $(seq 1 200); do
+        [ -s "$numfile" ] && break
+        kill -0 "${pids[-1]}" 2>/dev/null || break
+        sleep 0.05
     done
+    display=$(head -n 1 "$numfile" | tr -d '[:space:]')
+    rm -f "$numfile"
+    if [ -z "$display" ]; then
+        echo "Xvfb did not start: no display to show Lanternwick on." >&2
+        exit 1
+    fi
+    export DISPLAY=":$display"
+    echo "No display is set: starting Lanternwick under Xvfb on $DISPLAY (a virtual screen nobody sees)."
     openbox >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
 fi
 "$exe"

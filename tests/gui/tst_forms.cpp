@@ -189,8 +189,17 @@ void TestForms::modalResults()
     QVERIFY(dialog);
     auto *button = dialog->findChild<QAbstractButton *>(buttonName);
     QVERIFY(button);
-    QTimer::singleShot(0, dialog, [button] { button->click(); });
-    QCOMPARE(dialog->exec(), result);
+    // A button that fails to end the dialog must not leave the test waiting in its modal loop.
+    bool endedByButton = false;
+    QTimer::singleShot(0, dialog, [dialog, button, &endedByButton] {
+        button->click();
+        endedByButton = !dialog->isVisible();
+        if (!endedByButton)
+            dialog->done(-1);
+    });
+    const int got = dialog->exec();
+    QVERIFY(endedByButton);
+    QCOMPARE(got, result);
 }
 
 void TestForms::formsGoAwayAgain()

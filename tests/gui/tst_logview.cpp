@@ -10,10 +10,9 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
-const QByteArray kBom("\xFF\xFE", 2);
-
 QByteArray lfLines(const QStringList &lines)
 {
     QString text;
@@ -22,21 +21,27 @@ QByteArray lfLines(const QStringList &lines)
     return utf16le(text);
 }
 
-QByteArray rewritten(const QStringList &lines)
+struct ViewerRun
 {
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return kBom + utf16le(text);
-}
+    bool shown = false;    // the viewer was open when the action was due
+    bool leftOpen = false; // the action did not close it
+};
 
-// Runs the action once the viewer shows, inside its modal loop.
-void whileViewerOpen(std::function<void()> action)
+// Runs the action once the viewer shows, inside its modal loop. The viewer is closed afterwards
+// whatever the action did, so a fault cannot leave the test waiting in the modal loop; the test
+// checks what the run recorded once the loop has returned.
+std::shared_ptr<ViewerRun> whileViewerOpen(std::function<void()> action)
 {
-    QTimer::singleShot(0, FormLogview, [action] {
-        QVERIFY(FormLogview->isVisible());
-        action();
+    auto run = std::make_shared<ViewerRun>();
+    QTimer::singleShot(0, FormLogview, [run, action] {
+        run->shown = FormLogview->isVisible();
+        if (run->shown)
+            action();
+        run->leftOpen = FormLogview->isVisible();
+        if (run->leftOpen)
+            FormLogview->close();
     });
+    return run;
 }
 
 QPushButton *viewerButton(const char *name)
@@ -92,20 +97,22 @@ void TestLogview::exitRewritesTheFileAsItIsNow()
     QCOMPARE(readBytes(log), lfLines({kStart}));
 
     QString shown;
-    whileViewerOpen([&] {
+    const auto run = whileViewerOpen([&] {
         shown = memoText();
         // A due reservation logs while the viewer is open.
         FormMain->OutLogFile(QStringLiteral("予約実行"));
         viewerButton("Btn_Exit")->click();
     });
     openViewer();
+    QVERIFY(run->shown);
+    QVERIFY(!run->leftOpen);
 
     QCOMPARE(shown, kStart);
-    QCOMPARE(readBytes(log), rewritten({kStart, "[2026/12/13 09:00:00]予約実行"}));
+    QCOMPARE(readBytes(log), utf16Lines({kStart, "[2026/12/13 09:00:00]予約実行"}));
     // The next line follows with LF alone.
     FormMain->OutLogFile(QStringLiteral("次"));
     QCOMPARE(readBytes(log),
-             rewritten({kStart, "[2026/12/13 09:00:00]予約実行"}) + lfLines({"[2026/12/13 09:00:00]次"}));
+             utf16Lines({kStart, "[2026/12/13 09:00:00]予約実行"}) + lfLines({"[2026/12/13 09:00:00]次"}));
     QVERIFY(program.dialogs.errors.isEmpty());
 }
 
@@ -114,8 +121,10 @@ void TestLogview::clearLeavesOnlyTheMark()
     ProgramFixture program;
     program.start();
     const QString log = program.path("_user_host.log");
-    whileViewerOpen([] { viewerButton("Btn_Clear")->click(); });
+    const auto run = whileViewerOpen([] { viewerButton("Btn_Clear")->click(); });
     openViewer();
+    QVERIFY(run->shown);
+    QVERIFY(!run->leftOpen);
 
     QCOMPARE(readBytes(log), kBom);
     FormMain->OutLogFile(QStringLiteral("次"));
@@ -128,8 +137,10 @@ void TestLogview::closeBoxWritesNothing()
     program.start();
     const QString log = program.path("_user_host.log");
     const QByteArray before = readBytes(log);
-    whileViewerOpen([] { FormLogview->close(); });
+    const auto run = whileViewerOpen([] { FormLogview->close(); });
     openViewer();
+    QVERIFY(run->shown);
+    QVERIFY(!run->leftOpen);
 
     QVERIFY(!FormLogview->isVisible());
     QCOMPARE(readBytes(log), before);
@@ -168,7 +179,7 @@ void TestLogview::deleteKeepsTodaysLines()
     QByteArray afterDelete;
     QString shown;
     bool stayedOpen = false;
-    whileViewerOpen([&] {
+    const auto run = whileViewerOpen([&] {
         viewerButton("Btn_Del")->click();
         stayedOpen = FormLogview->isVisible();
         afterDelete = readBytes(log);
@@ -177,8 +188,9 @@ void TestLogview::deleteKeepsTodaysLines()
     });
     openViewer();
 
+    QVERIFY(run->shown);
     QVERIFY(stayedOpen);
-    QCOMPARE(afterDelete, rewritten(kept));
+    QCOMPARE(afterDelete, utf16Lines(kept));
     QCOMPARE(shown, kept.join('\n'));
     // The close box afterwards changes nothing more.
     QCOMPARE(readBytes(log), afterDelete);

@@ -2,8 +2,10 @@
 
 #include "ProgramFixture.h"
 
+#include "core/AppError.h"
 #include "core/BusyGuard.h"
 #include "core/FileCase.h"
+#include "core/IniFile.h"
 #include "core/Tables.h"
 
 #include <QAbstractItemModel>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -21,21 +24,6 @@
 #include <QtTest>
 
 namespace {
-const QByteArray kBom("\xFF\xFE", 2);
-
-QByteArray utf16File(const QString &text)
-{
-    return kBom + utf16le(text);
-}
-
-QString crlf(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text;
-}
-
 // Every list file's suffix as the save writes it.
 const QStringList kListSuffixes{
     "_user.lst",    "_user.sche", "_user.Find",   "_user.Event",      "_user.SchePat",
@@ -153,7 +141,12 @@ private Q_SLOTS:
     void savedFilesComeBackAndSaveUnchanged();
     void saveTwiceWritesIdenticalFiles();
     void unreadableListFileIsReportedAndKept();
+    void unreadableSettingsFileIsReportedAndKept_data();
+    void unreadableSettingsFileIsReportedAndKept();
     void failedSaveAtCloseIsShownAndProgramEnds();
+    void saveAfterFailedStartSaysSo();
+    void closedWindowSavesItsNormalPlacement_data();
+    void closedWindowSavesItsNormalPlacement();
     void closeDuringLongActionWaitsForItsEnd();
     void disableButtons_data();
     void disableButtons();
@@ -349,6 +342,58 @@ void TestProgram::unreadableListFileIsReportedAndKept()
     QCOMPARE(readBytes(program.path("_user_host.CmdLst")), utf16File(fixtureFiles().value("_user_host.CmdLst")));
 }
 
+void TestProgram::unreadableSettingsFileIsReportedAndKept_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");     // else a file that cannot be read
+    QTest::addColumn<QString>("written"); // the other settings file, still saved
+    QTest::newRow("per-user file") << "_user.INI" << false << "_user_host.INI";
+    QTest::newRow("folder under the per-user name") << "_user.INI" << true << "_user_host.INI";
+    QTest::newRow("folder under the per-host name") << "_user_host.INI" << true << "_user.INI";
+}
+
+void TestProgram::unreadableSettingsFileIsReportedAndKept()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(QString, written);
+    ProgramFixture program;
+    writeFixture(program, fixtureFiles());
+    QFile::remove(program.path(name));
+    QFile::remove(program.path("_user.Event"));
+    QVERIFY(QDir().mkdir(program.path("_user.Event")));
+    if (folder)
+        QVERIFY(QDir().mkdir(program.path(name)));
+    else
+        QVERIFY(makeUnreadableFile(program.path(name)));
+    program.start();
+
+    // One box names every file that could not be read.
+    QCOMPARE(program.dialogs.errors.size(), 1);
+    const QString &error = program.dialogs.errors.first();
+    QVERIFY2(error.contains("Lanternwick" + name) && error.contains("Lanternwick_user.Event"), qPrintable(error));
+
+    QSignalSpy ended(FormMain, &TFormMain::programEnded);
+    ProgramFixture::control<QLineEdit>("LE_Event")->setText(QStringLiteral("秋祭り"));
+    FormMain->Host.onceMax = 3;
+    FormMain->BMList.removeLast();
+    QVERIFY(FormMain->close());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(program.dialogs.errors.size(), 1);
+    if (folder)
+        QVERIFY(QFileInfo(program.path(name)).isDir());
+    else
+        QVERIFY(IniFile(program.path(name)).isUnreadable());
+    // The other settings file and every list file are saved.
+    const IniFile other(program.path(written));
+    if (written == "_user.INI")
+        QCOMPARE(other.readString("Event", "Keyword"), QStringLiteral("秋祭り"));
+    else
+        QCOMPARE(other.readInteger("Loop", "OnceMax", 0), 3);
+    QCOMPARE(readBytes(program.path("_user.lst")), utf16File(crlf({"山田\t100\tyamada\tお気に入り"})));
+    QCOMPARE(readBytes(program.path("_user_host.CmdLst")), utf16File(fixtureFiles().value("_user_host.CmdLst")));
+}
+
 void TestProgram::failedSaveAtCloseIsShownAndProgramEnds()
 {
     ProgramFixture program;
@@ -364,8 +409,71 @@ void TestProgram::failedSaveAtCloseIsShownAndProgramEnds()
              qPrintable(program.dialogs.errors.first()));
     QVERIFY(!program.keepAwake.held);
     QCOMPARE(readBytes(program.path("_user_host.log")), logBytes({"プログラム開始", "BackupData", "プログラム終了"}));
-    // The save stopped at the failure: nothing after it was written.
-    QVERIFY(!QFileInfo::exists(program.path("_user.lst")));
+}
+
+void TestProgram::saveAfterFailedStartSaysSo()
+{
+    ProgramFixture program;
+    writeFixture(program, fixtureFiles());
+    const QMap<QString, QByteArray> before = snapshot(program.dir.path());
+    // The first step of the start fails, before any file is read.
+    struct FailingKeepAwake : FakeKeepAwake
+    {
+        void request() override { throw AppError(QStringLiteral("起動失敗")); }
+    } failing;
+    Platform &p = appPlatform();
+    p = Platform{};
+    p.clock = &program.clock;
+    p.waiter = &program.waiter;
+    p.system = &program.system;
+    p.dialogs = &program.dialogs;
+    p.notifier = &program.notifier;
+    p.keepAwake = &failing;
+    p.launcher = &program.launcher;
+    p.windows = &program.windows;
+    CreateForms();
+    const auto cleanup = qScopeGuard([] {
+        DestroyForms();
+        appPlatform() = Platform{};
+    });
+    QCOMPARE(program.dialogs.errors, QStringList{"起動失敗"});
+
+    button("BtnBackup")->click();
+    QCOMPARE(program.dialogs.errors.size(), 2);
+    QVERIFY2(program.dialogs.errors.last().contains(QStringLiteral("保存できません")),
+             qPrintable(program.dialogs.errors.last()));
+    QVERIFY(FormMain->close());
+    QCOMPARE(program.dialogs.errors.size(), 3);
+    // Nothing the user keeps was replaced.
+    QCOMPARE(snapshot(program.dir.path()), before);
+}
+
+void TestProgram::closedWindowSavesItsNormalPlacement_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("normal") << Qt::WindowNoState;
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("minimised") << Qt::WindowMinimized;
+}
+
+void TestProgram::closedWindowSavesItsNormalPlacement()
+{
+    QFETCH(Qt::WindowState, state);
+    ProgramFixture program;
+    writeFixture(program, fixtureFiles());
+    program.start();
+    FormMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+    FormMain->setWindowState(state);
+    QTRY_COMPARE(FormMain->windowState(), state);
+    QVERIFY(FormMain->close());
+
+    // The place the next start puts the window back to, whatever state it was closed in.
+    const IniFile ini(program.path("_user.INI"));
+    QCOMPARE(ini.readInteger("Form", "Left", -1), 30);
+    QCOMPARE(ini.readInteger("Form", "Top", -1), 40);
+    QCOMPARE(ini.readInteger("Form", "Width", -1), 900);
+    QCOMPARE(ini.readInteger("Form", "Height", -1), 700);
 }
 
 void TestProgram::closeDuringLongActionWaitsForItsEnd()

@@ -21,17 +21,6 @@
 #include <QTreeView>
 #include <QtTest>
 
-namespace {
-QByteArray utf16File(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return QByteArray("\xFF\xFE", 2) + utf16le(text);
-}
-
-} // namespace
-
 class TestSchedMain : public QObject
 {
     Q_OBJECT
@@ -46,7 +35,7 @@ class TestSchedMain : public QObject
         f = std::make_unique<ProgramFixture>();
         f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 58, 0)));
         if (!scheLines.isEmpty())
-            writeBytes(f->path(QStringLiteral("_user.Sche")), utf16File(scheLines));
+            writeBytes(f->path(QStringLiteral("_user.Sche")), utf16Lines(scheLines));
         f->start();
         Platform &p = appPlatform();
         p.launcher = &launcher;

@@ -5,28 +5,16 @@
 
 #include "platform/SystemInfo.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
-const QByteArray kBom("\xFF\xFE", 2);
-
-QByteArray utf16File(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return kBom + utf16le(text);
-}
-
 // The managed windows whose title is the given text.
 QList<Window> windowsTitled(Display *display, const QString &title)
 {
@@ -87,7 +75,7 @@ void TestProgramWm::closedByTheWindowManagerSavesEverything()
     const QString exe = dir.filePath(QStringLiteral("Lanternwick"));
     QVERIFY(QFile::copy(QStringLiteral(LW_BINARY_DIR "/lanternwick"), exe));
     QVERIFY(QFile::setPermissions(exe, QFile::permissions(exe) | QFileDevice::ExeOwner));
-    writeBytes(exe + QStringLiteral(".ini"), utf16File({"[Service]", "WebRoot=https://example.invalid"}));
+    writeBytes(exe + QStringLiteral(".ini"), utf16Lines({"[Service]", "WebRoot=https://example.invalid"}));
 
     HostSystemInfo system;
     const QString user = system.userName();
@@ -105,11 +93,13 @@ void TestProgramWm::closedByTheWindowManagerSavesEverything()
     Display *display = XOpenDisplay(nullptr);
     QVERIFY(display);
     QList<Window> windows;
-    QDeadlineTimer appear(30000);
-    while (windows.isEmpty() && !appear.hasExpired() && program.state() == QProcess::Running) {
-        QThread::msleep(50);
-        windows = windowsTitled(display, title);
-    }
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            windows = windowsTitled(display, title);
+            return !windows.isEmpty() || program.state() != QProcess::Running;
+        },
+        30000);
+    QVERIFY2(settled, "the program's window did not appear");
     QCOMPARE(windows.size(), 1);
     requestClose(display, windows.first());
     XCloseDisplay(display);
@@ -135,8 +125,8 @@ void TestProgramWm::closedByTheWindowManagerSavesEverything()
         QVERIFY2(readBytes(base + ext) == kBom, qPrintable(ext));
     QCOMPARE(readBytes(base + QLatin1Char('_') + host + QStringLiteral(".CmdLst")), kBom);
     QCOMPARE(readBytes(base + QStringLiteral(".BMKind")),
-             utf16File({"お気に入り", "チェック1", "チェック2", "チェック3", "チェック4", "チェック5"}));
-    QCOMPARE(readBytes(base + QStringLiteral(".BMThruKind")), utf16File({"", "", "", "", "", ""}));
+             utf16Lines({"お気に入り", "チェック1", "チェック2", "チェック3", "チェック4", "チェック5"}));
+    QCOMPARE(readBytes(base + QStringLiteral(".BMThruKind")), utf16Lines({"", "", "", "", "", ""}));
 
     const QStringList log =
         readUtf16Text(base + QLatin1Char('_') + host + QStringLiteral(".log")).split('\n', Qt::SkipEmptyParts);

@@ -3,10 +3,14 @@
 #include "FakeClock.h"
 #include "FakeWaiter.h"
 
+#include "core/Utf16Le.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <unistd.h>
 
 QByteArray readBytes(const QString &path)
 {
@@ -25,13 +29,38 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 QByteArray utf16le(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size() * 2);
-    for (QChar c : text) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
+    return toUtf16Le(text);
+}
+
+QByteArray utf16File(const QString &text)
+{
+    return kBom + utf16le(text);
+}
+
+QString crlf(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QByteArray utf16Lines(const QStringList &lines)
+{
+    return utf16File(crlf(lines));
+}
+
+bool makeUnreadableFile(const QString &path)
+{
+    if (::geteuid() == 0) {
+        // A regular file whose first read fails with an I/O error.
+        return QFile::link(QStringLiteral("/proc/self/mem"), path);
     }
-    return out;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write("x") != 1)
+        return false;
+    f.close();
+    return QFile::setPermissions(path, QFileDevice::WriteOwner);
 }
 
 void writeFileMakingDirs(const QString &path, const QByteArray &bytes)
@@ -45,7 +74,7 @@ QString readUtf16Text(const QString &path)
     QByteArray bytes = readBytes(path);
     if (bytes.startsWith("\xFF\xFE"))
         bytes.remove(0, 2);
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    return fromUtf16Le(bytes);
 }
 
 QStringList logMessages(const QString &path)

@@ -289,6 +289,7 @@ private Q_SLOTS:
         QTest::newRow("directory in the file's place") << "dir";
         QTest::newRow("folder missing") << "nofolder";
         QTest::newRow("folder not writable") << "readonly";
+        QTest::newRow("file that cannot be read") << "unreadable";
     }
 
     void failedSave()
@@ -301,6 +302,8 @@ private Q_SLOTS:
             writeBytes(dir.filePath("lw.INI/inside"), "old");
         } else if (kind == "nofolder") {
             path = dir.filePath("missing/lw.INI");
+        } else if (kind == "unreadable") {
+            QVERIFY(makeUnreadableFile(path));
         } else {
             if (::geteuid() == 0)
                 QSKIP("root writes into read-only folders");
@@ -309,6 +312,8 @@ private Q_SLOTS:
         }
 
         IniFile ini(path);
+        QCOMPARE(ini.isUnreadable(), kind == "dir" || kind == "unreadable");
+        QCOMPARE(ini.readError().isEmpty(), !ini.isUnreadable());
         ini.writeInteger("Form", "Top", 2);
         bool raised = false;
         try {
@@ -323,7 +328,10 @@ private Q_SLOTS:
             QCOMPARE(readBytes(dir.filePath("lw.INI/inside")), QByteArray("old"));
         if (kind == "readonly")
             QCOMPARE(readBytes(path), QByteArray("[Form]\r\nTop=1\r\n"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kind == "readonly" ? 1 : 0);
+        if (kind == "unreadable")
+            QVERIFY(IniFile(path).isUnreadable());
+        const bool kept = kind == "readonly" || kind == "unreadable";
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kept ? 1 : 0);
     }
 };
 

@@ -184,6 +184,47 @@ private Q_SLOTS:
         QCOMPARE(readBytes(dir.filePath(lst)), kMark + utf16le("n\t1\tk\tx\r\n"));
     }
 
+    void unreadableFileProtectsOnlyItsOwnPath_data()
+    {
+        QTest::addColumn<QString>("unreadable"); // the file found by the read-name lookup
+        QTest::addColumn<QString>("written");    // what the save writes; empty: nothing for that list
+        QTest::newRow("shared fallback, per-user write") << "lw.lst"
+                                                         << "lw_taro.lst";
+        QTest::newRow("per-user fallback, per-host write") << "lw_taro.CmdLst"
+                                                           << "lw_taro_PC1.CmdLst";
+        QTest::newRow("per-user file itself, other case") << "lw_taro.Sche"
+                                                          << "";
+    }
+
+    void unreadableFileProtectsOnlyItsOwnPath()
+    {
+        QFETCH(QString, unreadable);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        QVERIFY(makeUnreadableFile(dir.filePath(unreadable)));
+        FileNaming naming(dir.filePath("lw"), "taro", "PC1");
+        ListStore store(naming);
+        ListSet lists;
+        const QList<ListLoadFailure> failures = store.load(lists);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().path, dir.filePath(unreadable));
+
+        store.save(lists);
+
+        QCOMPARE(ListFile::read(dir.filePath(unreadable)).status, ListFile::ReadResult::Unreadable);
+        if (written.isEmpty()) {
+            QStringList reservationFiles;
+            for (const QString &name : fileNames(dir.path())) {
+                if (name.endsWith(".sche", Qt::CaseInsensitive))
+                    reservationFiles.append(name);
+            }
+            QCOMPARE(reservationFiles, QStringList{unreadable});
+        } else {
+            // The list's file under its own name is written, so its edits are not dropped.
+            QCOMPARE(ListFile::read(dir.filePath(written)).status, ListFile::ReadResult::Read);
+        }
+    }
+
     void writeFailureEndsTheSave_data()
     {
         QTest::addColumn<bool>("simulated"); // else a folder takes the file's place after loading

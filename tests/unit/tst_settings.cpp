@@ -3,6 +3,7 @@
 #include "core/FileNaming.h"
 #include "core/HostSettings.h"
 #include "core/IniFile.h"
+#include "core/UnreadableFiles.h"
 #include "core/UserSettings.h"
 
 #include "TestSupport.h"
@@ -13,11 +14,6 @@
 
 namespace {
 const QString webRoot = QStringLiteral("http://127.0.0.1:8080");
-
-QByteArray utf16File(const QString &text)
-{
-    return "\xff\xfe" + utf16le(text);
-}
 } // namespace
 
 class TestSettings : public QObject
@@ -210,6 +206,50 @@ private Q_SLOTS:
         const QByteArray host = readBytes(file("lw_taro_PC1.INI"));
         QVERIFY2(host.startsWith("[Loop]\nOnceMax=4\nFuture=yes\n1Time=45\n"), host.constData());
         QVERIFY(host.contains("\n[Z]\nq=\"x\"\n[CmdLst]\n"));
+    }
+
+    void unreadableFileIsReportedAndLeftAlone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder"); // else a file that cannot be read
+        QTest::addColumn<bool>("userWritten");
+        QTest::addColumn<bool>("hostWritten");
+        // The shared file is what both reads fall back to; the saves go to other names.
+        QTest::newRow("shared file") << "lw.INI" << false << true << true;
+        QTest::newRow("per-user file, also the per-host read") << "lw_taro.INI" << false << false << true;
+        QTest::newRow("folder under the per-user name") << "lw_taro.ini" << true << false << true;
+        QTest::newRow("folder under the per-host name") << "lw_taro_PC1.INI" << true << true << false;
+    }
+
+    void unreadableFileIsReportedAndLeftAlone()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        QFETCH(bool, userWritten);
+        QFETCH(bool, hostWritten);
+        if (folder)
+            QVERIFY(QDir(m_dir.path()).mkdir(name));
+        else
+            QVERIFY(makeUnreadableFile(file(name)));
+        const FileNaming n = naming();
+        UnreadableFiles unreadable;
+        UserSettings user = loadUserSettings(n, &unreadable);
+        HostSettings host = loadHostSettings(n, webRoot, &unreadable);
+        QCOMPARE(user, UserSettings());
+        QCOMPARE(host, readHostSettings(IniFile(QString()), webRoot));
+        QCOMPARE(unreadable.failures().size(), 1); // reported once, though both reads met it
+        QCOMPARE(unreadable.failures().first().path, file(name));
+
+        user.top = 7;
+        host.onceMax = 9;
+        saveUserSettings(n, user, &unreadable);
+        saveHostSettings(n, host, &unreadable);
+        QCOMPARE(IniFile(file("lw_taro.INI")).readInteger("Form", "Top", 0), userWritten ? 7 : 0);
+        QCOMPARE(IniFile(file("lw_taro_PC1.INI")).readInteger("Loop", "OnceMax", 0), hostWritten ? 9 : 0);
+        if (folder)
+            QVERIFY(QFileInfo(file(name)).isDir());
+        else
+            QVERIFY(IniFile(file(name)).isUnreadable());
     }
 
     void failedSaveRaises()

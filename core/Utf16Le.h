@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// UTF-16 little-endian without a byte-order mark, unit by unit: what the program's own files hold.
+// Unpaired surrogates pass through unchanged both ways.
+QByteArray toUtf16Le(QStringView text);
+// An odd last byte is dropped.
+QString fromUtf16Le(QByteArrayView bytes);
