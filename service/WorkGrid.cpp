@@ -151,14 +151,6 @@ qsizetype utf8ToUnits(std::string_view text, char16_t *out)
     return o - out;
 }
 
-// A text that is a part of block, sharing its memory (Qt counts the references).
-QString sharedPart(const QString &block, char16_t *start, qsizetype size)
-{
-    QString::DataPointer part = block.data_ptr();
-    part.ptr = start;
-    part.size = size;
-    return QString(std::move(part));
-}
 } // namespace
 
 void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QString *> &targets,
@@ -184,6 +176,9 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
         // Where its text went. Another entry of the same field may have written over it since, but
         // then that entry writes this record's field again too.
         const QString *made = nullptr;
+        // This record's new text in the block.
+        char16_t *part = nullptr;
+        qsizetype units = 0;
     };
     std::vector<Column> read(columns.size());
     for (size_t i = 0; i < read.size(); ++i)
@@ -224,11 +219,42 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
                 break;
             }
         }
-        QString block;
-        char16_t *free = nullptr;
+        // The record's new texts, one after another in one block, each with its terminator.
+        QTypedArrayData<char16_t> *block = nullptr;
+        int parts = 0;
         if (room > 0) {
-            block = QString(room, Qt::Uninitialized);
-            free = reinterpret_cast<char16_t *>(block.data());
+            auto [header, free] = QTypedArrayData<char16_t>::allocate(room);
+            if (!header)
+                qBadAlloc();
+            block = header;
+            for (Column &c : read) {
+                if (c.plan == Plan::Text) {
+                    const std::string_view s = c.value.get_string().value_unsafe();
+                    c.units = utf8ToUnits(s, free);
+                    if (c.units < 0) {
+                        c.plan = Plan::Other; // left to QString::fromUtf8
+                        continue;
+                    }
+                } else if (c.plan == Plan::Number) {
+                    char digits[kDecimalRoom + 4];
+                    const auto end =
+                        std::to_chars(digits, digits + sizeof digits, c.value.get_int64().value_unsafe()).ptr;
+                    c.units = qsizetype(end - digits);
+                    for (qsizetype k = 0; k < c.units; ++k)
+                        free[k] = char16_t(digits[k]);
+                } else {
+                    continue;
+                }
+                free[c.units] = u'\0';
+                c.part = free;
+                free += c.units + 1;
+                ++parts;
+            }
+            // Every part holds one reference; set at once, as nothing else sees the block yet.
+            if (parts == 0)
+                QTypedArrayData<char16_t>::deallocate(block);
+            else
+                block->ref_.storeRelaxed(parts);
         }
         // In map order, so that of two entries writing one field the later one wins.
         for (size_t i = 0; i < read.size(); ++i) {
@@ -244,36 +270,18 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
             case Plan::Other:
                 target = jsonCellText(c.value);
                 break;
-            case Plan::Text: {
-                const std::string_view s = c.value.get_string().value_unsafe();
-                const qsizetype units = utf8ToUnits(s, free);
-                if (units < 0) {
-                    target = QString::fromUtf8(s.data(), qsizetype(s.size()));
+            case Plan::Text:
+            case Plan::Number:
+                target = QString(QString::DataPointer(block, c.part, c.units));
+                if (c.plan == Plan::Text) {
+                    c.kind = element_type::STRING;
+                    c.text = c.value.get_string().value_unsafe();
                 } else {
-                    free[units] = u'\0'; // a text's data ends with a terminator
-                    target = sharedPart(block, free, units);
-                    free += units + 1;
+                    c.kind = element_type::INT64;
+                    c.number = c.value.get_int64().value_unsafe();
                 }
-                c.kind = element_type::STRING;
-                c.text = s;
                 c.made = &target;
                 break;
-            }
-            case Plan::Number: {
-                const qint64 n = c.value.get_int64().value_unsafe();
-                char digits[kDecimalRoom + 4];
-                const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-                const qsizetype units = qsizetype(end - digits);
-                for (qsizetype k = 0; k < units; ++k)
-                    free[k] = char16_t(digits[k]);
-                free[units] = u'\0';
-                target = sharedPart(block, free, units);
-                free += units + 1;
-                c.kind = element_type::INT64;
-                c.number = n;
-                c.made = &target;
-                break;
-            }
             }
         }
     }
