@@ -264,9 +264,12 @@ std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QSt
     reply->m_size = body.size();
     reply->m_doc = std::make_unique<JsonDocument>();
     JsonDocument &doc = *reply->m_doc;
-    // The parser reads a little past the end; reserve that room instead of copying the body.
+    // The parser reads a little past the end (it never writes there). A body whose buffer already
+    // has that room is used as it is, even when shared; only a tight one is copied into a larger one.
     const qsizetype size = body.size();
-    body.reserve(size + qsizetype(simdjson::SIMDJSON_PADDING));
+    const qsizetype padding = qsizetype(simdjson::SIMDJSON_PADDING);
+    if (body.data_ptr().freeSpaceAtEnd() < padding)
+        body.reserve(size + padding);
     doc.bytes = std::move(body);
     // One parser per thread: its working buffers are reused, the document is the reply's own.
     thread_local simdjson::dom::parser parser;
