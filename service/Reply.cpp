@@ -66,7 +66,15 @@ public:
         }
         m_layout.resize(m_position);
         ++m_records;
+        // The first record shows how wide the rest will likely be.
+        if (m_records == 1 && m_expected > 1) {
+            m_cells.reserve(m_expected * size_t(m_stride));
+            m_present.reserve(m_expected * size_t(m_stride));
+        }
     }
+
+    // The number of records to come, when known.
+    void expect(size_t records) { m_expected = records; }
 
     std::unique_ptr<WorkGrid::Data> finish()
     {
@@ -172,6 +180,7 @@ private:
     int m_records = 0;
     std::vector<int> m_layout; // column of each member position in the previous record
     size_t m_position = 0;
+    size_t m_expected = 0;
 };
 
 // Follows "name", "name[2]", "a.b[1].c"; false when a step does not exist.
@@ -293,6 +302,7 @@ WorkGridPtr Reply::grid(const QString &root, bool nested) const
     GridBuilder builder(nested);
     if (part.type() == element_type::ARRAY) {
         const simdjson::dom::array items = part.get_array().value_unsafe();
+        builder.expect(items.size());
         for (element item : items)
             builder.addRecord(item);
     } else {

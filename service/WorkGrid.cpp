@@ -169,6 +169,8 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
         int col = -1;
         Plan plan = Plan::Empty;
         simdjson::dom::element value;
+        std::string_view string; // of this record, when a string
+        qint64 integer = 0;      // of this record, when an integer
         // The last value made in this column.
         element_type kind = element_type::NULL_VALUE;
         std::string_view text;
@@ -195,19 +197,20 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
             c.value = m_data->cells[at];
             switch (c.value.type()) {
             case element_type::STRING: {
-                const std::string_view s = c.value.get_string().value_unsafe();
-                if (c.kind == element_type::STRING && c.text == s) {
+                c.string = c.value.get_string().value_unsafe();
+                if (c.kind == element_type::STRING && c.text == c.string) {
                     c.plan = Plan::Same;
-                } else if (s.empty()) {
+                } else if (c.string.empty()) {
                     c.plan = Plan::Other;
                 } else {
                     c.plan = Plan::Text;
-                    room += qsizetype(s.size()) + 1;
+                    room += qsizetype(c.string.size()) + 1;
                 }
                 break;
             }
             case element_type::INT64:
-                if (c.kind == element_type::INT64 && c.number == c.value.get_int64().value_unsafe()) {
+                c.integer = c.value.get_int64().value_unsafe();
+                if (c.kind == element_type::INT64 && c.number == c.integer) {
                     c.plan = Plan::Same;
                 } else {
                     c.plan = Plan::Number;
@@ -229,16 +232,14 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
             block = header;
             for (Column &c : read) {
                 if (c.plan == Plan::Text) {
-                    const std::string_view s = c.value.get_string().value_unsafe();
-                    c.units = utf8ToUnits(s, free);
+                    c.units = utf8ToUnits(c.string, free);
                     if (c.units < 0) {
                         c.plan = Plan::Other; // left to QString::fromUtf8
                         continue;
                     }
                 } else if (c.plan == Plan::Number) {
                     char digits[kDecimalRoom + 4];
-                    const auto end =
-                        std::to_chars(digits, digits + sizeof digits, c.value.get_int64().value_unsafe()).ptr;
+                    const auto end = std::to_chars(digits, digits + sizeof digits, c.integer).ptr;
                     c.units = qsizetype(end - digits);
                     for (qsizetype k = 0; k < c.units; ++k)
                         free[k] = char16_t(digits[k]);
@@ -275,10 +276,10 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
                 target = QString(QString::DataPointer(block, c.part, c.units));
                 if (c.plan == Plan::Text) {
                     c.kind = element_type::STRING;
-                    c.text = c.value.get_string().value_unsafe();
+                    c.text = c.string;
                 } else {
                     c.kind = element_type::INT64;
-                    c.number = c.value.get_int64().value_unsafe();
+                    c.number = c.integer;
                 }
                 c.made = &target;
                 break;
