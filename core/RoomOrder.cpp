@@ -40,27 +40,6 @@ int compareUnits(std::u16string_view x, std::u16string_view y)
     return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
 }
 
-// The one definition of the list order over the key texts of two rows (key k of each side).
-template <typename LeftKey, typename RightKey> int compareListKeys(const LeftKey &leftKey, const RightKey &rightKey)
-{
-    for (int k = 0; defCmp[k].Index != -1; ++k) {
-        const int c = compareUnits(leftKey(k), rightKey(k));
-        if (c > 0)
-            return defCmp[k].Order;
-        if (c < 0)
-            return -defCmp[k].Order;
-    }
-    return 0;
-}
-
-int listKeyCount()
-{
-    int count = 0;
-    while (defCmp[count].Index != -1)
-        ++count;
-    return count;
-}
-
 // Puts row order[i] at position i. Rows are relocatable (see RoomRow.h), so each is moved once as
 // plain bytes along the cycles of the permutation, without touching its sixteen texts.
 void moveInOrder(RoomList &rows, const std::vector<qsizetype> &order)
@@ -118,29 +97,21 @@ struct SortEntry
 
 void sortByListKeys(const RoomList &rows, std::vector<qsizetype> &order)
 {
-    // The key texts of every row taken once, side by side, and the first key's prefix kept with
-    // each entry: most comparisons are settled without reaching into the rows or their texts.
-    const size_t count = size_t(listKeyCount());
-    if (count == 0)
+    // The first key's leading units kept with each entry settle most comparisons without reaching
+    // into the rows; the rest (equal there) go to CompareLists itself.
+    if (defCmp[0].Index == -1)
         return;
-    std::vector<std::u16string_view> keys(order.size() * count);
     std::vector<SortEntry> entries;
     entries.reserve(order.size());
-    for (size_t r = 0; r < order.size(); ++r) {
-        for (size_t k = 0; k < count; ++k)
-            keys[r * count + k] = listKeyText(rows[qsizetype(r)], defCmp[k]);
-        entries.push_back(SortEntry{UnitPrefix(keys[r * count]), qsizetype(r)});
-    }
+    for (size_t r = 0; r < order.size(); ++r)
+        entries.push_back(SortEntry{UnitPrefix(listKeyText(rows[qsizetype(r)], defCmp[0])), qsizetype(r)});
     const int firstOrder = defCmp[0].Order;
-    std::stable_sort(
-        entries.begin(), entries.end(), [&keys, count, firstOrder](const SortEntry &a, const SortEntry &b) {
-            const int c = a.first.compare(b.first);
-            if (c != 0)
-                return (c > 0 ? firstOrder : -firstOrder) < 0;
-            const std::u16string_view *left = keys.data() + size_t(a.row) * count;
-            const std::u16string_view *right = keys.data() + size_t(b.row) * count;
-            return compareListKeys([left](int k) { return left[k]; }, [right](int k) { return right[k]; }) < 0;
-        });
+    std::stable_sort(entries.begin(), entries.end(), [&rows, firstOrder](const SortEntry &a, const SortEntry &b) {
+        const int c = a.first.compare(b.first);
+        if (c != 0)
+            return (c > 0 ? firstOrder : -firstOrder) < 0;
+        return CompareLists(rows[a.row], rows[b.row]) < 0;
+    });
     for (size_t i = 0; i < entries.size(); ++i)
         order[i] = entries[i].row;
 }
@@ -148,8 +119,14 @@ void sortByListKeys(const RoomList &rows, std::vector<qsizetype> &order)
 
 int CompareLists(const RoomRow &left, const RoomRow &right)
 {
-    return compareListKeys([&left](int k) { return listKeyText(left, defCmp[k]); },
-                           [&right](int k) { return listKeyText(right, defCmp[k]); });
+    for (const SortKey *key = defCmp; key->Index != -1; ++key) {
+        const int c = compareUnits(listKeyText(left, *key), listKeyText(right, *key));
+        if (c > 0)
+            return key->Order;
+        if (c < 0)
+            return -key->Order;
+    }
+    return 0;
 }
 
 namespace {
