@@ -66,8 +66,10 @@ public:
         }
         m_layout.resize(m_position);
         ++m_records;
-        // The first record shows how wide the rest will likely be.
+        // The first record shows how wide the rest will likely be: cut to its width, so that the
+        // finished grid needs no copy, and make room for all.
         if (m_records == 1 && m_expected > 1) {
+            restride(int(m_names.size()), 1);
             m_cells.reserve(m_expected * size_t(m_stride));
             m_present.reserve(m_expected * size_t(m_stride));
         }
