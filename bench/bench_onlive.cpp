@@ -129,9 +129,30 @@ void BM_Stage5_Sort(benchmark::State &state)
     const WorkGridPtr blocks = reply->grid(ServiceRoots::Onlives, true);
     noteBlocks(*blocks);
     const RoomList rows = readRows(genreGrids(*blocks));
+    RoomList copy;
+    for (auto _ : state) {
+        // Unsorted input for each round, made (and the last round's dropped) outside the timing.
+        state.PauseTiming();
+        copy = rows;
+        copy.detach();
+        state.ResumeTiming();
+        sortRooms(copy, CompareLists);
+        benchmark::DoNotOptimize(copy);
+    }
+    setBytes(state, rooms);
+}
+
+// The copy stage 5 makes outside its timing, measured on its own.
+void BM_Stage5_Copy(benchmark::State &state)
+{
+    const int rooms = int(state.range(0));
+    const auto reply = Reply::parse(sampleBytes(rooms));
+    const WorkGridPtr blocks = reply->grid(ServiceRoots::Onlives, true);
+    noteBlocks(*blocks);
+    const RoomList rows = readRows(genreGrids(*blocks));
     for (auto _ : state) {
         RoomList copy = rows;
-        sortRooms(copy, CompareLists);
+        copy.detach();
         benchmark::DoNotOptimize(copy);
     }
     setBytes(state, rooms);
@@ -159,6 +180,7 @@ BENCHMARK(BM_Stage2_GridOnlives)->LW_SIZES;
 BENCHMARK(BM_Stage3_GenreGrids)->LW_SIZES;
 BENCHMARK(BM_Stage4_Readers)->LW_SIZES;
 BENCHMARK(BM_Stage5_Sort)->LW_SIZES;
+BENCHMARK(BM_Stage5_Copy)->LW_SIZES;
 BENCHMARK(BM_WholeRoad)->LW_SIZES;
 } // namespace
 

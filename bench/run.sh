@@ -23,14 +23,15 @@ awk -F, '
         count = 0
         for (n in sizes) list[++count] = n + 0
         for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++) if (list[j] < list[i]) { x = list[i]; list[i] = list[j]; list[j] = x }
-        split("BM_BareParse BM_Stage1_Parse BM_Stage2_GridOnlives BM_Stage3_GenreGrids BM_Stage4_Readers BM_Stage5_Sort BM_WholeRoad", stages, " ")
+        split("BM_BareParse BM_Stage1_Parse BM_Stage2_GridOnlives BM_Stage3_GenreGrids BM_Stage4_Readers BM_Stage5_Sort BM_Stage5_Copy BM_WholeRoad", stages, " ")
         label["BM_BareParse"] = "bare simdjson parse"; label["BM_Stage1_Parse"] = "1 parse (Reply)"
         label["BM_Stage2_GridOnlives"] = "2 grid \"onlives\""; label["BM_Stage3_GenreGrids"] = "3 one grid per genre"
         label["BM_Stage4_Readers"] = "4 GetGridStringOnlive"; label["BM_Stage5_Sort"] = "5 sort (CompareLists)"
+        label["BM_Stage5_Copy"] = "  (list copy, not timed)"
         label["BM_WholeRoad"] = "whole road"
         print "median time in microseconds"
         line = sprintf("%-24s", "stage"); for (i = 1; i <= count; i++) line = line sprintf("%12s", list[i] " rooms"); print line
-        for (s = 1; s <= 7; s++) {
+        for (s = 1; s <= 8; s++) {
             line = sprintf("%-24s", label[stages[s]])
             for (i = 1; i <= count; i++) line = line sprintf("%12.1f", t[stages[s], list[i]])
             print line

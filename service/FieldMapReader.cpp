@@ -2,6 +2,8 @@
 
 #include "service/WorkGrid.h"
 
+#include <vector>
+
 void resetFieldMap(FieldMapEntry *map)
 {
     for (; !map->Key.isEmpty(); ++map)
@@ -27,15 +29,18 @@ void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &tar
         return;
     const qsizetype first = target.size();
     target.resize(first + grid.rowCount() - 1);
-    // Column by column: equal values down a column share one text, and the cell kinds stay alike.
+    std::vector<int> columns;
+    std::vector<QString *> targets;
+    RoomRow *rows = target.data() + first;
     for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
         if (e->GridCol < 0 || e->Index < 0 || e->Index >= RoomRow::FieldCount)
             continue;
-        WorkGrid::Memo memo;
-        RoomRow *row = target.data() + first;
-        for (int r = 1; r < grid.rowCount(); ++r, ++row)
-            (*row)[e->Index] = grid.cell(e->GridCol, r, memo);
+        columns.push_back(e->GridCol);
+        targets.push_back(&(*rows)[e->Index]);
     }
+    // The texts of a row follow each other in memory, RoomRow::FieldCount apart from row to row.
+    static_assert(sizeof(RoomRow) == RoomRow::FieldCount * sizeof(QString));
+    grid.readColumns(columns, targets, RoomRow::FieldCount);
 }
 
 void readFieldMapOneRow(FieldMapEntry *map, const WorkGrid &grid, RoomRow &row)

@@ -66,7 +66,17 @@ public:
         }
         m_layout.resize(m_position);
         ++m_records;
+        // The first record shows how wide the rest will likely be: cut to its width, so that the
+        // finished grid needs no copy, and make room for all.
+        if (m_records == 1 && m_expected > 1) {
+            restride(int(m_names.size()), 1);
+            m_cells.reserve(m_expected * size_t(m_stride));
+            m_present.reserve(m_expected * size_t(m_stride));
+        }
     }
+
+    // The number of records to come, when known.
+    void expect(size_t records) { m_expected = records; }
 
     std::unique_ptr<WorkGrid::Data> finish()
     {
@@ -172,6 +182,7 @@ private:
     int m_records = 0;
     std::vector<int> m_layout; // column of each member position in the previous record
     size_t m_position = 0;
+    size_t m_expected = 0;
 };
 
 // Follows "name", "name[2]", "a.b[1].c"; false when a step does not exist.
@@ -264,9 +275,12 @@ std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QSt
     reply->m_size = body.size();
     reply->m_doc = std::make_unique<JsonDocument>();
     JsonDocument &doc = *reply->m_doc;
-    // The parser reads a little past the end; reserve that room instead of copying the body.
+    // The parser reads a little past the end (it never writes there). A body whose buffer already
+    // has that room is used as it is, even when shared; only a tight one is copied into a larger one.
     const qsizetype size = body.size();
-    body.reserve(size + qsizetype(simdjson::SIMDJSON_PADDING));
+    const qsizetype padding = qsizetype(simdjson::SIMDJSON_PADDING);
+    if (body.data_ptr().freeSpaceAtEnd() < padding)
+        body.reserve(size + padding);
     doc.bytes = std::move(body);
     // One parser per thread: its working buffers are reused, the document is the reply's own.
     thread_local simdjson::dom::parser parser;
@@ -290,6 +304,7 @@ WorkGridPtr Reply::grid(const QString &root, bool nested) const
     GridBuilder builder(nested);
     if (part.type() == element_type::ARRAY) {
         const simdjson::dom::array items = part.get_array().value_unsafe();
+        builder.expect(items.size());
         for (element item : items)
             builder.addRecord(item);
     } else {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Reply;
 class WorkGrid;
@@ -27,17 +28,11 @@ public:
     // Text of a cell; row 0 gives the field names. Outside the grid: empty.
     QString cell(int col, int row) const;
 
-    // The last value read through it, so that a run of equal values down a column (a genre id,
-    // a flag) shares one text instead of making a copy per row.
-    struct Memo
-    {
-        int kind = -1;
-        int misses = 0; // a column of distinct values stops being remembered
-        qint64 number = 0;
-        std::string text;
-        QString value;
-    };
-    QString cell(int col, int row, Memo &memo) const;
+    // The texts of some columns of every record, as cell() gives them: column columns[i] of record
+    // r (1 = first) goes to targets[i][(r - 1) * stride]. The new texts of one record share one
+    // block of memory, and a value equal to the one above it in its column shares that text, so a
+    // wide read costs about one allocation per record instead of one per cell.
+    void readColumns(const std::vector<int> &columns, const std::vector<QString *> &targets, qsizetype stride) const;
     const QStringList &fieldNames() const;
 
     const QString &rootElement() const { return m_root; }

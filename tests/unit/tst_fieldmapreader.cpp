@@ -125,6 +125,85 @@ private Q_SLOTS:
         QCOMPARE(testMap[0].GridCol, -1);
         QCOMPARE(testMap[1].GridCol, 2);
     }
+
+    // New rows make their texts their own way (one block per record, equal values shared); they
+    // must read exactly as cell() gives them.
+    void newRowsReadAsCells_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+
+        QTest::newRow("ascii, short and long")
+            << QByteArray(R"([{"v":"a","w":"https:\/\/static.example.com\/room\/1.jpeg"},{"v":"room_2","w":"b"}])");
+        QTest::newRow("kana, four-byte, mixed")
+            << QByteArray(R"([{"v":"あかさルーム12","w":"😀x"},{"v":"abcdefgh\u00e9ijklmnop","w":"\u3042\u0041"}])");
+        QTest::newRow("escapes, nul, bom, noncharacters") << QByteArray(
+            R"([{"v":"a\u0000b","w":"\ufeffbom"},{"v":"\uffff","w":"\ufdd0"},{"v":"tab\there","w":"q\u0022\\"}])");
+        QTest::newRow("empty, null, absent")
+            << QByteArray(R"([{"v":"","w":null},{"w":"x"},{"v":"x"},{"v":null,"w":""},{}])");
+        QTest::newRow("repeated values down a column")
+            << QByteArray(R"([{"v":"101","w":1},{"v":"101","w":1},{"v":101,"w":"1"},{"v":101,"w":"1"},)"
+                          R"({"v":"101","w":true},{"v":"101","w":true},{"w":1},{"v":"101","w":1}])");
+        QTest::newRow("numbers") << QByteArray(
+            R"([{"v":0,"w":-9223372036854775808},{"v":9223372036854775807,"w":18446744073709551615},)"
+            R"({"v":1.5,"w":-0.25},{"v":1e300,"w":false}])");
+        QTest::newRow("nested values") << QByteArray(R"([{"v":{"a":1},"w":[1,"x"]},{"v":[],"w":{}}])");
+    }
+
+    void newRowsReadAsCells()
+    {
+        QFETCH(QByteArray, json);
+        const WorkGridPtr grid = Reply::parse(json)->grid(QString(), false);
+        const int v = int(grid->fieldNames().indexOf(QStringLiteral("v")));
+        const int w = int(grid->fieldNames().indexOf(QStringLiteral("w")));
+        FieldMapEntry both[] = {
+            {-1, QStringLiteral("v"), 0}, {-1, QStringLiteral("w"), 1}, {-1, QStringLiteral("v"), 2}, {-1, {}, -1}};
+        // Two keys into one field: the later entry wins, even where its member is absent.
+        FieldMapEntry overlap[] = {{-1, QStringLiteral("v"), 0}, {-1, QStringLiteral("w"), 0}, {-1, {}, -1}};
+        RoomList rows{oldRow()};
+        RoomList overlapped;
+        readFieldMapNewRows(both, *grid, rows);
+        readFieldMapNewRows(overlap, *grid, overlapped);
+        QCOMPARE(rows.size(), grid->rowCount());
+        QCOMPARE(overlapped.size(), grid->rowCount() - 1);
+        QCOMPARE(head(rows[0]), QStringLiteral("o0|o1|o2"));
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            const RoomRow &row = rows[r];
+            QCOMPARE(row[0], grid->cell(v, r));
+            QCOMPARE(row[0].isNull(), grid->cell(v, r).isNull());
+            QCOMPARE(row[1], grid->cell(w, r));
+            QCOMPARE(row[1].isNull(), grid->cell(w, r).isNull());
+            QCOMPARE(row[2], row[0]);
+            QCOMPARE(overlapped[r - 1][0], grid->cell(w, r));
+            for (int f = 3; f < RoomRow::FieldCount; ++f)
+                QVERIFY(row[f].isEmpty());
+        }
+    }
+
+    // Texts of one record share memory; changing or keeping one must not touch the others.
+    void newRowTextsStandAlone()
+    {
+        FieldMapEntry map[] = {{-1, QStringLiteral("a"), 0}, {-1, QStringLiteral("b"), 1}, {-1, {}, -1}};
+        RoomList rows;
+        readFieldMapNewRows(map, *gridOf(R"([{"a":"first","b":"ルーム"},{"a":"second","b":42}])"), rows);
+        QCOMPARE(rows.size(), 2);
+        for (const RoomRow &row : std::as_const(rows)) {
+            for (int f = 0; f < 2; ++f)
+                QCOMPARE(row[f].constData()[row[f].size()], QChar()); // terminated, as every text
+        }
+        rows[0][0] += QStringLiteral("+more");
+        rows[0][1][0] = u'x';
+        QCOMPARE(rows[0][0], QStringLiteral("first+more"));
+        QCOMPARE(rows[0][1], QStringLiteral("xーム"));
+        QCOMPARE(rows[1][0], QStringLiteral("second"));
+        QCOMPARE(rows[1][1], QStringLiteral("42"));
+        // The last holder of a record's memory may grow its text in place.
+        QString kept = rows[1][0];
+        rows.clear();
+        kept.append(QStringLiteral("-and-a-longer-tail-than-the-record-had"));
+        kept.prepend(u'>');
+        QCOMPARE(kept, QStringLiteral(">second-and-a-longer-tail-than-the-record-had"));
+        QCOMPARE(QString::fromUtf16(kept.utf16()), kept);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFieldMapReader)

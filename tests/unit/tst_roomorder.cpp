@@ -117,6 +117,46 @@ private Q_SLOTS:
             QCOMPARE(rows[i][RoomRow::RoomId], QString::number(i - 1));
     }
 
+    void sortMatchesCompareLists()
+    {
+        // sortRooms takes its own road for CompareLists; it must give what the comparator gives.
+        const QString nul(QChar(u'\0'));
+        const QStringList starts = {"1700000000",
+                                    "1700000000",
+                                    "17000000001",
+                                    "170000000000",
+                                    "1700000000000",
+                                    "1700000000001",
+                                    "170000000000" + nul,
+                                    "",
+                                    "999",
+                                    "\uFFFF",
+                                    QString(QChar(0xD800)),
+                                    "\u9ED1",
+                                    "Z",
+                                    "Y"};
+        const QStringList others = {"", "Z", "Y", "\u9ED1", "\u3042", "\uFF71", "a", "b"};
+        RoomList rows;
+        int id = 0;
+        for (const QString &start : starts) {
+            for (int i = 0; i < 6; ++i) {
+                RoomRow r = row(start, others[(id * 3) % others.size()], others[(id * 5 + i) % others.size()],
+                                others[(id * 7 + i / 2) % others.size()]);
+                r[RoomRow::EventStart] = others[(id + i) % 3];
+                r[RoomRow::EventEnd] = others[(id * 11) % 2];
+                r[RoomRow::RoomId] = QString::number(id++);
+                rows << r;
+            }
+        }
+        RoomList expected = rows;
+        // Not CompareLists itself, so the general road is taken.
+        sortRooms(expected, [](const RoomRow &a, const RoomRow &b) { return CompareLists(a, b); });
+        sortRooms(rows, CompareLists);
+        QCOMPARE(rows, expected);
+        for (int i = 1; i < rows.size(); ++i)
+            QVERIFY(CompareLists(rows[i - 1], rows[i]) <= 0);
+    }
+
     void genreTable()
     {
         QCOMPARE(defGenre[0].GenreName, QString::fromUtf8("ﾐｭｰｼﾞｯｸ"));

@@ -52,6 +52,9 @@ private Q_SLOTS:
         QTest::newRow("member order kept, union across records")
             << QByteArray(R"([{"z":1,"a":2},{"a":3,"m":4},{"q":5}])") << "" << true
             << Rows{{"z", "a", "m", "q"}, {"1", "2", "", ""}, {"", "3", "4", ""}, {"", "", "", "5"}};
+        QTest::newRow("first record empty, later ones wider")
+            << QByteArray(R"([{},{"a":1,"b":2},{"b":3,"c":4,"d":5}])") << "" << true
+            << Rows{{"a", "b", "c", "d"}, {"", "", "", ""}, {"1", "2", "", ""}, {"", "3", "4", "5"}};
         QTest::newRow("values as text")
             << QByteArray(R"({"t":true,"f":false,"n":null,"i":1700000000,"neg":-3,"big":18446744073709551615,)"
                           R"("d":1.5,"s":"あ","arr":[1,2]})")
