@@ -50,30 +50,30 @@ ListStore::ListStore(const FileNaming &naming, const AtomicWriter *writer)
     : m_naming(naming), m_writer(writer ? writer : &m_ownWriter)
 {}
 
-QString ListStore::readPath(const FileSpec &spec) const
+QString ListStore::readPath(const FileSpec &entry) const
 {
-    return spec.perHost ? m_naming.hostReadPath(spec.readExt) : m_naming.userReadPath(spec.readExt);
+    return entry.perHost ? m_naming.hostReadPath(entry.readExt) : m_naming.userReadPath(entry.readExt);
 }
 
-QString ListStore::writePath(const FileSpec &spec) const
+QString ListStore::writePath(const FileSpec &entry) const
 {
-    return spec.perHost ? m_naming.hostWritePath(spec.writeExt) : m_naming.userWritePath(spec.writeExt);
+    return entry.perHost ? m_naming.hostWritePath(entry.writeExt) : m_naming.userWritePath(entry.writeExt);
 }
 
 QList<ListLoadFailure> ListStore::load(ListSet &lists)
 {
     const qsizetype known = m_unreadable.failures().size();
     lists.Search.clear();
-    for (const FileSpec &spec : files()) {
-        if (m_unreadable.addBlocker(writePath(spec)))
+    for (const FileSpec &entry : files()) {
+        if (m_unreadable.addBlocker(writePath(entry)))
             continue;
-        const ListFile::ReadResult result = ListFile::read(readPath(spec));
+        const ListFile::ReadResult result = ListFile::read(readPath(entry));
         if (result.status == ListFile::ReadResult::Unreadable) {
             m_unreadable.add(result.path, result.reason);
             continue;
         }
         if (result.status == ListFile::ReadResult::Read)
-            spec.read(result.lines, lists);
+            entry.read(result.lines, lists);
     }
     return m_unreadable.failures().mid(known);
 }
@@ -85,11 +85,11 @@ void ListStore::save(const ListSet &lists) const
                                    ".Search", ".evt",  ".BMKind", ".BMThruKind", ".CmdLst"};
     for (const QString &ext : order) {
         const auto &specs = files();
-        const auto spec =
+        const auto entry =
             std::find_if(specs.begin(), specs.end(), [&](const FileSpec &s) { return s.writeExt == ext; });
-        const QString path = writePath(*spec);
+        const QString path = writePath(*entry);
         if (m_unreadable.covers(path))
             continue;
-        ListFile::write(*m_writer, path, spec->write(lists));
+        ListFile::write(*m_writer, path, entry->write(lists));
     }
 }

@@ -52,8 +52,8 @@ public:
 private:
     struct FileSpec;
     static const QList<FileSpec> &files();
-    QString readPath(const FileSpec &spec) const;
-    QString writePath(const FileSpec &spec) const;
+    QString readPath(const FileSpec &entry) const;
+    QString writePath(const FileSpec &entry) const;
 
     const FileNaming &m_naming;
     AtomicWriter m_ownWriter;

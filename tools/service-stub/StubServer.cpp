@@ -64,10 +64,10 @@ QByteArray hugeBody(int megabytes)
 }
 } // namespace
 
-bool FaultSet::parse(const QString &spec, FaultSet &out, QString *error)
+bool FaultSet::parse(const QString &faultText, FaultSet &out, QString *error)
 {
     FaultSet f;
-    for (const QString &rawPart : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &rawPart : faultText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString part = rawPart.trimmed();
         const QString name = part.section(QLatin1Char(':'), 0, 0);
         bool ok = true;

@@ -30,7 +30,7 @@ struct FaultSet
 
     // "503", "status:404", "slow:2000", "trickle:2000", "notjson", "html404", "empty", "gzip",
     // "deflate", "badgzip", "truncated", "redirect", "cookie", "huge:50", "deep:5000", comma-separated.
-    static bool parse(const QString &spec, FaultSet &out, QString *error = nullptr);
+    static bool parse(const QString &faultText, FaultSet &out, QString *error = nullptr);
 };
 
 // A loopback HTTP/1.1 server answering the service's addresses from fixture files or generated

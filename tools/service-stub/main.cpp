@@ -50,12 +50,12 @@ int main(int argc, char *argv[])
         return 2;
     }
     StubServer server(sample, p.value(QStringLiteral("fixtures")));
-    for (const QString &spec : p.values(QStringLiteral("fault"))) {
-        const QString path = spec.section(QLatin1Char('='), 0, 0);
+    for (const QString &faultText : p.values(QStringLiteral("fault"))) {
+        const QString path = faultText.section(QLatin1Char('='), 0, 0);
         FaultSet f;
         QString error;
-        if (path.isEmpty() || !FaultSet::parse(spec.section(QLatin1Char('='), 1), f, &error)) {
-            err << "bad --fault " << spec << ": " << error << "\n";
+        if (path.isEmpty() || !FaultSet::parse(faultText.section(QLatin1Char('='), 1), f, &error)) {
+            err << "bad --fault " << faultText << ": " << error << "\n";
             return 2;
         }
         server.setFault(path, f);
