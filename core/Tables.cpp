@@ -177,14 +177,6 @@ void resetTables()
     g_BMThruKind[kKindCount].clear();
 }
 
-int fieldMapSize(const FieldMapEntry *map)
-{
-    int n = 0;
-    while (!map[n].Key.isEmpty())
-        ++n;
-    return n;
-}
-
 QString genreName(const QString &genreId)
 {
     for (int i = 0; i < kGenreCount; ++i) {

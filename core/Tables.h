@@ -38,7 +38,6 @@ constexpr int kGenreCount = 7;
 constexpr int kListColumnCount = 15;
 constexpr int kScheModeCount = 18;
 constexpr int kKindCount = 6;
-constexpr int kFreeGenreIndex = 6; // genre "200": its rooms yield seeds
 
 extern GenreEntry defGenre[kGenreCount + 1];
 
@@ -69,9 +68,6 @@ inline constexpr const char *kFreeGenreId = "200";
 
 // Puts every changing field of every table back to its value at start (tests, fresh start).
 void resetTables();
-
-// Number of entries before the end marker of a field map.
-int fieldMapSize(const FieldMapEntry *map);
 
 // Name of a genre id, or the id itself when the table does not know it.
 QString genreName(const QString &genreId);

@@ -164,7 +164,6 @@ private Q_SLOTS:
         QCOMPARE(defGenre[6].GenreId, QStringLiteral("200"));
         QVERIFY(defGenre[kGenreCount].GenreId.isEmpty());
         QCOMPARE(genreName(QStringLiteral("106")), QStringLiteral("106"));
-        QCOMPARE(fieldMapSize(defProfile), 12);
         QCOMPARE(g_ScheMode2[17], QStringLiteral("訪問"));
         QVERIFY(g_ScheMode2[kScheModeCount].isEmpty());
     }
