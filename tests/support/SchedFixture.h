@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CollectState.h"
+
 // A scheduler with every outside piece recorded in one ordered trace.
 
 #include "automation/DueTimes.h"
@@ -209,7 +211,7 @@ struct SchedFixture
         : clock(QDateTime(QDate(2025, 5, 14), QTime(9, 58, 0))), waiter(trace, clock), launcher(trace), driver(trace),
           clipboard([this](const QString &text) { trace.add(QStringLiteral("clipboard ") + text); }),
           logFile(dir.filePath(QStringLiteral("test.log")), clock),
-          collectHost(trace, [this](const QString &m) { log(m); }), collection(collectHost, waiter, members()),
+          collectHost(trace, [this](const QString &m) { log(m); }), collection(collectHost, waiter, state.refs()),
           host(
               trace, [this](const QString &m) { log(m); }, [this] { return context(); }, clipboard),
           executor(list, host, collection, clock), tick(list, host, clock, executor)
@@ -223,11 +225,6 @@ struct SchedFixture
         edge.Params = {"", "/usr/bin/edge", "--new-window", "EDGE", "1", "2", "3", "4", "5", "6"};
         cmdList = {chrome, edge};
         host.settings.preVlo = QStringLiteral("https://web.test/mypage");
-    }
-
-    CollectMembers members()
-    {
-        return {ScheList, GetList, TabTarget, BatchSize, TabCount, SeedMode, QueryPrefix, TabSeconds};
     }
 
     void log(const QString &message)
@@ -296,15 +293,7 @@ struct SchedFixture
     CmdList cmdList;
     ReservationList list;
     TraceCollectHost collectHost;
-    // the main window's collection-run members
-    RoomList ScheList;
-    VisitedList GetList;
-    int TabTarget = 0;
-    int BatchSize = 0;
-    int TabCount = 0;
-    bool SeedMode = false;
-    QString QueryPrefix;
-    int TabSeconds = 0;
+    CollectState state; // the main window's collection-run members
     CollectionRun collection;
     TraceScheduleHost host;
     Executor executor;

@@ -5,6 +5,7 @@
 #include "core/Tables.h"
 #include "service/RoomDisplay.h"
 
+#include "CollectState.h"
 #include "FakeClock.h"
 #include "FakeWaiter.h"
 
@@ -86,28 +87,11 @@ QString line(const QString &mark, const QString &progress, const QString &id, co
            QStringLiteral(":Room") + id + QStringLiteral(":key") + id + tail;
 }
 
-// The main window's members a run works on.
-struct Members
-{
-    RoomList ScheList;
-    VisitedList GetList;
-    int TabTarget = 0;
-    int BatchSize = 0;
-    int TabCount = 0;
-    bool SeedMode = false;
-    QString QueryPrefix;
-    int TabSeconds = 0;
-    CollectMembers refs()
-    {
-        return {ScheList, GetList, TabTarget, BatchSize, TabCount, SeedMode, QueryPrefix, TabSeconds};
-    }
-};
-
 struct Fixture
 {
     FakeHost host;
     FakeWaiter waiter;
-    Members state;
+    CollectState state;
     CollectionRun run{host, waiter, state.refs()};
 };
 
