@@ -412,7 +412,9 @@ private Q_SLOTS:
             QVERIFY(!r[RoomRow::Genre].isEmpty());
         QCOMPARE(ended.count(), 0);
         QVERIFY(control<QLineEdit>("EditOnliveTime")->text().endsWith(QStringLiteral("：時刻取得")));
-        QTRY_COMPARE(ended.count(), 1);
+        // closing runs from the event loop once the walk has returned
+        QCoreApplication::processEvents();
+        QCOMPARE(ended.count(), 1);
     }
 
     // Both views draw grid lines between rows and columns; the row colour stays the text colour.

@@ -4,6 +4,7 @@
 // window of the window-driving test stands in for the browser; the clock is the test's.
 #include "ProbeWindow.h"
 #include "ProgramFixture.h"
+#include "StubProcess.h"
 
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
@@ -51,8 +52,7 @@ class TestSchedProgram : public QObject
     Q_OBJECT
 
     QTemporaryDir m_fixtures;
-    QProcess m_stub;
-    int m_port = 0;
+    StubProcess m_stub;
     QString m_record;
 
     QStringList records() const { return probe::records(m_record); }
@@ -70,20 +70,8 @@ private Q_SLOTS:
         const QByteArray onLive = R"({"live_watch_incentive":1,"is_login":false})";
         for (int id = 1; id <= 3; ++id)
             writeFileMakingDirs(dir + QStringLiteral("/api/live/polling/%1.json").arg(id), onLive);
-        m_stub.setProgram(QStringLiteral(LW_BINARY_DIR "/tools/service-stub/lanternwick-service-stub"));
-        m_stub.setArguments({"--port", "0", "--fixtures", dir, "--rooms", "0"});
-        m_stub.start();
-        QVERIFY2(m_stub.waitForStarted(10000), qPrintable(m_stub.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_stub.canReadLine(), 10000);
-        bool ok = false;
-        m_port = m_stub.readLine().trimmed().toInt(&ok);
-        QVERIFY(ok && m_port > 0);
-    }
-
-    void cleanupTestCase()
-    {
-        m_stub.kill();
-        m_stub.waitForFinished(5000);
+        QString error;
+        QVERIFY2(m_stub.start({"--fixtures", dir, "--rooms", "0"}, &error), qPrintable(error));
     }
 
     void reservationFileRunWithStart()
@@ -92,7 +80,7 @@ private Q_SLOTS:
         BusyGuard::reset();
         ProgramFixture program;
         m_record = program.dir.filePath(QStringLiteral("probe.txt"));
-        const QString webRoot = QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+        const QString webRoot = m_stub.webRoot();
         writeFileMakingDirs(program.system.base() + ".ini",
                             QStringLiteral("[Service]\r\nWebRoot=%1\r\n").arg(webRoot).toUtf8());
         // the count carries its notice mark already, so its click meets one browser window only
