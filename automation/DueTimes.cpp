@@ -60,16 +60,6 @@ int actionLeadSeconds(int action, const QString &parameter, const HostSettings &
     }
 }
 
-QString minuteText(const QDateTime &t)
-{
-    return t.toString(QStringLiteral("yyyy/MM/dd HH:mm"));
-}
-
-QString secondText(const QDateTime &t)
-{
-    return t.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-}
-
 DuePoints duePoints(const QDateTime &now, int leadSeconds)
 {
     return {minuteText(now.addSecs(5 * 60)), minuteText(now.addSecs(60)), minuteText(now.addSecs(leadSeconds))};

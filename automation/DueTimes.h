@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TimeText.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -44,11 +46,6 @@ int textToInt(const QString &text, int fallback);
 
 // Seconds before the due minute at which the action acts; negative for a delay after it.
 int actionLeadSeconds(int action, const QString &parameter, const HostSettings &settings);
-
-// "yyyy/MM/dd HH:mm", the form reservation times are kept and compared in.
-QString minuteText(const QDateTime &t);
-// "yyyy/MM/dd HH:mm:ss".
-QString secondText(const QDateTime &t);
 
 // Where a reservation stands at one tick.
 enum class DueStage

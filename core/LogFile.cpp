@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/FileCase.h"
 #include "core/ListFile.h"
+#include "core/TimeText.h"
 #include "core/Utf16Le.h"
 #include "platform/Clock.h"
 
@@ -18,7 +19,7 @@ QString LogFile::formatLine(const QDateTime &localTime, const QString &message)
 {
     QString text = message;
     text.replace(QLatin1Char('\n'), QChar(0xFF0F));
-    return QLatin1Char('[') + localTime.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QLatin1Char(']') + text;
+    return QLatin1Char('[') + secondText(localTime) + QLatin1Char(']') + text;
 }
 
 void LogFile::OutLogFile(const QString &message) noexcept

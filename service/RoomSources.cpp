@@ -2,6 +2,7 @@
 
 #include "core/RoomOrder.h"
 #include "core/Tables.h"
+#include "core/TimeText.h"
 #include "service/OnliveBlocks.h"
 #include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
@@ -219,12 +220,7 @@ bool profileRoomId(const QString &text, const QString &webRoot, QString *roomId)
     return true;
 }
 
-QString stampText(const QDateTime &localNow)
-{
-    return localNow.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-}
-
 QString refreshStampText(const QDateTime &localNow)
 {
-    return stampText(localNow) + QStringLiteral("：時刻取得");
+    return secondText(localNow) + QStringLiteral("：時刻取得");
 }

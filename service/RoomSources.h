@@ -103,7 +103,5 @@ bool searchHistoryDelete(QStringList &history, const QString &text);
 // When the text is a profile address under the web root, the room id (at most 16 characters).
 bool profileRoomId(const QString &text, const QString &webRoot, QString *roomId);
 
-// Local time text of the program's stamps: the fetch stamp of a fill.
-QString stampText(const QDateTime &localNow);
 // The refresh stamp a row-by-row refresh leaves on its tab and in LabelTime.
 QString refreshStampText(const QDateTime &localNow);

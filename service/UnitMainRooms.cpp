@@ -2,6 +2,8 @@
 #include "core/UnitMain.h"
 
 #include "ui_UnitMain.h"
+
+#include "core/TimeText.h"
 #include "ui_UnitRun.h"
 
 #include "core/BusyGuard.h"
@@ -342,7 +344,7 @@ void TFormMain::ButtonSearchClick()
         showList(this, ui.get());
     }
     ui->EditSearchTime->clear();
-    ui->EditSearchGet->setText(stampText(appLocalNow()));
+    ui->EditSearchGet->setText(secondText(appLocalNow()));
     if (profile)
         ButtonStartTimeClick();
     ui->PC_Main->setCurrentWidget(ui->TabSheetList);
@@ -379,7 +381,7 @@ void TFormMain::ButtonOnliveClick()
                              ui->ComboBoxOnliveGenre->currentText());
         showList(this, ui.get());
     }
-    ui->EditOnliveGet->setText(stampText(appLocalNow()));
+    ui->EditOnliveGet->setText(secondText(appLocalNow()));
     ui->EditOnliveTime->clear();
     ui->LabelStatus->setText(ui->EditOnliveGet->text() + RoomSources::statusSuffix(SourceTab::Onlive));
     ui->LabelTime->setText(ui->EditOnliveTime->text());
@@ -413,7 +415,7 @@ void TFormMain::ButtonNextLiveClick()
         s.sources.fillNextLive(service(), ui->ComboBoxNextLiveGenre->currentIndex());
         showList(this, ui.get());
     }
-    ui->EditNextliveGet->setText(stampText(appLocalNow()));
+    ui->EditNextliveGet->setText(secondText(appLocalNow()));
     ui->EditNextliveTime->clear();
     ui->LabelStatus->setText(ui->EditNextliveGet->text() + RoomSources::statusSuffix(SourceTab::NextLive));
     ui->LabelTime->setText(ui->EditNextliveTime->text());
@@ -434,7 +436,7 @@ void TFormMain::ButtonBMClick()
         s.sources.fillBookmarks(checked);
         showList(this, ui.get());
     }
-    ui->EditBMGet->setText(stampText(appLocalNow()));
+    ui->EditBMGet->setText(secondText(appLocalNow()));
     ui->EditBMTime->clear();
     ui->LabelStatus->setText(ui->EditBMGet->text() + RoomSources::statusSuffix(SourceTab::Bookmark));
     ui->LabelTime->setText(ui->EditBMTime->text());

@@ -14,8 +14,8 @@ ServiceClient &TFormMain::service()
             [this](const QString &line) { OutLogFile(line); }, platform.waiter);
         ui->StringGridBindSourceDB1->setModel(m_service->gridModel());
     }
-    // The web root is read at start, possibly after the first use.
-    if (m_service->addresses().webRoot() != ServiceAddresses(Exe.webRoot).webRoot())
+    // The web root is read at start, possibly after the first use (both are normalised).
+    if (m_service->addresses().webRoot() != Exe.webRoot)
         m_service->setAddresses(ServiceAddresses(Exe.webRoot, platform.clock));
     return *m_service;
 }

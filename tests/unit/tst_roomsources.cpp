@@ -1,4 +1,5 @@
 #include "core/Tables.h"
+#include "core/TimeText.h"
 #include "service/OnliveBlocks.h"
 #include "service/RoomSources.h"
 #include "service/RowRefresh.h"
@@ -175,7 +176,7 @@ private Q_SLOTS:
 
         // The texts the window puts into the stamp edits, LabelStatus and LabelTime.
         const QDateTime now(QDate(2026, 12, 13), QTime(9, 5, 7));
-        QCOMPARE(stampText(now), QStringLiteral("2026/12/13 09:05:07"));
+        QCOMPARE(secondText(now), QStringLiteral("2026/12/13 09:05:07"));
         QCOMPARE(refreshStampText(now), QStringLiteral("2026/12/13 09:05:07：時刻取得"));
         QCOMPARE(RoomSources::statusSuffix(SourceTab::NextLive), QStringLiteral("：まもなく配信"));
         QCOMPARE(RoomSources::statusSuffix(SourceTab::Get), QString());
