@@ -25,7 +25,6 @@
 #include <QSpinBox>
 
 #include <functional>
-#include <optional>
 
 namespace {
 // Runs an action on a left click (pressed and released over the widget) or on a left double click.

@@ -28,13 +28,6 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
     return m_captions.at(section);
 }
 
-void TextTableModel::setText(Text text)
-{
-    beginResetModel();
-    m_text = std::move(text);
-    endResetModel();
-}
-
 void TextTableModel::reset()
 {
     beginResetModel();

@@ -22,8 +22,6 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    const QStringList &captions() const { return m_captions; }
-    void setText(Text text);
     void reset();
 
 private:

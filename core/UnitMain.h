@@ -86,8 +86,6 @@ public:
     int GetEnd = 0;
     ExeSettings Exe;
 
-    // Names of the files beside the executable; set at start.
-    const FileNaming &naming() const { return *m_naming; }
     // Appends one line to the log: "[yyyy/MM/dd HH:mm:ss]" + message.
     void OutLogFile(const QString &message);
     LogFile &logFile() { return *m_log; }

@@ -40,7 +40,6 @@ public:
     HttpResponse get(const QString &address) override;
 
     void setLimits(const HttpLimits &limits) { m_limits = limits; }
-    const HttpLimits &limits() const { return m_limits; }
 
     // The address bytes handed to the transport for an address as typed.
     static QByteArray encodeAddress(const QString &address);

@@ -272,7 +272,6 @@ std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QSt
     std::shared_ptr<Reply> reply(new Reply);
     reply->m_status = status;
     reply->m_address = address;
-    reply->m_size = body.size();
     reply->m_doc = std::make_unique<JsonDocument>();
     JsonDocument &doc = *reply->m_doc;
     // The parser reads a little past the end (it never writes there). A body whose buffer already
@@ -310,5 +309,5 @@ WorkGridPtr Reply::grid(const QString &root, bool nested) const
     } else {
         builder.addRecord(part);
     }
-    return WorkGridPtr(new WorkGrid(shared_from_this(), root, nested, builder.finish()));
+    return WorkGridPtr(new WorkGrid(shared_from_this(), nested, builder.finish()));
 }

@@ -23,8 +23,6 @@ public:
     WorkGridPtr grid(const QString &root, bool nested) const;
 
     int status() const { return m_status; }
-    const QString &address() const { return m_address; }
-    qsizetype size() const { return m_size; }
 
     ~Reply();
     Reply(const Reply &) = delete;
@@ -35,5 +33,4 @@ private:
     std::unique_ptr<JsonDocument> m_doc;
     int m_status = 0;
     QString m_address;
-    qsizetype m_size = 0;
 };

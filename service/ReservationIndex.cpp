@@ -32,12 +32,6 @@ void ReservationIndex::setEventViewSource(EventViewSource source)
     m_eventViewsDirty = true;
 }
 
-void ReservationIndex::setReservations(const QList<ScheduleEntry> &rows)
-{
-    fillReservations(m_reservations, rows);
-    m_reservationsDirty = false;
-}
-
 void ReservationIndex::setEventViews(const QList<EventViewEntry> &rows)
 {
     fillEventViews(m_eventViews, rows);

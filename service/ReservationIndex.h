@@ -25,7 +25,6 @@ public:
     void eventViewsChanged() { m_eventViewsDirty = true; }
 
     // Direct filling, for owners that hold the rows themselves.
-    void setReservations(const QList<ScheduleEntry> &rows);
     void setEventViews(const QList<EventViewEntry> &rows);
 
     // Some reservation of the room carries this base label "dd HH:mm".

@@ -37,7 +37,6 @@ public:
 
     // Sets the item count (resets the view).
     void setItemCount(int count);
-    int itemCount() const { return m_count; }
     // Cells changed in place (colours or markers after a list elsewhere changed).
     void repaint();
 

@@ -23,7 +23,6 @@ public:
 
     const ServiceAddresses &addresses() const { return m_addresses; }
     void setAddresses(ServiceAddresses addresses) { m_addresses = std::move(addresses); }
-    void setLogSink(LogSink log) { m_log = std::move(log); }
 
     // Nested members as columns; an error raises AppError to the caller.
     WorkGridPtr GetVloInfo(const QString &address, const QString &root);

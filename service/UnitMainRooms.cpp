@@ -2,19 +2,15 @@
 #include "core/UnitMain.h"
 
 #include "ui_UnitMain.h"
-
-#include "core/TimeText.h"
 #include "ui_UnitRun.h"
 
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/TextTableModel.h"
+#include "core/TimeText.h"
 #include "platform/Clipboard.h"
-#include "platform/Clock.h"
-#include "platform/HttpClient.h"
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
-#include "platform/gui/QtClipboard.h"
 #include "service/ListWidth.h"
 #include "service/ReservationIndex.h"
 #include "service/RoomDisplay.h"

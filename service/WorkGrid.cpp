@@ -48,8 +48,8 @@ QString jsonCellText(simdjson::dom::element value)
 
 WorkGrid::WorkGrid() : m_data(std::make_unique<Data>()) {}
 
-WorkGrid::WorkGrid(std::shared_ptr<const Reply> reply, QString root, bool nested, std::unique_ptr<Data> data)
-    : m_reply(std::move(reply)), m_root(std::move(root)), m_nested(nested), m_data(std::move(data))
+WorkGrid::WorkGrid(std::shared_ptr<const Reply> reply, bool nested, std::unique_ptr<Data> data)
+    : m_reply(std::move(reply)), m_nested(nested), m_data(std::move(data))
 {}
 
 WorkGrid::~WorkGrid() = default;

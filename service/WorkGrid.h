@@ -35,7 +35,6 @@ public:
     void readColumns(const std::vector<int> &columns, const std::vector<QString *> &targets, qsizetype stride) const;
     const QStringList &fieldNames() const;
 
-    const QString &rootElement() const { return m_root; }
     bool nestedElements() const { return m_nested; }
     // The reply the grid was read from; null for the grid before any request.
     const std::shared_ptr<const Reply> &reply() const { return m_reply; }
@@ -44,10 +43,9 @@ public:
 
 private:
     friend class Reply;
-    WorkGrid(std::shared_ptr<const Reply> reply, QString root, bool nested, std::unique_ptr<Data> data);
+    WorkGrid(std::shared_ptr<const Reply> reply, bool nested, std::unique_ptr<Data> data);
 
     std::shared_ptr<const Reply> m_reply;
-    QString m_root;
     bool m_nested = true;
     std::unique_ptr<Data> m_data;
 };

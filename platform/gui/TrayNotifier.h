@@ -14,7 +14,6 @@ public:
     ~TrayNotifier() override;
     void setVisible(bool visible) override;
     void showBalloon() override;
-    QSystemTrayIcon *icon() const { return m_icon; }
 
 private:
     QSystemTrayIcon *m_icon;
