@@ -185,12 +185,10 @@ void TFormMain::FormCreate()
     platform.keepAwake->request();
     // 2. Version text.
     ui->StatusBar1->showMessage(GetApplicationNameAndVersion());
-    // 3. Host name.
-    HostName = platform.system->hostName();
-    if (HostName.isEmpty())
-        HostName = QStringLiteral("NONAME");
-    m_naming = std::make_unique<FileNaming>(platform.system->base(), platform.system->userName(), HostName,
-                                            [this](const QString &caption) { setWindowTitle(caption); });
+    // 3. Host name ("NONAME" when it cannot be read), kept with the file names built from it.
+    m_naming =
+        std::make_unique<FileNaming>(*platform.system, [this](const QString &caption) { setWindowTitle(caption); });
+    HostName = m_naming->host();
     // 4. Per-user settings; the name lookup sets the caption.
     readUserSettingsIntoControls();
     // 5. The log.
