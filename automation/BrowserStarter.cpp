@@ -116,17 +116,18 @@ void LivePreStart(const BrowserContext &ctx, const QString &title)
     launchOrLog(ctx, title, ctx.preVlo);
 }
 
-void MouseWindow(const BrowserContext &ctx)
+WindowId MouseWindow(const BrowserContext &ctx)
 {
     if (!ctx.cmdList || !windowsReady(ctx))
-        return;
+        return 0;
     const WindowId window = findByKeyword(ctx, ctx.mouseChrome);
     if (!window)
-        return;
+        return 0;
     log(ctx, QStringLiteral("Window Mouse Top %1").arg(window));
     ctx.windows->maximize(window);
     ctx.windows->raise(window);
     SetForegroundWindowEx(*ctx.windows, window);
+    return window;
 }
 
 void SmallWindow(const BrowserContext &ctx)

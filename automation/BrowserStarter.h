@@ -45,7 +45,8 @@ void LiveTab(const BrowserContext &ctx, const QString &urlKey, const QString &qu
 void LiveGetStart(const BrowserContext &ctx);
 void LivePreStart(const BrowserContext &ctx, const QString &title);
 
-void MouseWindow(const BrowserContext &ctx);
+// Returns the window it brought forward, 0 when none was found.
+WindowId MouseWindow(const BrowserContext &ctx);
 // Also the action of the main window's hidden button "T".
 void SmallWindow(const BrowserContext &ctx);
 void SetForegroundWindowEx(WindowDriver &driver, WindowId window);

@@ -153,13 +153,8 @@ void Executor::mouseAction(int action, const ScheduleEntry &row, const HostSetti
                                                   : QStringLiteral("全投げ+カウント");
     m_host.OutLogFile(dueHead(t) + label + QStringLiteral("[") + key + QStringLiteral("]+Delete"));
     if (!key.isEmpty()) {
-        const int w = settings.mouseWait;
         LiveStart(ctx, key, settings.mouseChrome);
-        ctx.waiter->wait(w * 500);
-        MouseWindow(ctx);
-        const bool shown = gg_hWnd != 0;
-        ctx.waiter->wait(w * 500);
-        if (clickAllowed(t, settings.mouseChrome, shown, ctx)) {
+        if (bringUpForClick(t, settings.mouseChrome, settings.mouseWait, ctx)) {
             click(ctx, settings.mouseChrome, action == ActCount ? 4 : 6);
             if (action == ActThrowCount) {
                 ctx.waiter->wait(5000);
@@ -182,12 +177,7 @@ void Executor::fanRoom(const ScheduleEntry &row, const HostSettings &settings, c
     if (!id.isEmpty()) {
         FanClubStart(ctx, id, settings.fanclubChrome);
         if (!row.Parameter.isEmpty()) {
-            const int w = settings.mouseWait;
-            ctx.waiter->wait(w * 500);
-            MouseWindow(ctx);
-            const bool shown = gg_hWnd != 0;
-            ctx.waiter->wait(w * 500);
-            if (clickAllowed(t, settings.fanclubChrome, shown, ctx)) {
+            if (bringUpForClick(t, settings.fanclubChrome, settings.mouseWait, ctx)) {
                 m_host.clipboard().setText(row.Parameter);
                 click(ctx, settings.fanclubChrome, 8);
                 pasteAndEnter(ctx);
@@ -221,6 +211,15 @@ void Executor::getEnd(const QString &t, const HostSettings &settings, const Brow
     closeProgramWindows(*ctx.windows, GetCmdLstStr(*ctx.cmdList, settings.getChrome, 1), ctx.log);
     ctx.waiter->wait(4000);
     m_host.OutLogFile(dueHead(t) + QStringLiteral("回収終了:END"));
+}
+
+bool Executor::bringUpForClick(const QString &t, const QString &title, int mouseWait, const BrowserContext &ctx)
+{
+    // Half the mouse wait before the window search, half after it.
+    ctx.waiter->wait(mouseWait * 500);
+    const bool shown = MouseWindow(ctx) != 0;
+    ctx.waiter->wait(mouseWait * 500);
+    return clickAllowed(t, title, shown, ctx);
 }
 
 bool Executor::clickAllowed(const QString &t, const QString &title, bool windowShown, const BrowserContext &ctx)

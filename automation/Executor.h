@@ -30,6 +30,8 @@ private:
     void getEnd(const QString &t, const HostSettings &settings, const BrowserContext &ctx);
 
     // False, with a log line, when a click at a point of the entry could land outside its window.
+    // Waits, brings the mouse browser's window forward and tells whether a click may land in it.
+    bool bringUpForClick(const QString &t, const QString &title, int mouseWait, const BrowserContext &ctx);
     bool clickAllowed(const QString &t, const QString &title, bool windowShown, const BrowserContext &ctx);
     void click(const BrowserContext &ctx, const QString &title, int k);
     void pasteAndEnter(const BrowserContext &ctx);
