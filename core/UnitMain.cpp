@@ -290,6 +290,7 @@ void TFormMain::matchListColumns()
     ::matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
     ::matchListColumns(ListViewKind::Bookmarks, RoomListModel::captions(ListViewKind::Bookmarks));
     ListView1Model->repaint();
+    ListViewBkModel->repaint();
 }
 
 void TFormMain::showLoadedLists()

@@ -5,7 +5,21 @@
 
 RoomListModel::RoomListModel(ListViewKind view, QObject *parent)
     : QAbstractTableModel(parent), m_view(view), m_captions(captions(view))
-{}
+{
+    forget();
+}
+
+void RoomListModel::forget()
+{
+    // Table order: a later entry matched to the same column is the one that writes last.
+    m_fields = QList<int>(m_captions.size(), -1);
+    for (const ListColumnEntry *e = defListView; !e->Caption.isEmpty(); ++e) {
+        const int column = m_view == ListViewKind::Rooms ? e->ListCol : e->BkCol;
+        if (column >= 0 && column < m_fields.size())
+            m_fields[column] = e->Index;
+    }
+    m_colourRow = -1;
+}
 
 QStringList RoomListModel::captions(ListViewKind view)
 {
@@ -24,6 +38,7 @@ void RoomListModel::setRows(const RoomList *rows)
     beginResetModel();
     m_rows = rows;
     m_count = 0;
+    forget();
     endResetModel();
 }
 
@@ -31,11 +46,13 @@ void RoomListModel::setItemCount(int count)
 {
     beginResetModel();
     m_count = count < 0 ? 0 : count;
+    forget();
     endResetModel();
 }
 
 void RoomListModel::repaint()
 {
+    forget();
     if (m_count > 0)
         Q_EMIT dataChanged(index(0, 0), index(m_count - 1, int(m_captions.size()) - 1));
 }
@@ -44,12 +61,7 @@ const RoomRow *RoomListModel::rowAt(int row, int column, int *field) const
 {
     if (!m_rows || row < 0 || row >= m_rows->size() || column < 0 || column >= m_captions.size())
         return nullptr;
-    // Table order: a later entry matched to the same column is the one that writes last.
-    *field = -1;
-    for (const ListColumnEntry *e = defListView; !e->Caption.isEmpty(); ++e) {
-        if ((m_view == ListViewKind::Rooms ? e->ListCol : e->BkCol) == column)
-            *field = e->Index;
-    }
+    *field = m_fields[column];
     return *field < 0 ? nullptr : &(*m_rows)[row];
 }
 
@@ -74,7 +86,12 @@ QVariant RoomListModel::ListView1CustomDrawItem(int row) const
     if (!m_rows || !m_display || row < 0 || row >= m_rows->size())
         return QVariant();
     const QDate today = m_today ? m_today() : QDate::currentDate();
-    return QVariant::fromValue(uint(rowColourRgb(m_display->colour((*m_rows)[row], today))));
+    if (row != m_colourRow || today != m_colourDay) {
+        m_colour = QVariant::fromValue(uint(rowColourRgb(m_display->colour((*m_rows)[row], today))));
+        m_colourRow = row;
+        m_colourDay = today;
+    }
+    return m_colour;
 }
 
 int RoomListModel::rowCount(const QModelIndex &parent) const

@@ -37,7 +37,8 @@ public:
 
     // Sets the item count (resets the view).
     void setItemCount(int count);
-    // Cells changed in place (colours or markers after a list elsewhere changed).
+    // Cells changed in place (colours or markers after a list elsewhere changed, columns matched
+    // again): every cell is asked anew.
     void repaint();
 
     // The room view's cell: the row's field by the display rule.
@@ -55,6 +56,8 @@ public:
 private:
     // The row and field behind a cell; nullptr beyond the list or for a column without a field.
     const RoomRow *rowAt(int row, int column, int *field) const;
+    // Forgets what was worked out for earlier paints.
+    void forget();
 
     ListViewKind m_view;
     const RoomList *m_rows = nullptr;
@@ -62,4 +65,10 @@ private:
     std::function<QDate()> m_today;
     int m_count = 0;
     QStringList m_captions;
+    // The field each column shows, from the column table as last matched.
+    QList<int> m_fields;
+    // The view asks every cell of a row for its colour one after another: the last row's colour.
+    mutable int m_colourRow = -1;
+    mutable QDate m_colourDay;
+    mutable QVariant m_colour;
 };

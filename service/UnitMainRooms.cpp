@@ -203,18 +203,18 @@ void TFormMain::connectRoomHandlers()
     // Colours and markers follow those lists at the next repaint.
     connect(&Sche, &ReservationList::changed, this, [this] {
         RoomViews->index.reservationsChanged();
-        ui->ListView1->viewport()->update();
+        RoomViews->model->repaint();
     });
     connect(&Events, &EventViewList::changed, this, [this] {
         RoomViews->index.eventViewsChanged();
-        ui->ListView1->viewport()->update();
+        RoomViews->model->repaint();
     });
     s.display.index = &s.index;
     s.display.findList = &Finds;
     s.display.keyword = ui->LE_Event->text();
     connect(ui->LE_Event, &QLineEdit::textChanged, this, [this](const QString &text) {
         RoomViews->display.keyword = text;
-        ui->ListView1->viewport()->update();
+        RoomViews->model->repaint();
     });
 
     s.model = std::make_unique<RoomViewModel>(ListViewKind::Rooms);
@@ -269,7 +269,8 @@ QString TFormMain::CheckEventList(const QString &eventName, const QString &roomI
 void TFormMain::BMRefresh()
 {
     RoomViews->sources.BMRefresh();
-    ui->ListViewBk->viewport()->update();
+    RoomViews->model->repaint();
+    RoomViews->bookmarkModel->repaint();
 }
 
 void TFormMain::ListWidth()

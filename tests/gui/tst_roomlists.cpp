@@ -172,8 +172,10 @@ private Q_SLOTS:
         for (int r = 0; r < roomModel()->rowCount(); ++r)
             QCOMPARE(cell(r, genre), defGenre[6].GenreName);
 
-        // A reservation due tomorrow colours the row blue at once.
+        // A reservation due tomorrow colours the row blue at once, although the row's colour was
+        // asked (and kept) just before.
         const QString id = cell(0, column(QStringLiteral("room_id")));
+        QVERIFY(roomModel()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color() != QColor(0, 0, 255));
         ScheduleEntry e;
         e.Caption = QStringLiteral("2026/12/14 10:00");
         e.Action = QStringLiteral("訪問");
