@@ -1,12 +1,12 @@
 #include "core/IniFile.h"
 
 #include "core/AppError.h"
+#include "core/AtomicWriter.h"
 #include "core/FileCase.h"
 #include "core/Utf16Le.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -405,12 +405,7 @@ void IniFile::save()
         bytes = render(encoding, nullptr);
     }
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw AppError(QStringLiteral("設定ファイルを書き込めません: %1\n%2").arg(m_path, reason));
-    }
+    AtomicWriter().writeFile(m_path, bytes);
 
     m_exists = true;
     m_modified = false;
