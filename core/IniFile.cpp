@@ -4,9 +4,8 @@
 #include "core/AtomicWriter.h"
 #include "core/FileCase.h"
 #include "core/Utf16Le.h"
+#include "core/WholeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -146,23 +145,17 @@ void IniFile::load()
     m_exists = false;
     m_unreadable = false;
     m_readError.clear();
-    const QFileInfo info(m_path);
-    if (!info.exists())
+    const WholeFile file = readWholeFile(m_path);
+    if (file.status == WholeFile::Missing)
         return;
     m_exists = true;
-    QFile file(m_path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (file.status == WholeFile::Unreadable) {
         // Read as empty, but never replace a file whose other lines we could not see.
         m_unreadable = true;
-        m_readError = info.isDir() ? QStringLiteral("フォルダです") : file.errorString();
+        m_readError = file.reason;
         return;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_unreadable = true;
-        m_readError = file.errorString();
-        return;
-    }
+    QByteArray bytes = file.bytes;
 
     if (bytes.startsWith("\xff\xfe")) {
         m_encoding = Encoding::Utf16Le;

@@ -3,9 +3,8 @@
 #include "core/AtomicWriter.h"
 #include "core/FileCase.h"
 #include "core/Utf16Le.h"
+#include "core/WholeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace ListFile {
 
@@ -77,26 +76,11 @@ ReadResult read(const QString &path)
 {
     ReadResult result;
     result.path = existingCase(path);
-    const QFileInfo info(result.path);
-    if (!info.exists())
-        return result;
-    result.status = ReadResult::Unreadable;
-    if (!info.isFile()) {
-        result.reason = QStringLiteral("ファイルではありません");
-        return result;
-    }
-    QFile file(result.path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.reason = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.reason = file.errorString();
-        return result;
-    }
-    result.status = ReadResult::Read;
-    result.lines = decodeLines(bytes);
+    const WholeFile file = readWholeFile(result.path);
+    result.status = file.status;
+    result.reason = file.reason;
+    if (file.status == WholeFile::Read)
+        result.lines = decodeLines(file.bytes);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WholeFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,13 +30,7 @@ QString joinFields(const QStringList &values);
 
 struct ReadResult
 {
-    enum Status
-    {
-        Missing,
-        Read,
-        Unreadable
-    };
-    Status status = Missing;
+    WholeFile::Status status = WholeFile::Missing;
     QString path;   // the file read (its spelling on disk)
     QString reason; // why it could not be read
     QStringList lines;

@@ -68,11 +68,11 @@ QList<ListLoadFailure> ListStore::load(ListSet &lists)
         if (m_unreadable.addBlocker(writePath(entry)))
             continue;
         const ListFile::ReadResult result = ListFile::read(readPath(entry));
-        if (result.status == ListFile::ReadResult::Unreadable) {
+        if (result.status == WholeFile::Unreadable) {
             m_unreadable.add(result.path, result.reason);
             continue;
         }
-        if (result.status == ListFile::ReadResult::Read)
+        if (result.status == WholeFile::Read)
             entry.read(result.lines, lists);
     }
     return m_unreadable.failures().mid(known);

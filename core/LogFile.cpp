@@ -52,9 +52,9 @@ void LogFile::OutLogFile(const QString &message) noexcept
 QStringList LogFile::readLines() const
 {
     const ListFile::ReadResult result = ListFile::read(m_path);
-    if (result.status == ListFile::ReadResult::Missing)
+    if (result.status == WholeFile::Missing)
         throw AppError(QStringLiteral("ログファイルがありません: ") + QDir::toNativeSeparators(result.path));
-    if (result.status == ListFile::ReadResult::Unreadable)
+    if (result.status == WholeFile::Unreadable)
         throw AppError(QStringLiteral("ログファイルを読み込めません: ") + QDir::toNativeSeparators(result.path) +
                        QLatin1Char('\n') + result.reason);
     return result.lines;

@@ -211,7 +211,7 @@ private Q_SLOTS:
 
         store.save(lists);
 
-        QCOMPARE(ListFile::read(dir.filePath(unreadable)).status, ListFile::ReadResult::Unreadable);
+        QCOMPARE(ListFile::read(dir.filePath(unreadable)).status, WholeFile::Unreadable);
         if (written.isEmpty()) {
             QStringList reservationFiles;
             for (const QString &name : fileNames(dir.path())) {
@@ -221,7 +221,7 @@ private Q_SLOTS:
             QCOMPARE(reservationFiles, QStringList{unreadable});
         } else {
             // The list's file under its own name is written, so its edits are not dropped.
-            QCOMPARE(ListFile::read(dir.filePath(written)).status, ListFile::ReadResult::Read);
+            QCOMPARE(ListFile::read(dir.filePath(written)).status, WholeFile::Read);
         }
     }
 
