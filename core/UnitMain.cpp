@@ -254,10 +254,14 @@ void TFormMain::readUserSettingsIntoControls()
     GetEnd = s.getEnd;
     ui->UpDownStar->setValue(s.star);
     ui->UpDownBeens->setValue(s.beens);
-    QCheckBox *const boxes[] = {ui->CheckBox0, ui->CheckBox1, ui->CheckBox2,
-                                ui->CheckBox3, ui->CheckBox4, ui->CheckBox5};
-    for (int i = 0; i < int(s.chk.size()); ++i)
-        boxes[i]->setChecked(s.chk[size_t(i)]);
+    const auto boxes = kindFilters();
+    for (size_t i = 0; i < s.chk.size(); ++i)
+        boxes[i]->setChecked(s.chk[i]);
+}
+
+std::array<QCheckBox *, 6> TFormMain::kindFilters() const
+{
+    return {ui->CheckBox0, ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5};
 }
 
 UserSettings TFormMain::userSettingsFromControls() const
@@ -278,10 +282,9 @@ UserSettings TFormMain::userSettingsFromControls() const
     s.getEnd = GetEnd;
     s.star = ui->UpDownStar->value();
     s.beens = ui->UpDownBeens->value();
-    const QCheckBox *const boxes[] = {ui->CheckBox0, ui->CheckBox1, ui->CheckBox2,
-                                      ui->CheckBox3, ui->CheckBox4, ui->CheckBox5};
-    for (int i = 0; i < int(s.chk.size()); ++i)
-        s.chk[size_t(i)] = boxes[i]->isChecked();
+    const auto boxes = kindFilters();
+    for (size_t i = 0; i < s.chk.size(); ++i)
+        s.chk[i] = boxes[i]->isChecked();
     return s;
 }
 
@@ -297,7 +300,6 @@ void TFormMain::showLoadedLists()
 {
     ListViewBkModel->setItemCount(int(BMList.size()));
     ListWidth();
-    ListViewEventModel->reset();
     ui->lbl_EvTotal->setText(QString::number(Events.count()) + kRoomsSuffix);
     ListViewFindModel->reset();
 }
@@ -388,8 +390,6 @@ void TFormMain::FormClose()
     ClearCmdList();
     ListView1Model->setItemCount(0);
     ListViewBkModel->setItemCount(0);
-    for (TextTableModel *model : {ListViewEventModel, ListViewFindModel})
-        model->reset();
     if (KeepAwake *keepAwake = appPlatform().keepAwake)
         keepAwake->release();
 }

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class CollectHost;
@@ -19,6 +20,7 @@ class FileNaming;
 class ServiceClient;
 class LogFile;
 struct RoomViewState;
+class QCheckBox;
 class QCloseEvent;
 class QTimer;
 class RoomListModel;
@@ -44,6 +46,8 @@ public:
     void ButtonExitClick();
     void ButtonLogviewClick();
     void DisableButtons();
+    // The kind filters CheckBox0 to CheckBox5 of the bookmark source.
+    std::array<QCheckBox *, 6> kindFilters() const;
     static QString GetApplicationNameAndVersion();
 
     // ---- room lists, one per source tab; DispList points at the active one and owns nothing

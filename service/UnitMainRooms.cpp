@@ -163,20 +163,54 @@ struct TabControls
     QLineEdit *time;
 };
 
+TabControls sourceControls(Ui_TFormMain *ui, SourceTab tab)
+{
+    switch (tab) {
+    case SourceTab::Search:
+        return {tab, ui->EditSearchGet, ui->EditSearchTime};
+    case SourceTab::Onlive:
+        return {tab, ui->EditOnliveGet, ui->EditOnliveTime};
+    case SourceTab::NextLive:
+        return {tab, ui->EditNextliveGet, ui->EditNextliveTime};
+    case SourceTab::EventList:
+        return {tab, ui->EditEventListGet, ui->EditEventListTime};
+    case SourceTab::Get:
+        return {tab, nullptr, nullptr};
+    case SourceTab::Bookmark:
+        break;
+    }
+    return {SourceTab::Bookmark, ui->EditBMGet, ui->EditBMTime};
+}
+
 TabControls tabControls(Ui_TFormMain *ui)
 {
     QWidget *page = ui->PC_Option->currentWidget();
     if (page == ui->TabSheetSearch)
-        return {SourceTab::Search, ui->EditSearchGet, ui->EditSearchTime};
+        return sourceControls(ui, SourceTab::Search);
     if (page == ui->TabSheetOnlive)
-        return {SourceTab::Onlive, ui->EditOnliveGet, ui->EditOnliveTime};
+        return sourceControls(ui, SourceTab::Onlive);
     if (page == ui->TabSheetNextLive)
-        return {SourceTab::NextLive, ui->EditNextliveGet, ui->EditNextliveTime};
+        return sourceControls(ui, SourceTab::NextLive);
     if (page == ui->TabSheetEventList)
-        return {SourceTab::EventList, ui->EditEventListGet, ui->EditEventListTime};
+        return sourceControls(ui, SourceTab::EventList);
     if (page == ui->TabSheetGet)
-        return {SourceTab::Get, nullptr, nullptr};
-    return {SourceTab::Bookmark, ui->EditBMGet, ui->EditBMTime};
+        return sourceControls(ui, SourceTab::Get);
+    return sourceControls(ui, SourceTab::Bookmark);
+}
+
+// The fetch stamp of a fill: now in the tab's fetch box, its refresh stamp cleared.
+void stampFill(Ui_TFormMain *ui, SourceTab tab)
+{
+    const TabControls c = sourceControls(ui, tab);
+    c.time->clear();
+    c.get->setText(secondText(appLocalNow()));
+}
+
+// LabelStatus and LabelTime show the stamps of a source tab.
+void showStamps(Ui_TFormMain *ui, const TabControls &c)
+{
+    ui->LabelStatus->setText(c.get->text() + RoomSources::statusSuffix(c.tab));
+    ui->LabelTime->setText(c.time->text());
 }
 
 } // namespace
@@ -340,13 +374,11 @@ void TFormMain::ButtonSearchClick()
         profile = s.sources.fillSearch(service(), text);
         showList(this, ui.get());
     }
-    ui->EditSearchTime->clear();
-    ui->EditSearchGet->setText(secondText(appLocalNow()));
+    stampFill(ui.get(), SourceTab::Search);
     if (profile)
         ButtonStartTimeClick();
     ui->PC_Main->setCurrentWidget(ui->TabSheetList);
-    ui->LabelStatus->setText(ui->EditSearchGet->text() + RoomSources::statusSuffix(SourceTab::Search));
-    ui->LabelTime->setText(ui->EditSearchTime->text());
+    showStamps(ui.get(), sourceControls(ui.get(), SourceTab::Search));
     DisableButtons();
 }
 
@@ -378,10 +410,8 @@ void TFormMain::ButtonOnliveClick()
                              ui->ComboBoxOnliveGenre->currentText());
         showList(this, ui.get());
     }
-    ui->EditOnliveGet->setText(secondText(appLocalNow()));
-    ui->EditOnliveTime->clear();
-    ui->LabelStatus->setText(ui->EditOnliveGet->text() + RoomSources::statusSuffix(SourceTab::Onlive));
-    ui->LabelTime->setText(ui->EditOnliveTime->text());
+    stampFill(ui.get(), SourceTab::Onlive);
+    showStamps(ui.get(), sourceControls(ui.get(), SourceTab::Onlive));
     DisableButtons();
 }
 
@@ -412,10 +442,8 @@ void TFormMain::ButtonNextLiveClick()
         s.sources.fillNextLive(service(), ui->ComboBoxNextLiveGenre->currentIndex());
         showList(this, ui.get());
     }
-    ui->EditNextliveGet->setText(secondText(appLocalNow()));
-    ui->EditNextliveTime->clear();
-    ui->LabelStatus->setText(ui->EditNextliveGet->text() + RoomSources::statusSuffix(SourceTab::NextLive));
-    ui->LabelTime->setText(ui->EditNextliveTime->text());
+    stampFill(ui.get(), SourceTab::NextLive);
+    showStamps(ui.get(), sourceControls(ui.get(), SourceTab::NextLive));
     DisableButtons();
 }
 
@@ -424,19 +452,18 @@ void TFormMain::ButtonBMClick()
     if (refused())
         return;
     RoomViewState &s = *RoomViews;
-    const std::array<bool, 6> checked{ui->CheckBox0->isChecked(), ui->CheckBox1->isChecked(),
-                                      ui->CheckBox2->isChecked(), ui->CheckBox3->isChecked(),
-                                      ui->CheckBox4->isChecked(), ui->CheckBox5->isChecked()};
+    std::array<bool, 6> checked{};
+    const auto boxes = kindFilters();
+    for (size_t i = 0; i < checked.size(); ++i)
+        checked[i] = boxes[i]->isChecked();
     {
         s.model->setItemCount(0);
         const RepaintPause pause(ui->ListView1);
         s.sources.fillBookmarks(checked);
         showList(this, ui.get());
     }
-    ui->EditBMGet->setText(secondText(appLocalNow()));
-    ui->EditBMTime->clear();
-    ui->LabelStatus->setText(ui->EditBMGet->text() + RoomSources::statusSuffix(SourceTab::Bookmark));
-    ui->LabelTime->setText(ui->EditBMTime->text());
+    stampFill(ui.get(), SourceTab::Bookmark);
+    showStamps(ui.get(), sourceControls(ui.get(), SourceTab::Bookmark));
     DisableButtons();
 }
 
@@ -459,8 +486,7 @@ void TFormMain::PC_OptionChange()
         const RepaintPause pause(ui->ListView1);
         s.model->setItemCount(0);
         s.sources.PC_OptionChange(now.tab);
-        ui->LabelStatus->setText(now.get->text() + RoomSources::statusSuffix(now.tab));
-        ui->LabelTime->setText(now.time->text());
+        showStamps(ui.get(), now);
         s.sources.prepareShow();
         showList(this, ui.get());
     }

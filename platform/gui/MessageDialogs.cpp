@@ -18,7 +18,8 @@ void MessageDialogs::showError(const QString &message)
 
 void MessageDialogs::errorMessage(const QString &text)
 {
-    QMessageBox::critical(QApplication::activeWindow(), title(), text);
+    // The program's own error messages look like the standard error box.
+    showError(text);
 }
 
 bool MessageDialogs::confirm(const QString &caption, const QString &text)
