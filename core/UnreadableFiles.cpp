@@ -19,9 +19,10 @@ QString FileLoadFailure::message() const
 
 bool UnreadableFiles::add(const QString &path, const QString &reason)
 {
-    if (m_paths.contains(normalised(path)))
+    const QString key = normalised(path);
+    if (m_paths.contains(key))
         return false;
-    m_paths.insert(normalised(path));
+    m_paths.insert(key);
     m_failures.append({path, reason});
     return true;
 }
