@@ -5,7 +5,6 @@
 #include "core/Utf16Le.h"
 #include "core/WholeFile.h"
 
-
 namespace ListFile {
 
 QStringList decodeLines(const QByteArray &bytes)
