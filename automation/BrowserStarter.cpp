@@ -68,6 +68,11 @@ QString fanClubPageAddress(const QString &webRoot, const QString &roomId)
     return webRoot + QLatin1String("/room/fan_club?room_id=") + roomId;
 }
 
+QString profilePageAddress(const QString &webRoot, const QString &roomId)
+{
+    return webRoot + QLatin1String("/room/profile?room_id=") + roomId;
+}
+
 bool launchBrowserEntry(Launcher &launcher, const CmdList &cmdList, const QString &title, const QString &address,
                         const LogSink &log)
 {

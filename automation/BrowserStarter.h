@@ -32,6 +32,7 @@ struct BrowserContext
 QString livePageAddress(const QString &webRoot, const QString &urlKey);
 QString liteLivePageAddress(const QString &webRoot, const QString &urlKey);
 QString fanClubPageAddress(const QString &webRoot, const QString &roomId);
+QString profilePageAddress(const QString &webRoot, const QString &roomId);
 
 // The browser launch rule: the entry's program (parameter 1) with its options (parameter 2) and the
 // address, maximised, nobody waits. Every part of the program that opens a page uses it.

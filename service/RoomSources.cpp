@@ -3,6 +3,7 @@
 #include "core/RoomOrder.h"
 #include "core/Tables.h"
 #include "core/TimeText.h"
+#include "service/Bookmarks.h"
 #include "service/OnliveBlocks.h"
 #include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
@@ -142,14 +143,7 @@ void RoomSources::takeBookmarks(const std::array<bool, 6> &checked)
 {
     DispList->clear();
     for (const RoomRow &b : *BMList) {
-        bool passOver = false;
-        for (int k = 0; k < kKindCount; ++k) {
-            if (b[RoomRow::Kind] == g_BMKind[k] && !checked[size_t(k)]) {
-                passOver = true;
-                break;
-            }
-        }
-        if (!passOver)
+        if (kindPasses(b[RoomRow::Kind], checked))
             DispList->append(b);
     }
 }
