@@ -1,5 +1,5 @@
 #include "core/ErrorGuard.h"
-#include "core/UnitMain.h"
+#include "core/ui/UnitMain.h"
 
 #include <QApplication>
 

@@ -79,11 +79,11 @@ void CollectionRun::runHeld(const CollectRequest &request)
     if (!request.StartLog.isEmpty())
         m_host.log(request.StartLog);
 
-    m.TabTarget = request.TabTarget;
-    m.BatchSize = request.BatchSize;
-    m.SeedMode = request.SeedMode;
+    m_params.TabTarget = request.TabTarget;
+    m_params.BatchSize = request.BatchSize;
+    m_params.SeedMode = request.SeedMode;
     setQuery(request.QueryPrefix, request.TabSeconds);
-    m.TabCount = 0;
+    m_params.TabCount = 0;
     LoopRoom();
 
     if (!request.EndLogPrefix.isEmpty())
@@ -92,13 +92,13 @@ void CollectionRun::runHeld(const CollectRequest &request)
 
 void CollectionRun::setQuery(const QString &prefix, int seconds)
 {
-    m.QueryPrefix = prefix;
-    m.TabSeconds = seconds;
+    m_params.QueryPrefix = prefix;
+    m_params.TabSeconds = seconds;
 }
 
 QString CollectionRun::queryText() const
 {
-    return m.QueryPrefix + QString::number(m.TabSeconds);
+    return m_params.QueryPrefix + QString::number(m_params.TabSeconds);
 }
 
 void CollectionRun::GetOnlive()
@@ -114,36 +114,36 @@ void CollectionRun::ReleaseGetList()
 QString CollectionRun::rowText(const RoomRow &row) const
 {
     const QString startText = japanTime(row[RoomRow::LiveStart], QStringLiteral("MM/dd HH:mm"));
-    return QStringLiteral("LoopRoom") + QString::asprintf("(%02d/%02d)", m.TabCount + 1, m.TabTarget) +
+    return QStringLiteral("LoopRoom") + QString::asprintf("(%02d/%02d)", m_params.TabCount + 1, m_params.TabTarget) +
            QLatin1Char(':') + startText + QLatin1Char(':') + row[RoomRow::Genre] + QLatin1Char(':') +
            row[RoomRow::RoomName] + QLatin1Char(':') + row[RoomRow::UrlKey];
 }
 
 void CollectionRun::LoopRoom()
 {
-    m_host.addPlanned(m.SeedMode, m.TabTarget);
+    m_host.addPlanned(m_params.SeedMode, m_params.TabTarget);
     const QString base = m_host.statusTitle();
     if (m.ScheList.isEmpty())
         return;
     auto release = qScopeGuard([this] { m.ScheList.clear(); });
 
     // A batch below one would pause before every page.
-    const int batchSize = qMax(1, m.BatchSize);
+    const int batchSize = qMax(1, m_params.BatchSize);
     const QString freeGenre = QString::fromLatin1(kFreeGenreId);
     int batch = 0;
     bool firstPause = true;
     // Rows are copied: events run at the pauses and before each page.
     for (qsizetype i = 0; i < m.ScheList.size(); ++i) {
-        if (m.TabCount >= m.TabTarget)
+        if (m_params.TabCount >= m_params.TabTarget)
             break;
         if (batch >= batchSize) {
             m_waiter.wait(firstPause ? kFirstPauseMs : kLaterPauseMs);
-            m.TabSeconds -= firstPause ? kFirstPauseMs / 1000 : kLaterPauseMs / 1000;
+            m_params.TabSeconds -= firstPause ? kFirstPauseMs / 1000 : kLaterPauseMs / 1000;
             firstPause = false;
             batch = 0;
         }
         const RoomRow row = m.ScheList.at(i);
-        if ((row[RoomRow::Genre] == freeGenre) != m.SeedMode)
+        if ((row[RoomRow::Genre] == freeGenre) != m_params.SeedMode)
             continue;
 
         const QString text = rowText(row);
@@ -169,14 +169,14 @@ void CollectionRun::LoopRoom()
             continue;
         }
 
-        m_host.setStatusTitle(base + QLatin1Char('(') + QString::number(m.TabCount + 1) + QLatin1Char('/') +
-                              QString::number(m.TabTarget) + QLatin1Char(')'));
+        m_host.setStatusTitle(base + QLatin1Char('(') + QString::number(m_params.TabCount + 1) + QLatin1Char('/') +
+                              QString::number(m_params.TabTarget) + QLatin1Char(')'));
         m_host.setStatusRoom(row[RoomRow::RoomName], row[RoomRow::UrlKey]);
         m_host.log(text);
         m_host.raiseStatus();
         m_waiter.breathe();
         m_host.liveTab(row[RoomRow::UrlKey], queryText());
-        ++m.TabCount;
+        ++m_params.TabCount;
         ++batch;
     }
 }

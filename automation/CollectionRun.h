@@ -60,26 +60,34 @@ CollectRequest manualCollectRequest(bool seedMode, const QString *pageText, int 
 // list's rule for excluded kinds).
 bool CheckBMThru(const RoomList &bookmarks, const QString &roomId);
 
-// The state a run works on: the main window's members, which keep their values between runs.
-struct CollectMembers
+// The lists a run works on, kept by the main window: ScheList holds the rooms of the current run
+// in list order (empty between runs), GetList the rooms already opened in this program run.
+struct CollectLists
 {
-    RoomList &ScheList;   // the rooms of the current run, in list order; empty between runs
-    VisitedList &GetList; // rooms already opened, for the whole program run
-    int &TabTarget;
-    int &BatchSize;
-    int &TabCount;
-    bool &SeedMode;
-    QString &QueryPrefix;
-    int &TabSeconds;
+    RoomList &ScheList;
+    VisitedList &GetList;
 };
 
-// Collection runs over the main window's members.
+// The parameters of the current run; they keep their values between runs.
+struct CollectParams
+{
+    int TabTarget = 0;
+    int BatchSize = 0;
+    int TabCount = 0;
+    bool SeedMode = false;
+    QString QueryPrefix;
+    int TabSeconds = 0;
+};
+
+// Collection runs over the main window's lists.
 class CollectionRun
 {
 public:
-    CollectionRun(CollectHost &host, Waiter &waiter, CollectMembers members)
-        : m_host(host), m_waiter(waiter), m(members)
-    {}
+    CollectionRun(CollectHost &host, Waiter &waiter, CollectLists lists) : m_host(host), m_waiter(waiter), m(lists) {}
+
+    // The current (or last) run's parameters. Tests set them to stand for an earlier run.
+    const CollectParams &params() const { return m_params; }
+    CollectParams &params() { return m_params; }
 
     // The whole run, for the buttons and the executor alike: status window up, fetch, walk, and
     // everything restored on every path. Holds the busy guard; false (and nothing done) when another
@@ -105,5 +113,6 @@ public:
 private:
     CollectHost &m_host;
     Waiter &m_waiter;
-    CollectMembers m;
+    CollectLists m;
+    CollectParams m_params;
 };

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <QDeadlineTimer>
-#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
-
-class WindowDriver;
 
 // Starts other programs (web browsers, the stream player) without waiting for them.
 class Launcher
@@ -29,25 +24,3 @@ QStringList launchArguments(const QString &options, const QString &address);
 // nothing is logged, since nothing else would tell the user. Returns whether a process was started.
 bool launchProgram(Launcher &launcher, const QString &program, const QString &options, const QString &address,
                    bool maximized, const std::function<void(const QString &)> &log);
-
-// Starts processes with QProcess. When given a usable window driver it maximises the first titled
-// window of a started process that appears within a few seconds (checked while events run), as the
-// started program is not told how to show itself.
-class ProcessLauncher : public Launcher
-{
-public:
-    explicit ProcessLauncher(WindowDriver *windows = nullptr);
-    bool start(const QString &program, const QStringList &arguments, bool maximized, QString *error) override;
-
-private:
-    struct Pending
-    {
-        qint64 pid;
-        QDeadlineTimer deadline;
-    };
-    void checkPending();
-
-    WindowDriver *m_windows;
-    QList<Pending> m_pending;
-    QTimer m_timer;
-};

@@ -1,8 +1,11 @@
 #include "platform/gui/FormSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 
 void setModalResult(QAbstractButton *button, QDialog *dialog, int result)
@@ -24,4 +27,25 @@ int showModal(QDialog *dialog)
 {
     centreOnScreen(dialog);
     return dialog->exec();
+}
+
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction *addMenuSeparator(QMenu *menu, const QString &name)
+{
+    QAction *action = menu->addSeparator();
+    action->setObjectName(name);
+    return action;
+}
+
+void attachPopup(QAbstractItemView *view, QMenu *menu)
+{
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view, &QWidget::customContextMenuRequested, menu,
+                     [view, menu](const QPoint &pos) { menu->popup(view->viewport()->mapToGlobal(pos)); });
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 class QAbstractButton;
+class QAbstractItemView;
+class QAction;
 class QDialog;
+class QMenu;
+class QString;
 class QWidget;
 
 // Modal results of the program's dialogs, as their callers test them.
@@ -23,3 +27,10 @@ void centreOnScreen(QWidget *window);
 
 // Shows the dialog modally, centred on the screen; returns its modal result.
 int showModal(QDialog *dialog);
+
+// A popup menu item (or separator) that keeps its name from the layout of the original menus.
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption);
+QAction *addMenuSeparator(QMenu *menu, const QString &name);
+
+// The menu pops up where the view is right-clicked.
+void attachPopup(QAbstractItemView *view, QMenu *menu);

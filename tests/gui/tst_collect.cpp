@@ -4,10 +4,10 @@
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 
-#include "automation/UnitTab.h"
+#include "automation/ui/CollectionPart.h"
+#include "automation/ui/UnitTab.h"
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
-#include "ui_UnitTab.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,9 +76,9 @@ private Q_SLOTS:
         TCmdItem chrome;
         chrome.Title = QStringLiteral("Chrome");
         chrome.Params[1] = QStringLiteral("/usr/bin/browser");
-        FormMain->CmdList = {chrome};
-        FormMain->Host.onceMax = 1;
-        FormMain->Host.timeAdjustGet = 0;
+        FormMain->lists().CmdList = {chrome};
+        FormMain->host().onceMax = 1;
+        FormMain->host().timeAdjustGet = 0;
         auto *pages = ProgramFixture::control<QSpinBox>("UpDownStar");
         pages->setValue(2);
 
@@ -88,8 +88,9 @@ private Q_SLOTS:
         program.waiter.onWait = [&] {
             if (!FormTab->isVisible())
                 return;
-            seen.append(FormTab->ui->Label1->text() + "|" + FormTab->ui->LabeledEdit1->text() + "|" +
-                        FormTab->ui->LabeledEdit2->text());
+            seen.append(FormTab->findChild<QLabel *>(QStringLiteral("Label1"))->text() + "|" +
+                        FormTab->findChild<QLineEdit *>(QStringLiteral("LabeledEdit1"))->text() + "|" +
+                        FormTab->findChild<QLineEdit *>(QStringLiteral("LabeledEdit2"))->text());
             const Qt::WindowFlags frame = FormMain->windowFlags();
             onTop.append(FormTab->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
                          !frame.testFlag(Qt::WindowMinimizeButtonHint) &&
@@ -126,16 +127,16 @@ private Q_SLOTS:
         // Afterwards: the window hidden and off the top, the frame whole again, the buttons back.
         QVERIFY(!FormTab->isVisible());
         QVERIFY(!FormTab->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(FormTab->ui->Label1->text(), base + "(2/2)");
+        QCOMPARE(FormTab->findChild<QLabel *>(QStringLiteral("Label1"))->text(), base + "(2/2)");
         QCOMPARE(FormMain->windowFlags(), frameBefore);
         QVERIFY(ProgramFixture::control<QPushButton>("ButtonGetStar")->isEnabled());
         QVERIFY(!BusyGuard::active());
-        QVERIFY(FormMain->ScheList.isEmpty());
-        QCOMPARE(FormMain->GetList.size(), 3); // the premium room never reached the visited check
+        QVERIFY(FormMain->collection().ScheList().isEmpty());
+        QCOMPARE(FormMain->collection().GetList().size(), 3); // the premium room never reached the visited check
         // The hourly star window counts the planned pages from the run's start.
-        QCOMPARE(FormMain->Host.starsNum, 2);
-        QCOMPARE(FormMain->Host.starsTime, QStringLiteral("2026/12/13 09:00:30"));
-        QCOMPARE(FormMain->Host.beensNum, 0);
+        QCOMPARE(FormMain->host().starsNum, 2);
+        QCOMPARE(FormMain->host().starsTime, QStringLiteral("2026/12/13 09:00:30"));
+        QCOMPARE(FormMain->host().beensNum, 0);
         // The one-second tick shows the windows on the panels.
         FormMain->Timer1Timer();
         QCOMPARE(ProgramFixture::control<QLabel>("PanelTimeStars")->text(), QStringLiteral("09:00:30"));
@@ -143,7 +144,7 @@ private Q_SLOTS:
 
         // A second run within the hour adds to the window; visited rooms are passed over.
         ProgramFixture::control<QPushButton>("ButtonGetStar1")->click();
-        QCOMPARE(FormMain->Host.starsNum, 3);
+        QCOMPARE(FormMain->host().starsNum, 3);
         QCOMPARE(launcher.starts.size(), 2);
         program.stop();
     }
@@ -170,7 +171,7 @@ private Q_SLOTS:
 
         QVERIFY(clicked);
         QCOMPARE(logMessages(program.path("_user_host.log")).count(QStringLiteral("GetOnLive")), 1);
-        QCOMPARE(FormMain->Host.beensNum, 0);
+        QCOMPARE(FormMain->host().beensNum, 0);
         QCOMPARE(ended.count(), 0);
         // closing runs from the event loop once the run has returned
         QCoreApplication::processEvents();
@@ -183,26 +184,26 @@ private Q_SLOTS:
     {
         ProgramFixture program;
         program.start();
-        FormMain->Host.starsTime = QStringLiteral("2026/12/13 08:30:00");
-        FormMain->Host.starsNum = 7;
-        FormMain->Host.beensTime = QStringLiteral("2026/12/13 08:40:00");
-        FormMain->Host.beensNum = 5;
+        FormMain->host().starsTime = QStringLiteral("2026/12/13 08:30:00");
+        FormMain->host().starsNum = 7;
+        FormMain->host().beensTime = QStringLiteral("2026/12/13 08:40:00");
+        FormMain->host().beensNum = 5;
         auto *stars = ProgramFixture::control<QLabel>("PanelTimeStars");
         auto *beens = ProgramFixture::control<QLabel>("PanelTimeBeens");
 
         program.dialogs.answers = {false};
         QTest::mouseDClick(stars, Qt::LeftButton);
-        QCOMPARE(FormMain->Host.starsNum, 7);
+        QCOMPARE(FormMain->host().starsNum, 7);
         program.dialogs.answers = {true};
         QTest::mouseDClick(stars, Qt::LeftButton);
-        QCOMPARE(FormMain->Host.starsTime, QString());
-        QCOMPARE(FormMain->Host.starsNum, 0);
-        QCOMPARE(FormMain->Host.beensNum, 5);
+        QCOMPARE(FormMain->host().starsTime, QString());
+        QCOMPARE(FormMain->host().starsNum, 0);
+        QCOMPARE(FormMain->host().beensNum, 5);
 
         program.dialogs.answers = {true};
         QTest::mouseClick(beens, Qt::LeftButton);
-        QCOMPARE(FormMain->Host.beensTime, QString());
-        QCOMPARE(FormMain->Host.beensNum, 0);
+        QCOMPARE(FormMain->host().beensTime, QString());
+        QCOMPARE(FormMain->host().beensNum, 0);
         QCOMPARE(program.dialogs.questions,
                  QStringList({"確認|クリアしますか？", "確認|クリアしますか？", "確認|クリアしますか？"}));
         program.stop();
@@ -250,7 +251,7 @@ private Q_SLOTS:
         ProgramFixture::control<QPushButton>("ButtonGetBeens")->click();
         QCOMPARE(program.dialogs.errors.size(), 1);
         QVERIFY(!logMessages(program.path("_user_host.log")).contains(QStringLiteral("GetOnLive")));
-        QCOMPARE(FormMain->Host.beensNum, 0);
+        QCOMPARE(FormMain->host().beensNum, 0);
         QVERIFY(!FormTab->isVisible());
         program.stop();
     }

@@ -5,8 +5,8 @@
 #include "core/AppError.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
-#include "platform/KeepAwake.h"
 #include "platform/Platform.h"
+#include "platform/real/ScreenSaverKeepAwake.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 
 #include "ProgramFixture.h"
 
-#include "core/UnitLogview.h"
+#include "core/ui/UnitLogview.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -7,6 +7,7 @@
 #include "core/FileCase.h"
 #include "core/IniFile.h"
 #include "core/Tables.h"
+#include "service/ui/RoomListsPart.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -197,7 +198,7 @@ void TestProgram::firstStartShowsDefaults()
              QStringLiteral("TabSheetList"));
     QCOMPARE(ProgramFixture::control<QTabWidget>("PC_Option")->currentWidget()->objectName(),
              QStringLiteral("TabSheetBookmark"));
-    QCOMPARE(FormMain->DispList, &FormMain->ListBM);
+    QCOMPARE(FormMain->roomLists().sources().DispList, FormMain->roomLists().sources().ListBM);
     QCOMPARE(ProgramFixture::control<QTreeView>("ListView1")->model()->rowCount(), 0);
     QVERIFY(ProgramFixture::control<QCheckBox>("CheckBox0")->isChecked());
     QVERIFY(!ProgramFixture::control<QCheckBox>("CheckBox5")->isChecked());
@@ -262,14 +263,14 @@ void TestProgram::savedFilesComeBackAndSaveUnchanged()
 
     QCOMPARE(FormMain->pos(), QPoint(30, 40));
     QCOMPARE(FormMain->size(), QSize(900, 700));
-    QCOMPARE(FormMain->GetEnd, 9);
-    QCOMPARE(FormMain->Host.onceMax, 8);
-    QCOMPARE(FormMain->BMList.size(), 2);
-    QCOMPARE(FormMain->Sche.count(), 2);
-    QCOMPARE(FormMain->Sche.at(0).Caption, QStringLiteral("2026/12/13 21:00"));
-    QCOMPARE(FormMain->PatList.size(), 2);
-    QCOMPARE(FormMain->CmdList.size(), 1);
-    QCOMPARE(FormMain->ListEL.size(), 1);
+    QCOMPARE(FormMain->getEnd(), 9);
+    QCOMPARE(FormMain->host().onceMax, 8);
+    QCOMPARE(FormMain->lists().BMList.size(), 2);
+    QCOMPARE(FormMain->lists().Sche.count(), 2);
+    QCOMPARE(FormMain->lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 21:00"));
+    QCOMPARE(FormMain->lists().PatList.size(), 2);
+    QCOMPARE(FormMain->lists().CmdList.size(), 1);
+    QCOMPARE(FormMain->lists().ListEL.size(), 1);
     QCOMPARE(g_BMKind[1], QStringLiteral("推し"));
     const QAbstractItemModel *bookmarks = ProgramFixture::control<QTreeView>("ListViewBk")->model();
     QCOMPARE(bookmarks->rowCount(), 2);
@@ -329,9 +330,9 @@ void TestProgram::unreadableListFileIsReportedAndKept()
     QVERIFY2(program.dialogs.errors.first().contains("Lanternwick_user.Event"),
              qPrintable(program.dialogs.errors.first()));
     // The files after it still load.
-    QCOMPARE(FormMain->BMList.size(), 2);
-    QCOMPARE(FormMain->Finds.size(), 2);
-    QCOMPARE(FormMain->CmdList.size(), 1);
+    QCOMPARE(FormMain->lists().BMList.size(), 2);
+    QCOMPARE(FormMain->lists().Finds.size(), 2);
+    QCOMPARE(FormMain->lists().CmdList.size(), 1);
     QCOMPARE(g_BMKind[1], QStringLiteral("推し"));
     QCOMPARE(ProgramFixture::control<QLabel>("lbl_EvTotal")->text(), QStringLiteral("0 ルーム"));
 
@@ -375,8 +376,8 @@ void TestProgram::unreadableSettingsFileIsReportedAndKept()
 
     QSignalSpy ended(FormMain, &TFormMain::programEnded);
     ProgramFixture::control<QLineEdit>("LE_Event")->setText(QStringLiteral("秋祭り"));
-    FormMain->Host.onceMax = 3;
-    FormMain->BMList.removeLast();
+    FormMain->host().onceMax = 3;
+    FormMain->lists().BMList.removeLast();
     QVERIFY(FormMain->close());
     QCOMPARE(ended.count(), 1);
     QCOMPARE(program.dialogs.errors.size(), 1);

@@ -5,10 +5,9 @@
 
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
-#include "platform/HttpClient.h"
-#include "service/UnitRun.h"
-
-#include "ui_UnitRun.h"
+#include "platform/real/CurlHttpClient.h"
+#include "service/ui/RoomListsPart.h"
+#include "service/ui/UnitRun.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -141,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(m_program->dialogs.errors.isEmpty());
         // Every room of a known genre (the sample's eighth genre is not in the table).
         QVERIFY(roomModel()->rowCount() > 50);
-        QCOMPARE(roomModel()->rowCount(), FormMain->ListOL.size());
+        QCOMPARE(roomModel()->rowCount(), FormMain->roomLists().sources().ListOL->size());
         QVERIFY(control<QTreeView>("ListView1")->updatesEnabled());
         QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("2026/12/13 09:00:00：オンライブ"));
         QCOMPARE(control<QLineEdit>("EditOnliveGet")->text(), QStringLiteral("2026/12/13 09:00:00"));
@@ -180,7 +179,7 @@ private Q_SLOTS:
         e.Caption = QStringLiteral("2026/12/14 10:00");
         e.Action = QStringLiteral("訪問");
         e.RoomId = id;
-        FormMain->Sche.add(e);
+        FormMain->lists().Sche.add(e);
         const QBrush brush = roomModel()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>();
         QCOMPARE(brush.color(), QColor(0, 0, 255));
     }
@@ -195,7 +194,7 @@ private Q_SLOTS:
         click("ButtonOnlive");
         QCOMPARE(m_program->dialogs.errors.size(), 1);
         QCOMPARE(roomModel()->rowCount(), 0);
-        QVERIFY(FormMain->ListOL.isEmpty());
+        QVERIFY(FormMain->roomLists().sources().ListOL->isEmpty());
         QCOMPARE(control<QLabel>("LabelStatus")->text(), status);
         QCOMPARE(control<QLineEdit>("EditOnliveGet")->text(), QStringLiteral("2026/12/13 09:00:00"));
         QVERIFY(control<QTreeView>("ListView1")->updatesEnabled());
@@ -298,8 +297,10 @@ private Q_SLOTS:
             QVERIFY(!FormMain->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
             QVERIFY(BusyGuard::active());
             QCOMPARE(FormRun->windowTitle(), QStringLiteral("情報取得中"));
-            if (FormRun->ui->Memo1->toPlainText().startsWith(thirdId + QLatin1Char('\n')))
-                FormRun->ui->Button1->click();
+            if (FormRun->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+                    ->toPlainText()
+                    .startsWith(thirdId + QLatin1Char('\n')))
+                FormRun->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
         };
         click("ButtonStartTime");
         m_program->waiter.onWait = nullptr;
@@ -310,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(control<QLineEdit>("EditOnliveTime")->text(), QStringLiteral("2026/12/13 09:00:00：時刻取得"));
         // Three rooms refreshed (they carry a next-live column again), the others cut back.
         int withUrl = 0;
-        for (const RoomRow &r : FormMain->ListOL)
+        for (const RoomRow &r : *FormMain->roomLists().sources().ListOL)
             withUrl += r[RoomRow::Genre].isEmpty() ? 0 : 1;
         QCOMPARE(withUrl, 3);
     }
@@ -324,7 +325,9 @@ private Q_SLOTS:
         for (int r = 0; r < 5; ++r)
             ids << cell(r, idColumn);
         m_program->waiter.onWait = [&] {
-            if (FormRun->isVisible() && FormRun->ui->Memo1->toPlainText().startsWith(ids[4] + QLatin1Char('\n')))
+            if (FormRun->isVisible() && FormRun->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+                                            ->toPlainText()
+                                            .startsWith(ids[4] + QLatin1Char('\n')))
                 fault("/api/room/profile", "503");
         };
         click("ButtonStartTime");
@@ -336,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(!BusyGuard::active());
         QVERIFY(control<QLineEdit>("EditOnliveTime")->text().isEmpty()); // no stamp after a failure
         // Rows before the failing one were refreshed (the profile gave their genre back), the rest cut back.
-        for (const RoomRow &r : FormMain->ListOL)
+        for (const RoomRow &r : *FormMain->roomLists().sources().ListOL)
             QCOMPARE(!r[RoomRow::Genre].isEmpty(), ids.mid(0, 4).contains(r[RoomRow::RoomId]));
     }
 
@@ -363,8 +366,8 @@ private Q_SLOTS:
         QVERIFY(calls > 0);
         QCOMPARE(control<QComboBox>("ComboBoxOnliveGenre")->currentIndex(), 0);
         QCOMPARE(control<QTabWidget>("PC_Option")->currentWidget(), control<QWidget>("TabSheetOnlive"));
-        QCOMPARE(FormMain->DispList, &FormMain->ListOL);
-        QCOMPARE(FormMain->ListOL.size(), roomModel()->rowCount());
+        QCOMPARE(FormMain->roomLists().sources().DispList, FormMain->roomLists().sources().ListOL);
+        QCOMPARE(FormMain->roomLists().sources().ListOL->size(), roomModel()->rowCount());
         QVERIFY(m_program->dialogs.errors.isEmpty());
     }
 
@@ -383,7 +386,7 @@ private Q_SLOTS:
         for (int r = 0; r < roomModel()->rowCount(); ++r)
             QCOMPARE(cell(r, column(QStringLiteral("ジャンル"))), defGenre[6].GenreName);
         clickTab("PC_Option", "TabSheetSearch");
-        QCOMPARE(FormMain->DispList, &FormMain->ListSearch);
+        QCOMPARE(FormMain->roomLists().sources().DispList, FormMain->roomLists().sources().ListSearch);
         QVERIFY(m_program->dialogs.errors.isEmpty());
     }
 
@@ -410,7 +413,7 @@ private Q_SLOTS:
         m_program->waiter.onWait = nullptr;
         QVERIFY(closed);
         QVERIFY(rowsAfterClose > 0);
-        for (const RoomRow &r : FormMain->ListOL) // the walk went on to its last row
+        for (const RoomRow &r : *FormMain->roomLists().sources().ListOL) // the walk went on to its last row
             QVERIFY(!r[RoomRow::Genre].isEmpty());
         QCOMPARE(ended.count(), 0);
         QVERIFY(control<QLineEdit>("EditOnliveTime")->text().endsWith(QStringLiteral("：時刻取得")));
@@ -425,12 +428,12 @@ private Q_SLOTS:
         RoomRow a;
         a[RoomRow::RoomId] = QStringLiteral("100001");
         a[RoomRow::Name] = QStringLiteral("ああああああああ");
-        FormMain->BMList = {a};
+        FormMain->lists().BMList = {a};
         ScheduleEntry due;
         due.Caption = QStringLiteral("2026/12/14 10:00");
         due.Action = QStringLiteral("訪問");
         due.RoomId = a[RoomRow::RoomId];
-        FormMain->Sche.add(due);
+        FormMain->lists().Sche.add(due);
         click("ButtonBM");
         for (const char *name : {"ListView1", "ListViewBk"}) {
             auto *view = control<QTreeView>(name);
@@ -476,7 +479,7 @@ private Q_SLOTS:
         b[RoomRow::Name] = QStringLiteral("い");
         b[RoomRow::Kind] = QStringLiteral("お気に入り");
         b[RoomRow::LiveStart] = QStringLiteral("1765000000"); // newer live start: first once sorted
-        FormMain->BMList = {a, b};
+        FormMain->lists().BMList = {a, b};
         click("ButtonBM");
         QCOMPARE(cell(0, 0), QStringLiteral("あ")); // bookmark order
         clickTab("PC_Option", "TabSheetSearch");
@@ -496,7 +499,7 @@ private Q_SLOTS:
         b[RoomRow::RoomId] = QStringLiteral("100002");
         b[RoomRow::Name] = QStringLiteral("二番");
         b[RoomRow::Kind] = QStringLiteral("チェック2");
-        FormMain->BMList = {a, b};
+        FormMain->lists().BMList = {a, b};
         control<QCheckBox>("CheckBox0")->setChecked(true);
         control<QCheckBox>("CheckBox2")->setChecked(false);
         click("ButtonBM");
@@ -520,7 +523,7 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("room&1"));
         id->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100001"));
-        FormMain->BMList.removeLast();
+        FormMain->lists().BMList.removeLast();
         view->setCurrentIndex(roomModel()->index(rowOf("100002"), 0));
         QVERIFY(!bookmark->isChecked());
         bookmark->trigger();

@@ -45,9 +45,9 @@ class TestSchedMain : public QObject
         chrome.Title = QStringLiteral("Chrome");
         chrome.Params[1] = QStringLiteral("/usr/bin/chromium");
         chrome.Params[3] = QStringLiteral("CHROMIUM");
-        FormMain->CmdList = {chrome};
-        FormMain->Exe.webRoot = QStringLiteral("https://web.test");
-        FormMain->Host.preVlo = QStringLiteral("https://web.test/mypage");
+        FormMain->lists().CmdList = {chrome};
+        FormMain->exe().webRoot = QStringLiteral("https://web.test");
+        FormMain->host().preVlo = QStringLiteral("https://web.test/mypage");
     }
 
     template <class T> T *control(const char *name) { return ProgramFixture::control<T>(QString::fromLatin1(name)); }
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(view->columnWidth(0), 160);
         QCOMPARE(view->columnWidth(2), 140);
         QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
-        QVERIFY(FormMain->Sche.at(1).Checked);
+        QVERIFY(FormMain->lists().Sche.at(1).Checked);
     }
 
     void startRefusedWithAPastReservation()
@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         start({"2026/12/13 12:00	ファンルーム	部屋		PUSH		77	こんばんは"});
         windows.addWindow(QStringLiteral("ファン - Chromium"), QStringLiteral("/usr/bin/chromium"));
-        FormMain->Host.mouseWait = 0;
+        FormMain->host().mouseWait = 0;
         control<QPushButton>("Btn_Loop")->click();
         QSignalSpy ended(FormMain, &TFormMain::programEnded);
         bool busyAtBreath = false;
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(ended.count(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(ended.count(), 1);
-        QVERIFY(!FormMain->Timer1->isActive());
+        QVERIFY(!FormMain->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
         const QStringList log = logMessages(FormMain->logFile().path());
         QVERIFY(!log.contains(QStringLiteral("GetOnLive")));
         const qsizetype end = log.indexOf(QStringLiteral("【2026/12/13 12:00】ファンルーム書込み[77]END"));
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(preview->rowCount(), 2);
         QCOMPARE(preview->index(0, 0).data().toString(), QStringLiteral("12:30"));
         QCOMPARE(preview->index(1, 1).data().toString(), QStringLiteral("訪問"));
-        QVERIFY(FormMain->Timer1->isActive());
+        QVERIFY(FormMain->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
     }
 
     void reservationAnnouncedThenCarriedOut()
@@ -175,7 +175,7 @@ private Q_SLOTS:
 
         f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0)));
         FormMain->Timer1Timer();
-        QCOMPARE(FormMain->Sche.count(), 0);
+        QCOMPARE(FormMain->lists().Sche.count(), 0);
         QCOMPARE(launcher.starts.size(), 2);
         QCOMPARE(launcher.starts[1].arguments, QStringList{QStringLiteral("https://web.test/abc")});
         const QString log = readUtf16Text(FormMain->logFile().path());
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(button->text(), QStringLiteral("START"));
         QVERIFY(!FormMain->LoopRunning());
         QCOMPARE(control<QProgressBar>("ActivityIndicator1")->maximum(), 1);
-        QVERIFY(FormMain->Timer1->isActive());
+        QVERIFY(FormMain->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
     }
 };
 

@@ -8,9 +8,9 @@
 
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
-#include "platform/Launcher.h"
-#include "platform/X11WindowDriver.h"
 #include "platform/gui/QtClipboard.h"
+#include "platform/real/ProcessLauncher.h"
+#include "platform/real/X11WindowDriver.h"
 
 #include <QApplication>
 #include <QFile>
@@ -108,11 +108,11 @@ private Q_SLOTS:
         p.clipboard = &clipboard;
         p.waiter = &waiter;
 
-        FormMain->CmdList = {probe::entry(QStringLiteral("Chrome"), probe::program(), m_record, 640, 500)};
-        FormMain->Host.onceMax = 2;
-        FormMain->Host.mouseWait = 0;
-        FormMain->Host.preVlo = webRoot + QStringLiteral("/mypage");
-        QCOMPARE(FormMain->Sche.count(), 3);
+        FormMain->lists().CmdList = {probe::entry(QStringLiteral("Chrome"), probe::program(), m_record, 640, 500)};
+        FormMain->host().onceMax = 2;
+        FormMain->host().mouseWait = 0;
+        FormMain->host().preVlo = webRoot + QStringLiteral("/mypage");
+        QCOMPARE(FormMain->lists().Sche.count(), 3);
 
         auto *button = ProgramFixture::control<QPushButton>("Btn_Loop");
         button->click();
@@ -128,7 +128,7 @@ private Q_SLOTS:
         }
         QCOMPARE(program.dialogs.errors, QStringList());
         QCOMPARE(button->text(), QStringLiteral("START"));
-        QCOMPARE(FormMain->Sche.count(), 0);
+        QCOMPARE(FormMain->lists().Sche.count(), 0);
 
         const QStringList log = logMessages(program.path("_user_host.log"));
         QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^【"))),

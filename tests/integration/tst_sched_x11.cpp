@@ -3,9 +3,9 @@
 #include "ProbeWindow.h"
 #include "SchedFixture.h"
 
-#include "platform/Launcher.h"
-#include "platform/X11WindowDriver.h"
 #include "platform/gui/QtClipboard.h"
+#include "platform/real/ProcessLauncher.h"
+#include "platform/real/X11WindowDriver.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,13 +50,8 @@ private Q_SLOTS:
 
         RoomList scheRooms;
         VisitedList visited;
-        int tabTarget = 0, batchSize = 0, tabCount = 0, tabSeconds = 0;
-        bool seedMode = false;
-        QString queryPrefix;
         TraceCollectHost collectHost(trace, log);
-        CollectionRun collection(
-            collectHost, waiter,
-            {scheRooms, visited, tabTarget, batchSize, tabCount, seedMode, queryPrefix, tabSeconds});
+        CollectionRun collection(collectHost, waiter, {scheRooms, visited});
         TraceScheduleHost host(
             trace, log,
             [&] {

@@ -1,9 +1,9 @@
 // Drives real windows on an X server with a window manager. The test program doubles as the probe
 // window it drives: started with --probe-window it shows a window that records what reaches it.
 #include "automation/BrowserStarter.h"
-#include "platform/Launcher.h"
-#include "platform/X11WindowDriver.h"
 #include "platform/gui/QtClipboard.h"
+#include "platform/real/ProcessLauncher.h"
+#include "platform/real/X11WindowDriver.h"
 
 #include "FakeLauncher.h"
 #include "FakeWaiter.h"

@@ -13,7 +13,7 @@
 #include "FakeWindowDriver.h"
 #include "TestSupport.h"
 
-#include "core/UnitMain.h"
+#include "core/ui/UnitMain.h"
 #include "platform/Platform.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // Starts the loopback service stub for one test and stops it again. Header only: LW_BINARY_DIR
 // comes from the test program that includes it.
 
-#include "platform/HttpClient.h"
+#include "platform/real/CurlHttpClient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(host.roomName, QStringLiteral("RoomI"));
         QCOMPARE(host.urlKey, QStringLiteral("keyI"));
         QVERIFY(state.ScheList.isEmpty());
-        QCOMPARE(state.TabCount, 3);
+        QCOMPARE(run.params().TabCount, 3);
         QCOMPARE(host.planned, QList<int>({3}));
         QCOMPARE(host.events, QStringList({"min-", "show", "raise", "raise", "raise", "hide", "min+"}));
     }
@@ -357,7 +357,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         Fixture f;
         auto &[host, waiter, state, run] = f;
-        state.TabTarget = 13;
+        run.params().TabTarget = 13;
         QCOMPARE(run.rowText(room("A", "101", {}, start)), expected);
     }
 

@@ -1,5 +1,4 @@
 #include "platform/Launcher.h"
-#include "platform/X11WindowDriver.h"
 
 #include "FakeLauncher.h"
 
@@ -39,18 +38,6 @@ private Q_SLOTS:
         QCOMPARE(launchArguments(options, address), expected);
     }
 
-    void programThatCannotStartIsLogged()
-    {
-        ProcessLauncher launcher;
-        QStringList logged;
-        const QString missing = QStringLiteral("/nonexistent/lanternwick-browser");
-        QVERIFY(!launchProgram(launcher, missing, "--x", "https://h/a", true, [&](const QString &l) { logged << l; }));
-        QCOMPARE(logged.size(), 1);
-        QVERIFY2(logged[0].startsWith(QStringLiteral("起動失敗: ") + missing + QStringLiteral(" (")),
-                 qPrintable(logged[0]));
-        QVERIFY(logged[0].size() > missing.size() + 10); // carries the system's reason
-    }
-
     void emptyProgramStartsNothing()
     {
         FakeLauncher launcher;
@@ -59,21 +46,6 @@ private Q_SLOTS:
             !launchProgram(launcher, QString(), "--x", "https://h/a", true, [&](const QString &l) { logged << l; }));
         QVERIFY(launcher.starts.isEmpty());
         QCOMPARE(logged, QStringList{QStringLiteral("起動なし: プログラムが設定されていません (https://h/a)")});
-    }
-
-    // Unit tests run without DISPLAY: the real driver must say so and do nothing.
-    void x11DriverWithoutDisplay()
-    {
-        QVERIFY(qEnvironmentVariableIsEmpty("DISPLAY"));
-        X11WindowDriver driver;
-        QVERIFY(!driver.available());
-        QVERIFY(driver.unavailableReason().contains(QStringLiteral("X11")));
-        QVERIFY(driver.topLevelWindows().isEmpty());
-        QVERIFY(!driver.maximize(1));
-        QVERIFY(!driver.closeWindow(1));
-        QVERIFY(!driver.moveMouse(1, 1));
-        QVERIFY(!driver.key(InputKey::Enter, true));
-        QCOMPARE(driver.workArea(), QRect());
     }
 };
 

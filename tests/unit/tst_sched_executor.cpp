@@ -338,8 +338,8 @@ private Q_SLOTS:
         QCOMPARE(f.trace.lines, QStringList({"log 【2025/05/14 10:00】指定星回収[abc]+Delete",
                                              "start /usr/bin/edge --new-window https://web.test/abc"}));
         // the query parts stay set as for a run
-        QCOMPARE(f.state.QueryPrefix, QStringLiteral("gt=2&ty=1&time="));
-        QCOMPARE(f.state.TabSeconds, 40);
+        QCOMPARE(f.collection.params().QueryPrefix, QStringLiteral("gt=2&ty=1&time="));
+        QCOMPARE(f.collection.params().TabSeconds, 40);
         QCOMPARE(f.collection.queryText(), QStringLiteral("gt=2&ty=1&time=40"));
     }
 
@@ -347,14 +347,14 @@ private Q_SLOTS:
     {
         SchedFixture f;
         f.host.settings.notice = false;
-        f.state.QueryPrefix = QStringLiteral("gt=1&ty=0&time=");
-        f.state.TabSeconds = 90;
+        f.collection.params().QueryPrefix = QStringLiteral("gt=1&ty=0&time=");
+        f.collection.params().TabSeconds = 90;
         f.add(kDue, QStringLiteral("指定種回収"));
         f.clock.setLocal(at(9, 59, 30));
         f.runFirst();
         QCOMPARE(f.trace.lines, QStringList({"log 【2025/05/14 10:00】指定種回収[]+Delete"}));
-        QCOMPARE(f.state.QueryPrefix, QStringLiteral("gt=1&ty=0&time="));
-        QCOMPARE(f.state.TabSeconds, 90);
+        QCOMPARE(f.collection.params().QueryPrefix, QStringLiteral("gt=1&ty=0&time="));
+        QCOMPARE(f.collection.params().TabSeconds, 90);
     }
 
     void runParameters_data()
@@ -403,17 +403,17 @@ private Q_SLOTS:
         QVERIFY2(f.trace.lines.join('\n').contains(expected.join('\n')), qPrintable(f.trace.lines.join('\n')));
         QCOMPARE(f.trace.lines.last(), QStringLiteral("minimize on"));
         QVERIFY(f.trace.lines.contains("log " + t + QString(startLine).section('/', 0, 0) + ":END"));
-        QTEST(f.state.TabTarget, "target");
-        QTEST(f.state.SeedMode, "seed");
-        QCOMPARE(f.state.BatchSize, 5);
-        QCOMPARE(f.state.TabCount, 0);
+        QTEST(f.collection.params().TabTarget, "target");
+        QTEST(f.collection.params().SeedMode, "seed");
+        QCOMPARE(f.collection.params().BatchSize, 5);
+        QCOMPARE(f.collection.params().TabCount, 0);
     }
 
     void unknownActionOnlyLogsItsRemoval()
     {
         SchedFixture f;
         f.host.settings.notice = false;
-        f.state.TabTarget = 9; // a previous run's parameters
+        f.collection.params().TabTarget = 9; // a previous run's parameters
         f.add(kDue, QStringLiteral("星回収9"), QStringLiteral("部屋"));
         f.clock.setLocal(at(10, 0, 0));
         f.runFirst();

@@ -1,0 +1,215 @@
+#include "automation/ui/SchedulePart.h"
+
+#include "ui_UnitMain.h"
+
+#include "automation/CollectionRun.h"
+#include "automation/DueTimes.h"
+#include "automation/Executor.h"
+#include "automation/ScheduleModel.h"
+#include "automation/SchedulerTick.h"
+#include "core/BusyGuard.h"
+#include "core/ErrorGuard.h"
+#include "core/TextTableModel.h"
+#include "core/ui/UnitMain.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Notifier.h"
+#include "platform/Platform.h"
+#include "platform/gui/FormSupport.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+// Colour values are stored blue, green, red (0x00BBGGRR).
+QString colourName(quint32 value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)).name();
+}
+
+void paintPanel(QLabel *panel, quint32 background, quint32 text)
+{
+    panel->setStyleSheet(
+        QStringLiteral("background-color: %1; color: %2;").arg(colourName(background), colourName(text)));
+}
+
+} // namespace
+
+// The main window as the scheduler sees it.
+class MainScheduleHost : public ScheduleHost
+{
+public:
+    MainScheduleHost(TFormMain &main, Ui_TFormMain &ui, QTimer &timer) : m_main(main), ui(ui), m_timer(timer) {}
+
+    const HostSettings &hostSettings() const override { return m_main.host(); }
+
+    BrowserContext browserContext() const override { return m_main.browserContext(); }
+
+    Clipboard &clipboard() override { return *appPlatform().clipboard; }
+
+    bool busy() const override { return BusyGuard::active(); }
+
+    void OutLogFile(const QString &message) override { m_main.OutLogFile(message); }
+
+    void setTimerEnabled(bool on) override
+    {
+        if (on)
+            m_timer.start();
+        else
+            m_timer.stop();
+    }
+
+    void showClock(const PanelLook &look) override
+    {
+        ui.PanelNow->setText(look.caption);
+        setClockColours(look.background, look.text);
+    }
+
+    void setClockColours(quint32 background, quint32 text) override { paintPanel(ui.PanelNow, background, text); }
+
+    void showTimePanels(const PanelLook &stars, const PanelLook &beens) override
+    {
+        ui.PanelTimeStars->setText(stars.caption);
+        paintPanel(ui.PanelTimeStars, stars.background, stars.text);
+        ui.PanelTimeBeens->setText(beens.caption);
+        paintPanel(ui.PanelTimeBeens, beens.background, beens.text);
+    }
+
+    void showPreview(const QList<PreviewRow> &rows) override
+    {
+        if (rows == preview)
+            return;
+        preview = rows;
+        previewModel->reset();
+    }
+
+    QString loopCaption() const override { return ui.Btn_Loop->text(); }
+    void setLoopCaption(const QString &caption) override { ui.Btn_Loop->setText(caption); }
+
+    void setLoopIndicator(bool running) override
+    {
+        // a bar without range is Qt's busy animation
+        ui.ActivityIndicator1->setRange(0, running ? 0 : 1);
+        ui.ActivityIndicator1->setValue(0);
+    }
+
+    void showLoopRefusal(const QString &message) override
+    {
+        if (Dialogs *dialogs = appPlatform().dialogs)
+            dialogs->errorMessage(message);
+    }
+
+    void setBalloon(const QString &title, const QString &text) override
+    {
+        if (Notifier *notifier = appPlatform().notifier) {
+            notifier->setBalloonTitle(title);
+            notifier->setBalloonText(text);
+        }
+    }
+
+    void showBalloon() override
+    {
+        if (Notifier *notifier = appPlatform().notifier)
+            notifier->showBalloon();
+    }
+
+    QList<PreviewRow> preview;
+    TextTableModel *previewModel = nullptr;
+
+private:
+    TFormMain &m_main;
+    Ui_TFormMain &ui;
+    QTimer &m_timer;
+};
+
+SchedulePart::SchedulePart(TFormMain &main, Ui_TFormMain &ui, QTimer &timer)
+    : m_main(main), ui(ui), m_timer(timer), m_host(std::make_unique<MainScheduleHost>(main, ui, timer)),
+      m_executor(std::make_unique<Executor>(main.lists().Sche, *m_host, main.Collection(), *appPlatform().clock)),
+      m_tick(std::make_unique<SchedulerTick>(main.lists().Sche, *m_host, *appPlatform().clock, *m_executor))
+{
+    createViews();
+    createPopupMenu();
+    connectHandlers();
+}
+
+SchedulePart::~SchedulePart() = default;
+
+void SchedulePart::createViews()
+{
+    // the list view follows the reservations by row id, so its selection survives the tick
+    auto *model = new ScheduleModel(m_main.lists().Sche, &m_main);
+    ui.ListViewSche->setModel(model);
+    ui.ListViewSche->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui.ListViewSche->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c = 0; c < ScheduleModel::ColumnCount; ++c)
+        ui.ListViewSche->setColumnWidth(c, ScheduleModel::columnWidth(c));
+
+    MainScheduleHost &host = *m_host;
+    host.previewModel = new TextTableModel(
+        {QStringLiteral("時刻"), QStringLiteral("項目")}, [&host] { return int(host.preview.size()); },
+        [&host](int row, int column) { return column == 0 ? host.preview[row].time : host.preview[row].action; },
+        &m_main);
+    ui.ListViewScheView->setModel(host.previewModel);
+    ui.ListViewScheView->setColumnWidth(0, 60);
+    ui.ListViewScheView->header()->setStretchLastSection(true);
+}
+
+void SchedulePart::createPopupMenu()
+{
+    auto *popup3 = new QMenu(&m_main);
+    popup3->setObjectName(QStringLiteral("PopupMenu3"));
+    m_mnMinus = addMenuItem(popup3, QStringLiteral("mnMinus"), QStringLiteral("1分前"));
+    m_mnPlus = addMenuItem(popup3, QStringLiteral("mnPlus"), QStringLiteral("1分後"));
+    attachPopup(ui.ListViewSche, popup3);
+}
+
+void SchedulePart::connectHandlers()
+{
+    TFormMain *w = &m_main;
+    QObject::connect(&m_timer, &QTimer::timeout, w, guarded(w, &TFormMain::Timer1Timer));
+    QObject::connect(ui.Btn_Loop, &QPushButton::clicked, w, guarded(w, &TFormMain::Btn_LoopClick));
+}
+
+void SchedulePart::Timer1Timer()
+{
+    // the tick re-arms its timer on every path; an action's error is shown once the timer runs again
+    const QString error = m_tick->Timer1Timer();
+    if (!error.isEmpty())
+        showErrorBox(error);
+}
+
+bool SchedulePart::LoopRunning() const
+{
+    return m_tick->LoopRunning();
+}
+
+void SchedulePart::Btn_LoopClick()
+{
+    m_tick->Btn_LoopClick();
+}
+
+void SchedulePart::stop()
+{
+    m_tick->stop();
+}
+
+bool SchedulePart::CheckOldSche()
+{
+    return m_tick->CheckOldSche();
+}
+
+bool SchedulePart::CheckSafeTime(bool star)
+{
+    return ::CheckSafeTime(m_main.lists().Sche.values(), appPlatform().clock->localNow(), star);
+}
+
+void SchedulePart::TimerSubGet(ReservationList::Id rowId, int action, const QString &due)
+{
+    m_executor->TimerSubGet(rowId, action, due);
+}

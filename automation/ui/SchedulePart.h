@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ReservationList.h"
+
+#include <QString>
+
+#include <memory>
+
+class Executor;
+class MainScheduleHost;
+class QAction;
+class QTimer;
+class SchedulerTick;
+class TFormMain;
+class Ui_TFormMain;
+
+// The main window's scheduler: the reservation list view, its popup menu, the switch, the
+// one-second tick and the executor of due reservations. The main window forwards the handlers of
+// these controls here.
+class SchedulePart
+{
+public:
+    // timer: Timer1, which the tick stops and starts again.
+    SchedulePart(TFormMain &main, Ui_TFormMain &ui, QTimer &timer);
+    ~SchedulePart();
+    SchedulePart(const SchedulePart &) = delete;
+    SchedulePart &operator=(const SchedulePart &) = delete;
+
+    void Timer1Timer();
+    bool LoopRunning() const;
+    void Btn_LoopClick();
+    // The stop idiom of the editing handlers: the scheduler ends stopped whatever its state.
+    void stop();
+    bool CheckOldSche();
+    bool CheckSafeTime(bool star);
+    void TimerSubGet(ReservationList::Id rowId, int action, const QString &due);
+
+private:
+    void createViews();
+    void createPopupMenu();
+    void connectHandlers();
+
+    TFormMain &m_main;
+    Ui_TFormMain &ui;
+    QTimer &m_timer;
+    std::unique_ptr<MainScheduleHost> m_host;
+    std::unique_ptr<Executor> m_executor;
+    std::unique_ptr<SchedulerTick> m_tick;
+    // PopupMenu3 of ListViewSche.
+    QAction *m_mnMinus = nullptr;
+    QAction *m_mnPlus = nullptr;
+};

@@ -1,0 +1,27 @@
+#include "core/ui/UnitCmdTitle.h"
+
+#include "ui_UnitCmdTitle.h"
+
+#include "platform/gui/FormSupport.h"
+
+TFormCmdTitle *FormCmdTitle = nullptr;
+
+TFormCmdTitle::TFormCmdTitle(QWidget *parent) : QDialog(parent), ui(new Ui_TFormCmdTitle)
+{
+    FormCmdTitle = this;
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModalResult(ui->ButtonOk, this, ModalResult::Ok);
+    setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);
+}
+
+TFormCmdTitle::~TFormCmdTitle()
+{
+    if (FormCmdTitle == this)
+        FormCmdTitle = nullptr;
+}
+
+int TFormCmdTitle::ShowModal()
+{
+    return showModal(this);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class Ui_TFormLogview;
+
+// Shows the log file read-only; can empty it or keep only today's lines.
+class TFormLogview : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFormLogview(QWidget *parent = nullptr);
+    ~TFormLogview() override;
+
+    // Shows the window modally, centred on the screen; returns the modal result.
+    int ShowModal();
+    // Fills the memo with the log's lines.
+    void showLines(const QStringList &lines);
+    // "前日まで削除": rewrites the log with today's lines only and shows the result.
+    void Btn_DelClick();
+
+private:
+    const std::unique_ptr<Ui_TFormLogview> ui;
+};
+
+extern TFormLogview *FormLogview;

@@ -1,0 +1,653 @@
+#include "core/ui/UnitMain.h"
+
+#include "ui_UnitMain.h"
+
+#include "automation/ui/CollectionPart.h"
+#include "automation/ui/SchedulePart.h"
+#include "core/AppError.h"
+#include "core/BusyGuard.h"
+#include "core/ErrorGuard.h"
+#include "core/FileNaming.h"
+#include "core/LogFile.h"
+#include "core/Tables.h"
+#include "core/TextTableModel.h"
+#include "core/ui/UnitLogview.h"
+#include "platform/Clock.h"
+#include "platform/KeepAwake.h"
+#include "platform/Notifier.h"
+#include "platform/Platform.h"
+#include "platform/SystemInfo.h"
+#include "platform/gui/FormSupport.h"
+#include "platform/gui/TrayNotifier.h"
+#include "service/ListWidth.h"
+#include "service/RoomListModel.h"
+#include "service/ServiceAddresses.h"
+#include "service/ServiceClient.h"
+#include "service/ui/RoomListsPart.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTimer>
+
+TFormMain *FormMain = nullptr;
+
+namespace {
+const QString kProductName = QStringLiteral("Lanternwick");
+const QString kFileVersion = QStringLiteral(LW_VERSION);
+const QString kLegalCopyright = QStringLiteral("Copyright (C) 2026 Lanternwick developers");
+
+// The designed columns of the list views.
+const QStringList kListViewEventColumns{QStringLiteral("日時"), QStringLiteral("ルームID"), QStringLiteral("ルーム名"),
+                                        QStringLiteral("URL")};
+const QStringList kListViewFindColumns{QStringLiteral("記号"), QStringLiteral("検索文字")};
+
+const QString kRoomsSuffix = QStringLiteral(" ルーム");
+
+QString eventViewText(const EventViewEntry &e, int column)
+{
+    switch (column) {
+    case 0:
+        return e.DateTime;
+    case 1:
+        return e.RoomId;
+    case 2:
+        return e.RoomName;
+    case 3:
+        return e.UrlKey;
+    }
+    return QString();
+}
+} // namespace
+
+TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain)
+{
+    FormMain = this;
+    ui->setupUi(this);
+    setWindowIcon(programIcon());
+    // The page counters are spin boxes; their edit keeps the name it has elsewhere.
+    ui->UpDownStar->findChild<QLineEdit *>()->setObjectName(QStringLiteral("EditTabStar"));
+    ui->UpDownBeens->findChild<QLineEdit *>()->setObjectName(QStringLiteral("EditTabBeens"));
+    // Kind grid: 2 columns by 7 rows, first row and column fixed.
+    ui->StringGridKind->horizontalHeader()->hide();
+    ui->StringGridKind->verticalHeader()->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    TimerGet = new QTimer(this);
+    TimerGet->setObjectName(QStringLiteral("TimerGet"));
+    TimerGet->setInterval(30000);
+
+    createModels();
+    m_rooms = std::make_unique<RoomListsPart>(*this, *ui);
+    connectFrameHandlers();
+    m_collection = std::make_unique<CollectionPart>(*this, *ui);
+    if (Notifier *notifier = appPlatform().notifier)
+        notifier->setVisible(true);
+
+    runGuarded([this] { FormCreate(); });
+    m_schedule = std::make_unique<SchedulePart>(*this, *ui, *Timer1);
+    Timer1->start();
+}
+
+TFormMain::~TFormMain()
+{
+    if (FormMain == this)
+        FormMain = nullptr;
+}
+
+ServiceClient &TFormMain::service()
+{
+    Platform &platform = appPlatform();
+    if (!m_service) {
+        m_service = std::make_unique<ServiceClient>(
+            *platform.http, ServiceAddresses(m_exe.webRoot, platform.clock),
+            [this](const QString &line) { OutLogFile(line); }, platform.waiter);
+        ui->StringGridBindSourceDB1->setModel(m_service->gridModel());
+    }
+    // The web root is read at start, possibly after the first use (both are normalised).
+    if (m_service->addresses().webRoot() != m_exe.webRoot)
+        m_service->setAddresses(ServiceAddresses(m_exe.webRoot, platform.clock));
+    return *m_service;
+}
+
+BrowserContext TFormMain::browserContext()
+{
+    Platform &platform = appPlatform();
+    BrowserContext ctx;
+    ctx.cmdList = &m_lists.CmdList;
+    ctx.webRoot = m_exe.webRoot;
+    ctx.getChrome = m_host.getChrome;
+    ctx.mouseChrome = m_host.mouseChrome;
+    ctx.preVlo = m_host.preVlo;
+    ctx.getRestart = m_host.getRestart;
+    ctx.liteGet = m_host.liteGet;
+    ctx.launcher = platform.launcher;
+    ctx.windows = platform.windows;
+    ctx.waiter = platform.waiter;
+    ctx.log = [this](const QString &message) { OutLogFile(message); };
+    return ctx;
+}
+
+void TFormMain::Button1Click()
+{
+    SmallWindow(browserContext());
+}
+
+void TFormMain::createModels()
+{
+    ListViewEventModel = new TextTableModel(
+        kListViewEventColumns, [this] { return int(m_lists.Events.count()); },
+        [this](int row, int column) { return eventViewText(m_lists.Events.at(row), column); }, this);
+    ui->ListViewEvent->setModel(ListViewEventModel);
+    connect(&m_lists.Events, &EventViewList::changed, ListViewEventModel, &TextTableModel::reset);
+    ListViewFindModel = new TextTableModel(
+        kListViewFindColumns, [this] { return int(m_lists.Finds.size()); },
+        [this](int row, int column) { return column == 0 ? m_lists.Finds.at(row).Mark : m_lists.Finds.at(row).Text; },
+        this);
+    ui->ListViewFind->setModel(ListViewFindModel);
+}
+
+void TFormMain::connectFrameHandlers()
+{
+    connect(ui->ButtonExit, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonExitClick));
+    connect(ui->BtnBackup, &QPushButton::clicked, this, guarded(this, &TFormMain::BtnBackupClick));
+    connect(ui->ButtonLogview, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonLogviewClick));
+    connect(ui->Button1, &QPushButton::clicked, this, guarded(this, &TFormMain::Button1Click));
+}
+
+QString TFormMain::GetApplicationNameAndVersion()
+{
+    return QStringLiteral("%1 Ver.%2 %3").arg(kProductName, kFileVersion, kLegalCopyright);
+}
+
+void TFormMain::OutLogFile(const QString &message)
+{
+    if (m_log)
+        m_log->OutLogFile(message);
+}
+
+void TFormMain::FormCreate()
+{
+    Platform &platform = appPlatform();
+    // 1. Keep the computer and the display awake while the program runs.
+    platform.keepAwake->request();
+    // 2. Version text.
+    ui->StatusBar1->showMessage(GetApplicationNameAndVersion());
+    // 3. Host name ("NONAME" when it cannot be read), kept with the file names built from it.
+    m_naming =
+        std::make_unique<FileNaming>(*platform.system, [this](const QString &caption) { setWindowTitle(caption); });
+    HostName = m_naming->host();
+    // 4. Per-user settings; the name lookup sets the caption.
+    readUserSettingsIntoControls();
+    // 5. The log.
+    m_log = std::make_unique<LogFile>(m_naming->logPath(), *platform.clock,
+                                      [](const QString &message) { showErrorBox(message); });
+    // 6. Per-host settings; the pre-launch page defaults to the configured web root.
+    m_exe = readExeSettings(m_naming->base());
+    m_host = loadHostSettings(*m_naming, m_exe.webRoot, &m_unreadableIni);
+    // 7. Action list of the reservation editor.
+    {
+        const QSignalBlocker blocker(ui->ComboBoxSche);
+        ui->ComboBoxSche->clear();
+        for (int i = 0; !g_ScheMode2[i].isEmpty(); ++i)
+            ui->ComboBoxSche->addItem(g_ScheMode2[i]);
+        ui->ComboBoxSche->setCurrentIndex(0);
+    }
+    // 8. Columns of both room list views matched to the column table.
+    matchListColumns();
+    // 9.-12., 15.-19. Every list file that exists. A file that cannot be read (a settings file
+    // too) is reported below; the others still load, and the save leaves that file alone.
+    m_store = std::make_unique<ListStore>(*m_naming);
+    const QList<FileLoadFailure> failures = m_unreadableIni.failures() + m_store->load(m_lists);
+    showLoadedLists();
+    // 13. The editor's date and time: now.
+    const QDateTime now = platform.clock->localNow();
+    ui->DatePickerSche->setDate(now.date());
+    ui->TimePickerSche->setTime(now.time());
+    // 14. Genre boxes and the genre page.
+    fillGenres();
+    // 16. Search history.
+    ui->ComboBoxSrch->clear();
+    ui->ComboBoxSrch->addItems(m_lists.Search);
+    ui->ComboBoxSrch->setCurrentIndex(-1);
+    ui->ComboBoxSrch->setEditText(QString());
+    // 20. The bookmark source, without running a change handler.
+    {
+        const QSignalBlocker mainBlocker(ui->PC_Main);
+        const QSignalBlocker optionBlocker(ui->PC_Option);
+        ui->PC_Main->setCurrentWidget(ui->TabSheetList);
+        ui->PC_Option->setCurrentWidget(ui->TabSheetBookmark);
+    }
+    m_rooms->showBookmarkSource();
+    ui->LabelStatus->setText(ui->EditBMGet->text() + QStringLiteral("：ブックマーク"));
+    ui->LabelTime->setText(ui->EditBMTime->text());
+    // 21.
+    OutLogFile(QStringLiteral("プログラム開始"));
+
+    if (!failures.isEmpty()) {
+        QStringList messages;
+        for (const FileLoadFailure &failure : failures)
+            messages.append(failure.message());
+        showErrorBox(messages.join(QLatin1Char('\n')));
+    }
+}
+
+void TFormMain::readUserSettingsIntoControls()
+{
+    const UserSettings s = loadUserSettings(*m_naming, &m_unreadableIni);
+    // The size constraints raise a saved 0 to the minimum.
+    move(s.left, s.top);
+    resize(s.width, s.height);
+    ui->LE_Event->setText(s.keyword);
+    m_getEnd = s.getEnd;
+    ui->UpDownStar->setValue(s.star);
+    ui->UpDownBeens->setValue(s.beens);
+    const auto boxes = kindFilters();
+    for (size_t i = 0; i < s.chk.size(); ++i)
+        boxes[i]->setChecked(s.chk[i]);
+}
+
+std::array<QCheckBox *, 6> TFormMain::kindFilters() const
+{
+    return {ui->CheckBox0, ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5};
+}
+
+UserSettings TFormMain::userSettingsFromControls() const
+{
+    UserSettings s;
+    // The window's frame corner and its client size, as the start places it. A maximised or
+    // minimised window keeps its normal placement in client terms: move that corner out by the
+    // frame so the saved place does not creep by the frame's size at every such close.
+    QRect placed(pos(), size());
+    const QRect normal = normalGeometry();
+    if ((isMaximized() || isMinimized()) && normal.isValid())
+        placed = QRect(normal.topLeft() - (geometry().topLeft() - frameGeometry().topLeft()), normal.size());
+    s.top = placed.y();
+    s.left = placed.x();
+    s.height = placed.height();
+    s.width = placed.width();
+    s.keyword = ui->LE_Event->text();
+    s.getEnd = m_getEnd;
+    s.star = ui->UpDownStar->value();
+    s.beens = ui->UpDownBeens->value();
+    const auto boxes = kindFilters();
+    for (size_t i = 0; i < s.chk.size(); ++i)
+        s.chk[i] = boxes[i]->isChecked();
+    return s;
+}
+
+void TFormMain::matchListColumns()
+{
+    ::matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
+    ::matchListColumns(ListViewKind::Bookmarks, RoomListModel::captions(ListViewKind::Bookmarks));
+    m_rooms->repaintViews();
+}
+
+void TFormMain::showLoadedLists()
+{
+    m_rooms->showLoadedBookmarks();
+    ui->lbl_EvTotal->setText(QString::number(m_lists.Events.count()) + kRoomsSuffix);
+    ListViewFindModel->reset();
+}
+
+void TFormMain::fillGenres()
+{
+    ui->ComboBoxOnliveGenre->clear();
+    ui->ComboBoxNextLiveGenre->clear();
+    ui->ListViewGr->clear();
+    ui->ComboBoxOnliveGenre->addItem(QStringLiteral("すべて"));
+    for (int i = 0; !defGenre[i].GenreName.isEmpty(); ++i) {
+        ui->ListViewGr->addTopLevelItem(new QTreeWidgetItem({defGenre[i].GenreId, defGenre[i].GenreName}));
+        ui->ComboBoxOnliveGenre->addItem(defGenre[i].GenreName);
+        ui->ComboBoxNextLiveGenre->addItem(defGenre[i].GenreName);
+    }
+    ui->ComboBoxOnliveGenre->setCurrentIndex(0);
+    ui->ComboBoxNextLiveGenre->setCurrentIndex(0);
+}
+
+void TFormMain::BtnBackupClick()
+{
+    // After the shut-down has freed the lists a save would only empty the user's files.
+    if (m_listsFreed)
+        return;
+    // So would one after a start-up that failed before the files were read; say so rather than
+    // seem to have saved.
+    if (!m_store)
+        throw AppError(QStringLiteral("起動時にファイルを読み込めなかったため、保存できません"));
+    OutLogFile(QStringLiteral("BackupData"));
+    saveUserSettings(*m_naming, userSettingsFromControls(), &m_unreadableIni);
+    saveHostSettings(*m_naming, m_host, &m_unreadableIni);
+    // The search history lives in its box.
+    m_lists.Search.clear();
+    for (int i = 0; i < ui->ComboBoxSrch->count(); ++i)
+        m_lists.Search.append(ui->ComboBoxSrch->itemText(i));
+    m_store->save(m_lists);
+}
+
+void TFormMain::ButtonExitClick()
+{
+    close();
+}
+
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    // A long action still walks the lists: close once it has ended.
+    if (BusyGuard::active()) {
+        event->ignore();
+        if (!m_closePending) {
+            m_closePending = true;
+            QPointer<TFormMain> self(this);
+            BusyGuard::whenIdle([self] {
+                if (self) {
+                    self->m_closePending = false;
+                    self->close();
+                }
+            });
+        }
+        return;
+    }
+    m_closed = true;
+    FormClose();
+    event->accept();
+    Q_EMIT programEnded();
+}
+
+void TFormMain::FormClose()
+{
+    // A save that fails is shown; the program still ends.
+    runGuarded([this] { BtnBackupClick(); });
+    OutLogFile(QStringLiteral("プログラム終了"));
+    Timer1->stop();
+    m_listsFreed = true;
+    m_rooms->ClearListBM();
+    m_rooms->ClearListSR();
+    m_rooms->ClearListOL();
+    m_rooms->ClearListNL();
+    ClearListEL();
+    ClearBMList();
+    m_rooms->ClearOLList();
+    m_collection->ClearGetList();
+    m_collection->ClearScheList();
+    ClearPatList();
+    ClearCmdList();
+    m_rooms->emptyViews();
+    if (KeepAwake *keepAwake = appPlatform().keepAwake)
+        keepAwake->release();
+}
+
+void TFormMain::ButtonLogviewClick()
+{
+    if (!m_log)
+        return;
+    // A missing or unreadable log is reported and the viewer stays closed.
+    FormLogview->showLines(m_log->readLines());
+    const int result = FormLogview->ShowModal();
+    if (result == ModalResult::Ok) {
+        // Rewritten as the file is now, so lines logged while the viewer was open stay.
+        m_log->rewrite(m_log->readLines());
+    } else if (result == ModalResult::ClearLog) {
+        m_log->rewrite(QStringList());
+    }
+}
+
+void TFormMain::setMinimizeButton(bool on)
+{
+    if (!on) {
+        if (m_minimizeTaken++ > 0)
+            return;
+        m_flagsBeforeLongAction = windowFlags();
+        // The window manager honours single buttons only for customised frames.
+        applyWindowFlags((m_flagsBeforeLongAction | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) &
+                         ~Qt::WindowMinimizeButtonHint);
+        return;
+    }
+    if (m_minimizeTaken == 0 || --m_minimizeTaken > 0)
+        return;
+    applyWindowFlags(m_flagsBeforeLongAction);
+}
+
+void TFormMain::applyWindowFlags(Qt::WindowFlags flags)
+{
+    // New flags re-create the native window and hide it: keep where it is and whether it is maximised.
+    const bool visible = isVisible();
+    const QByteArray geometry = saveGeometry();
+    const Qt::WindowStates state = windowState();
+    setWindowFlags(flags);
+    if (!visible)
+        return;
+    restoreGeometry(geometry);
+    setWindowState(state);
+    show();
+}
+
+void TFormMain::DisableButtons()
+{
+    QWidget *const buttons[] = {ui->ButtonLive,     ui->ButtonFanclub, ui->ButtonEvent, ui->ButtonProfile,
+                                ui->ButtonBookmark, ui->ButtonScheNew, ui->BitBtn3};
+    struct PageState
+    {
+        QWidget *page;
+        bool on[7];
+    };
+    const PageState table[] = {
+        {ui->TabSheetList, {true, true, true, true, true, true, true}},
+        {ui->TabSheetEvent, {true, true, true, true, true, true, true}},
+        {ui->TabSheetSche, {true, true, false, true, false, false, true}},
+        {ui->TabSheet_BM, {true, true, true, true, false, true, true}},
+        {ui->TabSheet_GM, {false, false, false, false, false, false, false}},
+        {ui->TabSheetWork, {false, false, false, false, false, false, false}},
+        // TabSheetFind leaves the buttons as they are.
+    };
+    for (const PageState &state : table) {
+        if (ui->PC_Main->currentWidget() != state.page)
+            continue;
+        for (int i = 0; i < 7; ++i)
+            buttons[i]->setEnabled(state.on[i]);
+    }
+    const bool sources = ui->PC_Option->currentWidget() != ui->TabSheetGet;
+    ui->ButtonStartTime->setEnabled(sources);
+    ui->ButtonEventOnlive->setEnabled(sources);
+}
+
+// The list-clearing family: each empties one list (its rows go with it) and keeps the list. A view
+// over the list needs its model reset afterwards.
+void TFormMain::ClearListEL()
+{
+    m_lists.ListEL.clear();
+}
+
+void TFormMain::ClearBMList()
+{
+    m_lists.BMList.clear();
+}
+
+void TFormMain::ClearPatList()
+{
+    m_lists.PatList.clear();
+}
+
+void TFormMain::ClearCmdList()
+{
+    m_lists.CmdList.clear();
+}
+
+// ---- handlers of the parts
+
+void TFormMain::ButtonSearchClick()
+{
+    m_rooms->ButtonSearchClick();
+}
+
+void TFormMain::ButtonDelSrchClick()
+{
+    m_rooms->ButtonDelSrchClick();
+}
+
+void TFormMain::ButtonOnliveClick()
+{
+    m_rooms->ButtonOnliveClick();
+}
+
+void TFormMain::DisplayOnliveSub()
+{
+    m_rooms->DisplayOnliveSub();
+}
+
+void TFormMain::ComboBoxOnliveGenreClick()
+{
+    m_rooms->ComboBoxOnliveGenreClick();
+}
+
+void TFormMain::ButtonNextLiveClick()
+{
+    m_rooms->ButtonNextLiveClick();
+}
+
+void TFormMain::ButtonBMClick()
+{
+    m_rooms->ButtonBMClick();
+}
+
+void TFormMain::PC_OptionChange()
+{
+    m_rooms->PC_OptionChange();
+}
+
+void TFormMain::PC_MainChange()
+{
+    DisableButtons();
+}
+
+void TFormMain::BMRefresh()
+{
+    m_rooms->BMRefresh();
+}
+
+void TFormMain::ListWidth()
+{
+    m_rooms->ListWidth();
+}
+
+QString TFormMain::CheckEventList(const QString &eventName, const QString &roomId) const
+{
+    return m_rooms->CheckEventList(eventName, roomId);
+}
+
+void TFormMain::ListView1SelectItem()
+{
+    m_rooms->ListView1SelectItem();
+}
+
+void TFormMain::mnNAMEClick()
+{
+    m_rooms->mnNAMEClick();
+}
+
+void TFormMain::mnIDClick()
+{
+    m_rooms->mnIDClick();
+}
+
+void TFormMain::mnURLClick()
+{
+    m_rooms->mnURLClick();
+}
+
+void TFormMain::ButtonStartTimeClick()
+{
+    m_rooms->ButtonStartTimeClick();
+}
+
+void TFormMain::ButtonEventOnliveClick()
+{
+    m_rooms->ButtonEventOnliveClick();
+}
+
+void TFormMain::ButtonGetStarClick()
+{
+    m_collection->ButtonGetStarClick();
+}
+
+void TFormMain::ButtonGetBeensClick()
+{
+    m_collection->ButtonGetBeensClick();
+}
+
+void TFormMain::ButtonGetStar1Click()
+{
+    m_collection->ButtonGetStar1Click();
+}
+
+void TFormMain::ButtonGetBeens1Click()
+{
+    m_collection->ButtonGetBeens1Click();
+}
+
+void TFormMain::PanelTimeStarsDblClick()
+{
+    m_collection->PanelTimeStarsDblClick();
+}
+
+void TFormMain::PanelTimeBeensClick()
+{
+    m_collection->PanelTimeBeensClick();
+}
+
+void TFormMain::SetTimeGetStars(int n)
+{
+    m_collection->SetTimeGetStars(n);
+}
+
+void TFormMain::SetTimeGetBeens(int n)
+{
+    m_collection->SetTimeGetBeens(n);
+}
+
+CollectionRun &TFormMain::Collection()
+{
+    return m_collection->run();
+}
+
+void TFormMain::Timer1Timer()
+{
+    m_schedule->Timer1Timer();
+}
+
+bool TFormMain::LoopRunning() const
+{
+    return m_schedule && m_schedule->LoopRunning();
+}
+
+void TFormMain::Btn_LoopClick()
+{
+    m_schedule->Btn_LoopClick();
+}
+
+void TFormMain::stopSchedule()
+{
+    m_schedule->stop();
+}
+
+bool TFormMain::CheckOldSche()
+{
+    return m_schedule->CheckOldSche();
+}
+
+bool TFormMain::CheckSafeTime(bool star)
+{
+    return m_schedule->CheckSafeTime(star);
+}
+
+void TFormMain::TimerSubGet(ReservationList::Id rowId, int action, const QString &due)
+{
+    m_schedule->TimerSubGet(rowId, action, due);
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "automation/BrowserStarter.h"
+#include "core/ExeSettings.h"
+#include "core/HostSettings.h"
+#include "core/ListStore.h"
+#include "core/ReservationList.h"
+#include "core/UnreadableFiles.h"
+#include "core/UserSettings.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class CollectionPart;
+class CollectionRun;
+class FileNaming;
+class LogFile;
+class QCheckBox;
+class QCloseEvent;
+class QTimer;
+class RoomListsPart;
+class SchedulePart;
+class ServiceClient;
+class TextTableModel;
+class Ui_TFormMain;
+
+// The main window. This class is the frame: construction, start-up, saving, shut-down, the button
+// states and the services every part shares. Each subsystem's part of the window is an owner class
+// in that subsystem's ui/ folder (room lists, collection runs, scheduler); the handler names below
+// forward to it.
+class TFormMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TFormMain(QWidget *parent = nullptr);
+    ~TFormMain() override;
+
+    // ---- frame
+    void FormCreate();
+    void FormClose();
+    void BtnBackupClick();
+    void ButtonExitClick();
+    void ButtonLogviewClick();
+    void DisableButtons();
+    // The kind filters CheckBox0 to CheckBox5 of the bookmark source.
+    std::array<QCheckBox *, 6> kindFilters() const;
+    static QString GetApplicationNameAndVersion();
+
+    // Appends one line to the log: "[yyyy/MM/dd HH:mm:ss]" + message.
+    void OutLogFile(const QString &message);
+    LogFile &logFile() { return *m_log; }
+
+    // Every list kept between runs (bookmarks, reservations, patterns, browser entries, ...).
+    ListSet &lists() { return m_lists; }
+    // Every HostIni key; the executable's own INI; [Sche] GetEnd.
+    HostSettings &host() { return m_host; }
+    ExeSettings &exe() { return m_exe; }
+    int getEnd() const { return m_getEnd; }
+
+    // The program's one client of the service; its last grid is what the WORK tab shows.
+    ServiceClient &service();
+    // The browser entries, purpose titles and settings as they stand now, with the platform services.
+    BrowserContext browserContext();
+    void Button1Click();
+
+    // Takes the minimise button away while a long action runs (false) and gives it back (true);
+    // nested calls give it back with the last one.
+    void setMinimizeButton(bool on);
+
+    // ---- the parts
+    RoomListsPart &roomLists() { return *m_rooms; }
+    CollectionPart &collection() { return *m_collection; }
+
+    // ---- room lists (service/ui/RoomListsPart)
+    void ButtonSearchClick();
+    void ButtonDelSrchClick();
+    void ButtonOnliveClick();
+    void DisplayOnliveSub();
+    void ComboBoxOnliveGenreClick();
+    void ButtonNextLiveClick();
+    void ButtonBMClick();
+    void PC_OptionChange();
+    void PC_MainChange();
+    void BMRefresh();
+    void ListWidth();
+    QString CheckEventList(const QString &eventName, const QString &roomId) const;
+    void ListView1SelectItem();
+    void mnNAMEClick();
+    void mnIDClick();
+    void mnURLClick();
+    void ButtonStartTimeClick();
+    void ButtonEventOnliveClick();
+
+    // ---- collection runs (automation/ui/CollectionPart)
+    void ButtonGetStarClick();
+    void ButtonGetBeensClick();
+    void ButtonGetStar1Click();
+    void ButtonGetBeens1Click();
+    void PanelTimeStarsDblClick();
+    void PanelTimeBeensClick();
+    void SetTimeGetStars(int n);
+    void SetTimeGetBeens(int n);
+    // The runs over the collection lists; the executor starts its runs here.
+    CollectionRun &Collection();
+
+    // ---- scheduler (automation/ui/SchedulePart)
+    void Timer1Timer();
+    // The scheduler runs; the tick keeps the one state.
+    bool LoopRunning() const;
+    void Btn_LoopClick();
+    // The stop idiom of the editing handlers: the scheduler ends stopped whatever its state.
+    void stopSchedule();
+    bool CheckOldSche();
+    bool CheckSafeTime(bool star);
+    void TimerSubGet(ReservationList::Id rowId, int action, const QString &due);
+
+Q_SIGNALS:
+    // The shut-down has run; the program ends.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectFrameHandlers();
+    void applyWindowFlags(Qt::WindowFlags flags);
+    void matchListColumns();
+    void fillGenres();
+    void createModels();
+    void readUserSettingsIntoControls();
+    UserSettings userSettingsFromControls() const;
+    void showLoadedLists();
+    void ClearListEL();
+    void ClearBMList();
+    void ClearPatList();
+    void ClearCmdList();
+
+    const std::unique_ptr<Ui_TFormMain> ui;
+
+    ListSet m_lists;
+    HostSettings m_host;
+    ExeSettings m_exe;
+    int m_getEnd = 0;
+    QString HostName;
+    bool bFirstShow = true;
+
+    QTimer *Timer1;
+    QTimer *TimerGet;
+    TextTableModel *ListViewEventModel = nullptr;
+    TextTableModel *ListViewFindModel = nullptr;
+
+    std::unique_ptr<FileNaming> m_naming;
+    std::unique_ptr<LogFile> m_log;
+    std::unique_ptr<ListStore> m_store;
+    UnreadableFiles m_unreadableIni; // settings files the saves leave alone
+    std::unique_ptr<ServiceClient> m_service;
+    int m_minimizeTaken = 0;
+    Qt::WindowFlags m_flagsBeforeLongAction;
+
+    bool m_closed = false;
+    bool m_closePending = false;
+    bool m_listsFreed = false;
+
+    // The parts, in the order they are built; the scheduler's needs the start-up to have run.
+    std::unique_ptr<RoomListsPart> m_rooms;
+    std::unique_ptr<CollectionPart> m_collection;
+    std::unique_ptr<SchedulePart> m_schedule;
+};
+
+extern TFormMain *FormMain;
+
+// Creates every window of the program once, in its fixed order, filling the platform services a
+// test has not set with the real ones. The program and the tests start through here.
+void CreateForms();
+// Frees every window again (end of program, between tests).
+void DestroyForms();

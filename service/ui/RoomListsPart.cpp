@@ -1,0 +1,613 @@
+#include "service/ui/RoomListsPart.h"
+
+#include "ui_UnitMain.h"
+
+#include "core/BusyGuard.h"
+#include "core/ErrorGuard.h"
+#include "core/TimeText.h"
+#include "core/ui/UnitMain.h"
+#include "platform/Clipboard.h"
+#include "platform/Platform.h"
+#include "platform/Waiter.h"
+#include "platform/gui/FormSupport.h"
+#include "service/ListWidth.h"
+#include "service/RoomListModel.h"
+#include "service/RoomReaders.h"
+#include "service/ServiceClient.h"
+#include "service/ui/UnitRun.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QColor>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTabBar>
+
+#include <utility>
+
+// Marks the page changes that come from the user's own input on a page control (click, key,
+// wheel); programmatic page switches run no change handler.
+class UserInputMark : public QObject
+{
+public:
+    using QObject::QObject;
+    // True once: the change in hand came from input.
+    bool take() { return std::exchange(m_pending, false); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            m_pending = true;
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            m_pending = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_pending = false;
+};
+
+namespace {
+// The room view's model with the row colour as its text colour.
+class RoomViewModel : public RoomListModel
+{
+public:
+    using RoomListModel::RoomListModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::ForegroundRole)
+            return RoomListModel::data(index, role);
+        if (!index.isValid() || kind() != ListViewKind::Rooms)
+            return QVariant();
+        const QVariant rgb = ListView1CustomDrawItem(index.row());
+        if (!rgb.isValid())
+            return QVariant();
+        return QBrush(QColor::fromRgb(QRgb(0xFF000000u | rgb.toUInt())));
+    }
+};
+
+// Stops a view's repainting for the scope, on every path out.
+class RepaintPause
+{
+public:
+    explicit RepaintPause(QWidget *view) : m_view(view), m_was(view->updatesEnabled())
+    {
+        view->setUpdatesEnabled(false);
+    }
+    ~RepaintPause() { m_view->setUpdatesEnabled(m_was); }
+    RepaintPause(const RepaintPause &) = delete;
+    RepaintPause &operator=(const RepaintPause &) = delete;
+
+private:
+    QWidget *m_view;
+    bool m_was;
+};
+
+// Column widths from the sizing item: the larger of the caption and the longest text.
+void sizeColumns(QTreeView *view, const QStringList &item)
+{
+    const QFontMetrics text(view->font());
+    const QFontMetrics caption(view->header()->font());
+    const int padding = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 12;
+    for (int c = 0; c < view->header()->count() && c < item.size(); ++c) {
+        const QString header = view->model()->headerData(c, Qt::Horizontal).toString();
+        const int width = qMax(caption.horizontalAdvance(header), text.horizontalAdvance(item[c])) + padding;
+        view->setColumnWidth(c, width);
+    }
+}
+
+void watchUserInput(QTabWidget *tabs, UserInputMark *mark)
+{
+    tabs->installEventFilter(mark);
+    tabs->tabBar()->installEventFilter(mark);
+}
+
+QString menuCaption(const QString &raw)
+{
+    QString shown = raw;
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+} // namespace
+
+namespace {
+struct TabControls
+{
+    SourceTab tab;
+    QLineEdit *get;
+    QLineEdit *time;
+};
+
+TabControls sourceControls(Ui_TFormMain *ui, SourceTab tab)
+{
+    switch (tab) {
+    case SourceTab::Search:
+        return {tab, ui->EditSearchGet, ui->EditSearchTime};
+    case SourceTab::Onlive:
+        return {tab, ui->EditOnliveGet, ui->EditOnliveTime};
+    case SourceTab::NextLive:
+        return {tab, ui->EditNextliveGet, ui->EditNextliveTime};
+    case SourceTab::EventList:
+        return {tab, ui->EditEventListGet, ui->EditEventListTime};
+    case SourceTab::Get:
+        return {tab, nullptr, nullptr};
+    case SourceTab::Bookmark:
+        break;
+    }
+    return {SourceTab::Bookmark, ui->EditBMGet, ui->EditBMTime};
+}
+
+TabControls tabControls(Ui_TFormMain *ui)
+{
+    QWidget *page = ui->PC_Option->currentWidget();
+    if (page == ui->TabSheetSearch)
+        return sourceControls(ui, SourceTab::Search);
+    if (page == ui->TabSheetOnlive)
+        return sourceControls(ui, SourceTab::Onlive);
+    if (page == ui->TabSheetNextLive)
+        return sourceControls(ui, SourceTab::NextLive);
+    if (page == ui->TabSheetEventList)
+        return sourceControls(ui, SourceTab::EventList);
+    if (page == ui->TabSheetGet)
+        return sourceControls(ui, SourceTab::Get);
+    return sourceControls(ui, SourceTab::Bookmark);
+}
+
+// The fetch stamp of a fill: now in the tab's fetch box, its refresh stamp cleared.
+void stampFill(Ui_TFormMain *ui, SourceTab tab)
+{
+    const TabControls c = sourceControls(ui, tab);
+    c.time->clear();
+    c.get->setText(secondText(appLocalNow()));
+}
+
+// LabelStatus and LabelTime show the stamps of a source tab.
+void showStamps(Ui_TFormMain *ui, const TabControls &c)
+{
+    ui->LabelStatus->setText(c.get->text() + RoomSources::statusSuffix(c.tab));
+    ui->LabelTime->setText(c.time->text());
+}
+
+// Commands that replace or free a room list wait while a refresh walks one; other long actions
+// (collection runs, event viewings) never walk these lists.
+bool refused()
+{
+    return roomWalkRunning();
+}
+
+QStringList searchHistory(const QComboBox *box)
+{
+    QStringList history;
+    for (int i = 0; i < box->count(); ++i)
+        history.append(box->itemText(i));
+    return history;
+}
+
+// Replaces the box's items; the typed text stays.
+void setSearchHistory(QComboBox *box, const QStringList &history, const QString &text)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(history);
+    if (!history.isEmpty() && history[0] == text)
+        box->setCurrentIndex(0);
+    else
+        box->setEditText(text);
+}
+} // namespace
+
+RoomListsPart::RoomListsPart(TFormMain &main, Ui_TFormMain &ui)
+    : m_main(main), ui(ui), m_sources({&m_ListBM, &m_ListSearch, &m_ListOL, &m_ListNL, &main.lists().ListEL,
+                                       &main.lists().BMList, &m_OLList, &m_DispList})
+{
+    ListSet &lists = main.lists();
+    m_index.setReservationSource([&lists] {
+        QList<ScheduleEntry> rows;
+        rows.reserve(lists.Sche.count());
+        for (const auto &row : lists.Sche.rows())
+            rows.append(row.value);
+        return rows;
+    });
+    m_index.setEventViewSource([&lists] {
+        QList<EventViewEntry> rows;
+        rows.reserve(lists.Events.count());
+        for (const auto &row : lists.Events.rows())
+            rows.append(row.value);
+        return rows;
+    });
+    // Colours and markers follow those lists at the next repaint.
+    QObject::connect(&lists.Sche, &ReservationList::changed, &main, [this] {
+        m_index.reservationsChanged();
+        m_model->repaint();
+    });
+    QObject::connect(&lists.Events, &EventViewList::changed, &main, [this] {
+        m_index.eventViewsChanged();
+        m_model->repaint();
+    });
+    m_display.index = &m_index;
+    m_display.findList = &lists.Finds;
+    m_display.keyword = ui.LE_Event->text();
+    QObject::connect(ui.LE_Event, &QLineEdit::textChanged, &main, [this](const QString &text) {
+        m_display.keyword = text;
+        m_model->repaint();
+    });
+
+    m_model = std::make_unique<RoomViewModel>(ListViewKind::Rooms);
+    m_model->setDisplay(&m_display);
+    m_model->setToday([] { return appLocalNow().date(); });
+    m_model->setRows(m_DispList);
+    ui.ListView1->setModel(m_model.get());
+    m_bookmarkModel = std::make_unique<RoomViewModel>(ListViewKind::Bookmarks);
+    m_bookmarkModel->setRows(&lists.BMList);
+    ui.ListViewBk->setModel(m_bookmarkModel.get());
+
+    createPopupMenus();
+    connectHandlers();
+}
+
+RoomListsPart::~RoomListsPart() = default;
+
+void RoomListsPart::createPopupMenus()
+{
+    auto *popup1 = new QMenu(&m_main);
+    popup1->setObjectName(QStringLiteral("PopupMenu1"));
+    m_mnNAME = addMenuItem(popup1, QStringLiteral("mnNAME"), QStringLiteral("name"));
+    m_mnID = addMenuItem(popup1, QStringLiteral("mnID"), QStringLiteral("id"));
+    m_mnURL = addMenuItem(popup1, QStringLiteral("mnURL"), QStringLiteral("url"));
+    addMenuSeparator(popup1, QStringLiteral("N2"));
+    // Shows whether the selected room is bookmarked; a click changes nothing.
+    m_mnBookmark = addMenuItem(popup1, QStringLiteral("mnBookmark"), QStringLiteral("ブックマーク"));
+    m_mnBookmark->setCheckable(true);
+    QAction *bookmarked = m_mnBookmark;
+    QObject::connect(bookmarked, &QAction::triggered, bookmarked,
+                     [bookmarked](bool checked) { bookmarked->setChecked(!checked); });
+    addMenuSeparator(popup1, QStringLiteral("mnFanSep"));
+    addMenuItem(popup1, QStringLiteral("mnFan"), QStringLiteral("ファンルーム書き込み"));
+    attachPopup(ui.ListView1, popup1);
+
+    auto *popup2 = new QMenu(&m_main);
+    popup2->setObjectName(QStringLiteral("PopupMenu2"));
+    m_mnNameEdit = addMenuItem(popup2, QStringLiteral("mnNameEdit"), QStringLiteral("配信者名更新"));
+    attachPopup(ui.ListViewBk, popup2);
+}
+
+void RoomListsPart::connectHandlers()
+{
+    TFormMain *w = &m_main;
+    QObject::connect(ui.ListView1->selectionModel(), &QItemSelectionModel::currentRowChanged, w,
+                     guarded(w, &TFormMain::ListView1SelectItem));
+
+    QObject::connect(ui.ButtonSearch, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonSearchClick));
+    QObject::connect(ui.ButtonDelSrch, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonDelSrchClick));
+    QObject::connect(ui.ButtonOnlive, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonOnliveClick));
+    QObject::connect(ui.ComboBoxOnliveGenre, &QComboBox::activated, w, guarded([w] { w->ComboBoxOnliveGenreClick(); }));
+    QObject::connect(ui.ButtonNextLive, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonNextLiveClick));
+    QObject::connect(ui.ButtonBM, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonBMClick));
+    QObject::connect(ui.ButtonStartTime, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonStartTimeClick));
+    QObject::connect(ui.ButtonEventOnlive, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventOnliveClick));
+
+    // Page changes by the user only.
+    m_optionInput = new UserInputMark(w);
+    m_mainInput = new UserInputMark(w);
+    watchUserInput(ui.PC_Option, m_optionInput);
+    watchUserInput(ui.PC_Main, m_mainInput);
+    QObject::connect(ui.PC_Option, &QTabWidget::currentChanged, w, [this, w] {
+        if (m_optionInput->take())
+            runGuarded([w] { w->PC_OptionChange(); });
+    });
+    QObject::connect(ui.PC_Main, &QTabWidget::currentChanged, w, [this, w] {
+        if (m_mainInput->take())
+            runGuarded([w] { w->PC_MainChange(); });
+    });
+
+    QObject::connect(m_mnNAME, &QAction::triggered, w, guarded([w] { w->mnNAMEClick(); }));
+    QObject::connect(m_mnID, &QAction::triggered, w, guarded([w] { w->mnIDClick(); }));
+    QObject::connect(m_mnURL, &QAction::triggered, w, guarded([w] { w->mnURLClick(); }));
+}
+
+void RoomListsPart::showBookmarkSource()
+{
+    m_DispList = &m_ListBM;
+}
+
+void RoomListsPart::showLoadedBookmarks()
+{
+    m_bookmarkModel->setItemCount(int(m_main.lists().BMList.size()));
+    ListWidth();
+}
+
+void RoomListsPart::repaintViews()
+{
+    m_model->repaint();
+    m_bookmarkModel->repaint();
+}
+
+void RoomListsPart::emptyViews()
+{
+    m_model->setItemCount(0);
+    m_bookmarkModel->setItemCount(0);
+}
+
+QString RoomListsPart::CheckEventList(const QString &eventName, const QString &roomId) const
+{
+    return m_display.CheckEventList(eventName, roomId);
+}
+
+void RoomListsPart::BMRefresh()
+{
+    m_sources.BMRefresh();
+    m_model->repaint();
+    m_bookmarkModel->repaint();
+}
+
+void RoomListsPart::ListWidth()
+{
+    const RoomList &bmList = m_main.lists().BMList;
+    m_model->setRows(m_DispList);
+    const QStringList rooms = measureColumns(ListViewKind::Rooms, *m_DispList, &m_display, m_model->columnCount());
+    sizeColumns(ui.ListView1, rooms);
+    m_model->setItemCount(int(m_DispList->size()));
+
+    const QStringList bookmarks =
+        measureColumns(ListViewKind::Bookmarks, bmList, nullptr, m_bookmarkModel->columnCount());
+    m_bookmarkModel->setItemCount(int(bmList.size()));
+    sizeColumns(ui.ListViewBk, bookmarks);
+}
+
+void RoomListsPart::showList()
+{
+    m_main.ListWidth();
+    ui.PC_Main->setCurrentWidget(ui.TabSheetList);
+}
+
+void RoomListsPart::ButtonSearchClick()
+{
+    if (refused())
+        return;
+    const QString text = ui.ComboBoxSrch->currentText();
+    QStringList history = searchHistory(ui.ComboBoxSrch);
+    searchHistoryUse(history, text);
+    setSearchHistory(ui.ComboBoxSrch, history, text);
+
+    bool profile = false;
+    {
+        const RepaintPause pause(ui.ListView1);
+        m_model->setItemCount(0);
+        profile = m_sources.fillSearch(m_main.service(), text);
+        showList();
+    }
+    stampFill(&ui, SourceTab::Search);
+    if (profile)
+        m_main.ButtonStartTimeClick();
+    ui.PC_Main->setCurrentWidget(ui.TabSheetList);
+    showStamps(&ui, sourceControls(&ui, SourceTab::Search));
+    m_main.DisableButtons();
+}
+
+void RoomListsPart::ButtonDelSrchClick()
+{
+    const QString text = ui.ComboBoxSrch->currentText();
+    QStringList history = searchHistory(ui.ComboBoxSrch);
+    if (searchHistoryDelete(history, text))
+        setSearchHistory(ui.ComboBoxSrch, history, text);
+}
+
+void RoomListsPart::DisplayOnliveSub()
+{
+    m_shownGenre = ui.ComboBoxOnliveGenre->currentIndex();
+    m_sources.DisplayOnliveSub(ui.ComboBoxOnliveGenre->currentIndex(), ui.ComboBoxOnliveGenre->currentText());
+}
+
+void RoomListsPart::ButtonOnliveClick()
+{
+    if (refused())
+        return;
+    {
+        const RepaintPause pause(ui.ListView1);
+        m_model->setItemCount(0);
+        m_shownGenre = ui.ComboBoxOnliveGenre->currentIndex();
+        m_sources.fillOnlive(m_main.service(), ui.ComboBoxOnliveGenre->currentIndex(),
+                             ui.ComboBoxOnliveGenre->currentText());
+        showList();
+    }
+    stampFill(&ui, SourceTab::Onlive);
+    showStamps(&ui, sourceControls(&ui, SourceTab::Onlive));
+    m_main.DisableButtons();
+}
+
+void RoomListsPart::ComboBoxOnliveGenreClick()
+{
+    if (refused()) {
+        // The list keeps the genre it shows; so does the box.
+        const QSignalBlocker block(ui.ComboBoxOnliveGenre);
+        ui.ComboBoxOnliveGenre->setCurrentIndex(m_shownGenre);
+        return;
+    }
+    const RepaintPause pause(ui.ListView1);
+    m_model->setItemCount(0);
+    m_main.DisplayOnliveSub();
+    m_sources.prepareShow();
+    showList();
+}
+
+void RoomListsPart::ButtonNextLiveClick()
+{
+    if (refused())
+        return;
+    {
+        const RepaintPause pause(ui.ListView1);
+        m_model->setItemCount(0);
+        m_sources.fillNextLive(m_main.service(), ui.ComboBoxNextLiveGenre->currentIndex());
+        showList();
+    }
+    stampFill(&ui, SourceTab::NextLive);
+    showStamps(&ui, sourceControls(&ui, SourceTab::NextLive));
+    m_main.DisableButtons();
+}
+
+void RoomListsPart::ButtonBMClick()
+{
+    if (refused())
+        return;
+    std::array<bool, 6> checked{};
+    const auto boxes = m_main.kindFilters();
+    for (size_t i = 0; i < checked.size(); ++i)
+        checked[i] = boxes[i]->isChecked();
+    {
+        m_model->setItemCount(0);
+        const RepaintPause pause(ui.ListView1);
+        m_sources.fillBookmarks(checked);
+        showList();
+    }
+    stampFill(&ui, SourceTab::Bookmark);
+    showStamps(&ui, sourceControls(&ui, SourceTab::Bookmark));
+    m_main.DisableButtons();
+}
+
+void RoomListsPart::PC_OptionChange()
+{
+    const TabControls now = tabControls(&ui);
+    if (refused()) {
+        // The list under the walk stays; so does the page that shows it.
+        const QSignalBlocker block(ui.PC_Option);
+        ui.PC_Option->setCurrentIndex(m_shownOptionTab);
+        return;
+    }
+    m_shownOptionTab = ui.PC_Option->currentIndex();
+    if (now.tab == SourceTab::Get) {
+        m_main.DisableButtons();
+        return;
+    }
+    {
+        const RepaintPause pause(ui.ListView1);
+        m_model->setItemCount(0);
+        m_sources.PC_OptionChange(now.tab);
+        showStamps(&ui, now);
+        m_sources.prepareShow();
+        showList();
+    }
+    m_main.DisableButtons();
+}
+
+void RoomListsPart::ListView1SelectItem()
+{
+    const QModelIndex current = ui.ListView1->selectionModel()->currentIndex();
+    if (!current.isValid() || !ui.ListView1->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+        return;
+    const int row = current.row();
+    if (row < 0 || row >= m_DispList->size())
+        return;
+    const RoomRow &r = (*m_DispList)[row];
+    m_copyName = r[RoomRow::RoomName];
+    m_copyUrl = r[RoomRow::UrlKey];
+    m_copyId = r[RoomRow::RoomId];
+    m_mnNAME->setText(menuCaption(m_copyName));
+    m_mnURL->setText(menuCaption(m_copyUrl));
+    m_mnID->setText(menuCaption(m_copyId));
+    bool bookmarked = false;
+    for (const RoomRow &b : m_main.lists().BMList) {
+        if (b[RoomRow::RoomId] == r[RoomRow::RoomId]) {
+            bookmarked = true;
+            break;
+        }
+    }
+    m_mnBookmark->setChecked(bookmarked);
+}
+
+void RoomListsPart::mnNAMEClick()
+{
+    appPlatform().clipboard->setText(m_copyName);
+}
+
+void RoomListsPart::mnIDClick()
+{
+    appPlatform().clipboard->setText(m_copyId);
+}
+
+void RoomListsPart::mnURLClick()
+{
+    appPlatform().clipboard->setText(m_copyUrl);
+}
+
+void RoomListsPart::runRefresh(RefreshKind kind)
+{
+    // Closing and the scheduler wait for the walk as for any long action.
+    const BusyGuard busy;
+
+    // Without a minimise button while the progress window shows; every path out restores it,
+    // repainting and the progress window before an error is shown.
+    const RepaintPause pause(ui.ListView1);
+    m_main.setMinimizeButton(false);
+    const auto restore = qScopeGuard([this] {
+        FormRun->hide();
+        m_main.setMinimizeButton(true);
+    });
+
+    FormRun->setWindowTitle(QStringLiteral("情報取得中"));
+    FormRun->startProgress();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        FormRun->move(screen->availableGeometry().center() - FormRun->rect().center());
+    FormRun->show();
+
+    ServiceClient &client = m_main.service();
+    Waiter *waiter = appPlatform().waiter;
+    RowRefreshHooks hooks;
+    hooks.showRow = [](const RoomRow &r) {
+        FormRun->showProgress(r[RoomRow::RoomId] + QLatin1Char('\n') + r[RoomRow::Name] + QLatin1Char('\n') +
+                              r[RoomRow::RoomName]);
+    };
+    hooks.breathe = [waiter] {
+        if (waiter)
+            waiter->breathe();
+    };
+    hooks.aborted = [] { return FormRun->aborted(); };
+    hooks.fetchRow = [&client](RoomRow &r) { GetGridStringSub(client, r); };
+    hooks.checkOnlive = [&client](const QString &id) { return client.CheckOnlive(id); };
+    try {
+        refreshRows(m_sources, kind, hooks);
+    } catch (...) {
+        m_model->repaint();
+        throw;
+    }
+    m_main.ListWidth();
+}
+
+void RoomListsPart::refresh(RefreshKind kind)
+{
+    const TabControls tab = tabControls(&ui);
+    if (tab.tab == SourceTab::Get || refused())
+        return;
+    runRefresh(kind);
+    ui.PC_Main->setCurrentWidget(ui.TabSheetList);
+    const QString text = refreshStampText(appLocalNow());
+    ui.LabelTime->setText(text);
+    tab.time->setText(text);
+    m_main.DisableButtons();
+}
+
+void RoomListsPart::ButtonStartTimeClick()
+{
+    refresh(RefreshKind::StartTime);
+}
+
+void RoomListsPart::ButtonEventOnliveClick()
+{
+    refresh(RefreshKind::EventOnlive);
+}

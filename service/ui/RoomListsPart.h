@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/RoomRow.h"
+#include "service/ReservationIndex.h"
+#include "service/RoomDisplay.h"
+#include "service/RoomSources.h"
+#include "service/RowRefresh.h"
+
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class RoomListModel;
+class TFormMain;
+class Ui_TFormMain;
+class UserInputMark;
+
+// The main window's room lists: the five sources, the two list views over them, their popup menus
+// and the row-by-row refresh. The main window forwards the handlers of these controls here.
+class RoomListsPart
+{
+public:
+    RoomListsPart(TFormMain &main, Ui_TFormMain &ui);
+    ~RoomListsPart();
+    RoomListsPart(const RoomListsPart &) = delete;
+    RoomListsPart &operator=(const RoomListsPart &) = delete;
+
+    // The source lists and DispList, the one shown.
+    RoomSources &sources() { return m_sources; }
+
+    void ButtonSearchClick();
+    void ButtonDelSrchClick();
+    void ButtonOnliveClick();
+    void DisplayOnliveSub();
+    void ComboBoxOnliveGenreClick();
+    void ButtonNextLiveClick();
+    void ButtonBMClick();
+    void PC_OptionChange();
+    void BMRefresh();
+    void ListWidth();
+    QString CheckEventList(const QString &eventName, const QString &roomId) const;
+    void ListView1SelectItem();
+    void mnNAMEClick();
+    void mnIDClick();
+    void mnURLClick();
+    void ButtonStartTimeClick();
+    void ButtonEventOnliveClick();
+
+    // Start-up: the bookmark source is the one shown.
+    void showBookmarkSource();
+    // The bookmarks as read at start, and the list shown, in their views.
+    void showLoadedBookmarks();
+    // Columns matched again: every cell of both views is asked anew.
+    void repaintViews();
+    // Shut-down: both views show nothing.
+    void emptyViews();
+
+    // The list-clearing family of these lists: each empties one list and keeps it.
+    void ClearListBM() { m_ListBM.clear(); }
+    void ClearListSR() { m_ListSearch.clear(); }
+    void ClearListOL() { m_ListOL.clear(); }
+    void ClearListNL() { m_ListNL.clear(); }
+    void ClearOLList() { m_OLList.clear(); }
+
+private:
+    void connectHandlers();
+    void createPopupMenus();
+    // The list part of a fill or a tab change is done; the view shows it.
+    void showList();
+    void refresh(RefreshKind kind);
+    void runRefresh(RefreshKind kind);
+
+    TFormMain &m_main;
+    Ui_TFormMain &ui;
+
+    // The lists of the source tabs the window keeps besides those it saves; DispList points at one.
+    RoomList m_ListBM;
+    RoomList m_ListSearch;
+    RoomList m_ListOL;
+    RoomList m_ListNL;
+    RoomList m_OLList;
+    RoomList *m_DispList = &m_ListBM;
+
+    RoomSources m_sources;
+    ReservationIndex m_index;
+    RoomDisplay m_display;
+    std::unique_ptr<RoomListModel> m_model;
+    std::unique_ptr<RoomListModel> m_bookmarkModel;
+
+    // PopupMenu1 of ListView1 and PopupMenu2 of ListViewBk.
+    QAction *m_mnNAME = nullptr;
+    QAction *m_mnID = nullptr;
+    QAction *m_mnURL = nullptr;
+    QAction *m_mnBookmark = nullptr;
+    QAction *m_mnNameEdit = nullptr;
+    // Raw texts behind the popup's copy items ("&" is doubled in their captions).
+    QString m_copyName, m_copyId, m_copyUrl;
+
+    // A tab change counts only when the user made it (programmatic page switches run no handler).
+    UserInputMark *m_optionInput = nullptr;
+    UserInputMark *m_mainInput = nullptr;
+    int m_shownOptionTab = 0;
+    // The genre box item the on-live list was last filtered by.
+    int m_shownGenre = 0;
+};

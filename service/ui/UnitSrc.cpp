@@ -1,0 +1,27 @@
+#include "service/ui/UnitSrc.h"
+
+#include "ui_UnitSrc.h"
+
+#include "platform/gui/FormSupport.h"
+
+TFormSrc *FormSrc = nullptr;
+
+TFormSrc::TFormSrc(QWidget *parent) : QDialog(parent), ui(new Ui_TFormSrc)
+{
+    FormSrc = this;
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModalResult(ui->ButtonOk, this, ModalResult::Ok);
+    setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);
+}
+
+TFormSrc::~TFormSrc()
+{
+    if (FormSrc == this)
+        FormSrc = nullptr;
+}
+
+int TFormSrc::ShowModal()
+{
+    return showModal(this);
+}
