@@ -4,6 +4,8 @@
 #include "core/FileCase.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -18,14 +20,31 @@ void AtomicWriter::writeFile(const QString &path, const QByteArray &bytes) const
 {
     const QString target = existingCase(path);
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(target, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (!QFileInfo(target).isFile())
+            fail(target, file.errorString());
+        writeInPlace(target, bytes);
+        return;
+    }
     if (!put(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         fail(target, reason);
     }
     if (!file.commit())
+        fail(target, file.errorString());
+}
+
+void AtomicWriter::writeInPlace(const QString &target, const QByteArray &bytes) const
+{
+    // Opened without truncating: the old content is cut off only once the new one is written.
+    QFile file(target);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        fail(target, file.errorString());
+    if (!put(file, bytes) || !file.flush() || !file.resize(bytes.size()))
+        fail(target, file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
         fail(target, file.errorString());
 }
 

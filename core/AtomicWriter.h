@@ -7,7 +7,8 @@ class QIODevice;
 
 // Writes a whole file through a temporary file and a rename, so a failure part-way leaves the old
 // file as it was. The target is the file that exists under the name in any letter case; a new file
-// takes the spelling given.
+// takes the spelling given. Where no temporary file can be made beside the target (a shared folder
+// may let the user rewrite its files but not create new ones), an existing file is rewritten in place.
 class AtomicWriter
 {
 public:
@@ -19,4 +20,7 @@ public:
 protected:
     // Puts the bytes into the temporary file; returns false on a short or failed write.
     virtual bool put(QIODevice &device, const QByteArray &bytes) const;
+
+private:
+    void writeInPlace(const QString &target, const QByteArray &bytes) const;
 };

@@ -1,38 +1,47 @@
 #include "core/FileCase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-// The first entry of the folder that passes the filters and has the name in another letter case.
-QString otherCase(const QFileInfo &info, QDir::Filters filters)
+// The entry the name stands for among the folder's spellings of it that pass the filters; empty
+// when there is none.
+QString chosenCase(const QString &path, QDir::Filters filters)
 {
+    const QFileInfo info(path);
     const QDir dir = info.absoluteDir();
     const QString wanted = info.fileName();
-    const QStringList names = dir.entryList(filters | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &name : names) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
+    const QFileInfoList entries = dir.entryInfoList(filters | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfo *best = nullptr;
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName().compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        if (best) {
+            const qint64 mine = entry.lastModified().toMSecsSinceEpoch();
+            const qint64 theirs = best->lastModified().toMSecsSinceEpoch();
+            if (mine < theirs || (mine == theirs && entry.fileName().compare(best->fileName()) > 0))
+                continue;
+        }
+        best = &entry;
     }
-    return QString();
+    if (!best)
+        return QString();
+    // Keep the caller's spelling of the folder part.
+    return best->fileName() == wanted ? path : dir.filePath(best->fileName());
 }
 } // namespace
 
 QString existingCase(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && info.isFile())
-        return path;
-    const QString found = otherCase(info, QDir::Files);
+    const QString found = chosenCase(path, QDir::Files);
     return found.isEmpty() ? path : found;
 }
 
 QString existingEntryCase(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.exists())
-        return path;
-    return otherCase(info, QDir::AllEntries);
+    const QString file = chosenCase(path, QDir::Files);
+    return file.isEmpty() ? chosenCase(path, QDir::AllEntries) : file;
 }
 
 bool fileExistsAnyCase(const QString &path)

@@ -3,13 +3,16 @@
 #include <QString>
 
 // File names are matched without regard to case, as on the file system the program's files come
-// from: ".Sche" and ".sche" name one file.
+// from: ".Sche" and ".sche" name one file. Where a folder holds several spellings of one name, every
+// spelling asked for leads to the same one of them, so reading and writing meet on one file: the
+// most recently written (the one the program saved last), on equal times the first in code-unit order.
 
-// The path of the file that exists under this name in any letter case (the exact spelling wins),
-// or the path unchanged when there is none.
+// The path of the file that exists under this name in any letter case, or the path unchanged when
+// there is none.
 QString existingCase(const QString &path);
 
-// The same for any entry, files or not (a folder, say); empty when there is none.
+// The same for any entry, files or not (a folder, say); empty when there is none. A file is
+// preferred to other entries of the name, as existingCase chooses it.
 QString existingEntryCase(const QString &path);
 
 // A file exists under this name in some letter case.

@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -109,6 +110,44 @@ private Q_SLOTS:
         QCOMPARE(existingCase(dir.filePath("lw_taro.sche")), dir.filePath("lw_taro.Sche"));
         QCOMPARE(existingCase(dir.filePath("lw_taro.lst")), dir.filePath("lw_taro.lst"));
         QVERIFY(fileExistsAnyCase(dir.filePath("LW_TARO.SCHE")));
+    }
+
+    // Several spellings present: every spelling asked for leads to the same file.
+    void severalSpellingsLeadToOne_data()
+    {
+        QTest::addColumn<QStringList>("names"); // oldest first; an empty entry: the next has the same time
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("newest wins over the exact spelling") << QStringList{"lw.sche", "lw.Sche"} << "lw.Sche";
+        QTest::newRow("newest wins, other order") << QStringList{"lw.Sche", "lw.sche"} << "lw.sche";
+        QTest::newRow("equal times: code-unit order") << QStringList{"lw.sche", "", "lw.SCHE"} << "lw.SCHE";
+        QTest::newRow("a folder does not count") << QStringList{"lw.Sche", "lw.sche/"} << "lw.Sche";
+    }
+
+    void severalSpellingsLeadToOne()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        const QDateTime start = QDateTime::currentDateTime().addSecs(-3600);
+        int step = 0;
+        for (const QString &name : names) {
+            if (name.isEmpty()) {
+                --step;
+                continue;
+            }
+            if (name.endsWith('/')) {
+                QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
+                continue;
+            }
+            writeBytes(dir.filePath(name), "x");
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(start.addSecs(60 * step++), QFileDevice::FileModificationTime));
+        }
+        for (const char *asked : {"lw.Sche", "lw.sche", "LW.SCHE", "lw.SCHE"}) {
+            QCOMPARE(existingCase(dir.filePath(asked)), dir.filePath(chosen));
+            QCOMPARE(existingEntryCase(dir.filePath(asked)), dir.filePath(chosen));
+        }
     }
 };
 

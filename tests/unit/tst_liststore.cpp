@@ -145,6 +145,60 @@ private Q_SLOTS:
         QCOMPARE(la.BMList, lb.BMList);
     }
 
+    // Two spellings of one name in the folder: the start reads the one written last, and the save
+    // goes back to that same file, whichever spelling each side asks for; the other is left alone.
+    void twoSpellingsServeAsOneFile_data()
+    {
+        QTest::addColumn<QString>("newer");
+        QTest::addColumn<QString>("older");
+        QTest::newRow("reservations, read spelling newer") << "lw_taro.Sche"
+                                                           << "lw_taro.sche";
+        QTest::newRow("reservations, write spelling newer") << "lw_taro.sche"
+                                                            << "lw_taro.Sche";
+        QTest::newRow("browser entries per host") << "lw_taro_PC1.cmdlst"
+                                                  << "lw_taro_PC1.CmdLst";
+    }
+
+    void twoSpellingsServeAsOneFile()
+    {
+        QFETCH(QString, newer);
+        QFETCH(QString, older);
+        const bool reservations = newer.endsWith(".sche", Qt::CaseInsensitive);
+        auto record = [&](const QString &name) {
+            return reservations ? name + "\t訪問\tR\t\t\tk\t1\t\r\n" : name + "\t\t\t\t\t\t\t\t\t\r\n";
+        };
+        const QString newRecord = record(reservations ? "2026/12/14 10:00" : "Chrome");
+        const QByteArray oldBytes = kMark + utf16le(record(reservations ? "2026/01/01 00:00" : "Old"));
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(older), oldBytes);
+        writeBytes(dir.filePath(newer), kMark + utf16le(newRecord));
+        const QDateTime now = QDateTime::currentDateTime();
+        QFile olderFile(dir.filePath(older));
+        QVERIFY(olderFile.open(QIODevice::ReadWrite));
+        QVERIFY(olderFile.setFileTime(now.addSecs(-3600), QFileDevice::FileModificationTime));
+        olderFile.close();
+
+        FileNaming naming(dir.filePath("lw"), "taro", "PC1");
+        ListSet lists;
+        QVERIFY(ListStore(naming).load(lists).isEmpty());
+        if (reservations) {
+            QCOMPARE(lists.Sche.count(), 1);
+            QCOMPARE(lists.Sche.at(0).Caption, QStringLiteral("2026/12/14 10:00"));
+            lists.Sche.clear();
+        } else {
+            QCOMPARE(lists.CmdList.size(), 1);
+            QCOMPARE(lists.CmdList.at(0).Title, QStringLiteral("Chrome"));
+            lists.CmdList.clear();
+        }
+        ListStore(naming).save(lists);
+
+        QCOMPARE(readBytes(dir.filePath(newer)), kMark);
+        QCOMPARE(readBytes(dir.filePath(older)), oldBytes);
+        ListSet again;
+        QVERIFY(ListStore(naming).load(again).isEmpty());
+        QVERIFY(again.Sche.isEmpty() && again.CmdList.isEmpty());
+    }
+
     void unreadableFileIsReportedAndKept_data()
     {
         QTest::addColumn<QString>("user");
