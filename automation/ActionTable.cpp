@@ -2,6 +2,7 @@
 
 #include "automation/DueTimes.h"
 #include "core/HostSettings.h"
+#include "core/IntText.h"
 
 namespace {
 // n: the page count as given, or GetMax when the reservation gives none.
@@ -104,7 +105,7 @@ CollectRequest scheduledCollectRequest(int action, const QString &parameter, con
         p.TabTarget = count;
         p.SeedMode = seed;
         p.QueryPrefix = seed ? seedCounted : starCounted;
-        p.TabSeconds = settings.waitTime + count * settings.oneTime;
+        p.TabSeconds = clampToInt(settings.waitTime + qint64(count) * settings.oneTime);
     };
     auto fixed = [&](const QString &label, bool seed, bool drop) {
         p.Title = label;
@@ -117,7 +118,7 @@ CollectRequest scheduledCollectRequest(int action, const QString &parameter, con
         } else {
             p.TabTarget = onceMax;
             p.QueryPrefix = seed ? seedCounted : starCounted;
-            p.TabSeconds = settings.waitTime + onceMax * settings.oneTime;
+            p.TabSeconds = clampToInt(settings.waitTime + qint64(onceMax) * settings.oneTime);
         }
     };
     switch (action) {

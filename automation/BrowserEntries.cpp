@@ -1,5 +1,7 @@
 #include "automation/BrowserEntries.h"
 
+#include "core/IntText.h"
+
 const TCmdItem *findCmdEntry(const CmdList &cmdList, const QString &title)
 {
     for (const TCmdItem &item : cmdList) {
@@ -19,7 +21,5 @@ QString GetCmdLstStr(const CmdList &cmdList, const QString &title, int n)
 
 int GetCmdLstInt(const CmdList &cmdList, const QString &title, int n)
 {
-    bool ok = false;
-    const int value = GetCmdLstStr(cmdList, title, n).toInt(&ok, 10);
-    return ok ? value : 0;
+    return textToInt(GetCmdLstStr(cmdList, title, n), 0);
 }

@@ -1,5 +1,6 @@
 #include "automation/CollectWindows.h"
 
+#include "core/IntText.h"
 #include "core/TimeText.h"
 
 void SetTimeGet(QString &windowTime, int &windowNum, int n, const QDateTime &now, int timeAdjustGet)
@@ -12,7 +13,7 @@ void SetTimeGet(QString &windowTime, int &windowNum, int n, const QDateTime &now
         windowTime = tText;
         windowNum = n;
     } else {
-        windowNum += n;
+        windowNum = clampToInt(qint64(windowNum) + n);
     }
 }
 

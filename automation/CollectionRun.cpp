@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/BusyGuard.h"
+#include "core/IntText.h"
 #include "core/Tables.h"
 #include "platform/Waiter.h"
 #include "service/RoomDisplay.h"
@@ -23,10 +24,10 @@ CollectRequest manualCollectRequest(bool seedMode, const QString *pageText, int 
     const int batch = onceMaxPages(onceMax);
     int target = batch;
     if (pageText) {
-        bool ok = false;
-        target = pageText->trimmed().toInt(&ok);
-        if (!ok)
+        const std::optional<int> pages = parseInt(*pageText);
+        if (!pages)
             throw AppError(QStringLiteral("'%1' は有効な整数値ではありません").arg(*pageText));
+        target = *pages;
     }
     CollectRequest r;
     r.ShowTitle = r.Title = seedMode ? QStringLiteral("種回収起動") : QStringLiteral("星回収起動");
@@ -34,7 +35,7 @@ CollectRequest manualCollectRequest(bool seedMode, const QString *pageText, int 
     r.BatchSize = batch;
     r.SeedMode = seedMode;
     r.QueryPrefix = seedMode ? QStringLiteral("gt=1&ty=0&time=") : QStringLiteral("gt=1&ty=1&time=");
-    r.TabSeconds = waitTime + oneTime * target;
+    r.TabSeconds = clampToInt(waitTime + qint64(oneTime) * target);
     return r;
 }
 
@@ -138,7 +139,8 @@ void CollectionRun::LoopRoom()
             break;
         if (batch >= batchSize) {
             m_waiter.wait(firstPause ? kFirstPauseMs : kLaterPauseMs);
-            m_params.TabSeconds -= firstPause ? kFirstPauseMs / 1000 : kLaterPauseMs / 1000;
+            m_params.TabSeconds =
+                clampToInt(qint64(m_params.TabSeconds) - (firstPause ? kFirstPauseMs : kLaterPauseMs) / 1000);
             firstPause = false;
             batch = 0;
         }

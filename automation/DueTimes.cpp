@@ -1,6 +1,7 @@
 #include "automation/DueTimes.h"
 
 #include "core/HostSettings.h"
+#include "core/IntText.h"
 #include "core/Tables.h"
 
 int scheActionNumber(const QString &name)
@@ -34,33 +35,26 @@ bool isCollectionAction(int action)
     return isCollectionRun(action) || action == ActPickStar || action == ActPickSeed;
 }
 
-int textToInt(const QString &text, int fallback)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? v : fallback;
-}
-
-int actionLeadSeconds(int action, const QString &parameter, const HostSettings &settings)
+qint64 actionLeadSeconds(int action, const QString &parameter, const HostSettings &settings)
 {
     if (isCollectionAction(action))
-        return 30 + settings.timeAdjustGet;
+        return 30 + qint64(settings.timeAdjustGet);
     switch (action) {
     case ActCount:
     case ActThrowAll:
     case ActThrowCount:
-        return settings.mouseWait + settings.timeAdjustMouse;
+        return qint64(settings.mouseWait) + settings.timeAdjustMouse;
     case ActFanRoom:
     case ActVisit:
         return settings.timeAdjustMouse;
     case ActGetEnd:
-        return -textToInt(parameter, 0);
+        return -qint64(textToInt(parameter, 0));
     default: // "配信開始" acts at the one-minute point; "ブラウザ終了" and unknown names have none
         return 0;
     }
 }
 
-DuePoints duePoints(const QDateTime &now, int leadSeconds)
+DuePoints duePoints(const QDateTime &now, qint64 leadSeconds)
 {
     return {minuteText(now.addSecs(5 * 60)), minuteText(now.addSecs(60)), minuteText(now.addSecs(leadSeconds))};
 }

@@ -41,11 +41,9 @@ bool isCollectionRun(int action);
 // Every collection action, the single-room ones included: they share the 30 s lead.
 bool isCollectionAction(int action);
 
-// A text read as an integer the way the settings and parameters are read: fallback when not a number.
-int textToInt(const QString &text, int fallback);
-
-// Seconds before the due minute at which the action acts; negative for a delay after it.
-int actionLeadSeconds(int action, const QString &parameter, const HostSettings &settings);
+// Seconds before the due minute at which the action acts; negative for a delay after it. Worked out
+// in 64 bits: settings and parameters may hold any 32-bit value.
+qint64 actionLeadSeconds(int action, const QString &parameter, const HostSettings &settings);
 
 // Where a reservation stands at one tick.
 enum class DueStage
@@ -63,6 +61,6 @@ struct DuePoints
     QString ta; // now + the action's lead
 };
 
-DuePoints duePoints(const QDateTime &now, int leadSeconds);
+DuePoints duePoints(const QDateTime &now, qint64 leadSeconds);
 // Stage of a reservation due at `due` (a minute text), given the time points of this tick.
 DueStage dueStage(const QString &due, int action, const DuePoints &points);

@@ -5,6 +5,7 @@
 #include "automation/DueTimes.h"
 #include "automation/WindowSearch.h"
 #include "core/BusyGuard.h"
+#include "core/IntText.h"
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -216,9 +217,10 @@ void Executor::getEnd(const QString &t, const HostSettings &settings, const Brow
 bool Executor::bringUpForClick(const QString &t, const QString &title, int mouseWait, const BrowserContext &ctx)
 {
     // Half the mouse wait before the window search, half after it.
-    ctx.waiter->wait(mouseWait * 500);
+    const int half = clampToInt(qint64(mouseWait) * 500);
+    ctx.waiter->wait(half);
     const bool shown = MouseWindow(ctx) != 0;
-    ctx.waiter->wait(mouseWait * 500);
+    ctx.waiter->wait(half);
     return clickAllowed(t, title, shown, ctx);
 }
 

@@ -1,5 +1,6 @@
 #include "service/RoomDisplay.h"
 
+#include "core/IntText.h"
 #include "core/Tables.h"
 #include "service/ReservationIndex.h"
 
@@ -35,9 +36,8 @@ QString japanTime(const QString &unixSeconds, const QString &format)
 {
     if (unixSeconds.isEmpty())
         return QString();
-    bool ok = false;
-    const qint64 seconds = unixSeconds.toLongLong(&ok);
-    if (!ok || seconds == 0)
+    const qint64 seconds = parseInt64(unixSeconds).value_or(0);
+    if (seconds == 0)
         return QString();
     const QDateTime t = QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, kJapanOffsetSeconds);
     if (!t.isValid())
@@ -59,9 +59,7 @@ bool kindExcluded(const QString &kind)
     if (k < 0)
         return false;
     for (int i = 0; i < kKindCount; ++i) {
-        bool ok = false;
-        const int n = g_BMThruKind[i].toInt(&ok);
-        if (ok && n == k)
+        if (parseInt(g_BMThruKind[i]) == k)
             return true;
     }
     return false;

@@ -33,6 +33,8 @@ private Q_SLOTS:
         QTest::newRow("abc") << "Text" << 4 << "abc" << 0;
         QTest::newRow("number and text") << "Mixed" << 4 << "12px" << 0;
         QTest::newRow("beyond 32 bits") << "Huge" << 4 << "4294967296" << 0;
+        QTest::newRow("hexadecimal 0x") << "Hex" << 4 << "0x10" << 16;
+        QTest::newRow("hexadecimal $") << "Dollar" << 4 << "$1F" << 31;
         QTest::newRow("missing entry") << "Firefox" << 4 << "" << 0;
         QTest::newRow("empty title finds the untitled entry") << "" << 1 << "/usr/bin/untitled" << 0;
         QTest::newRow("parameter 0 is never set") << "Chrome" << 0 << "" << 0;
@@ -53,6 +55,8 @@ private Q_SLOTS:
                      entry("Text", "", "abc"),
                      entry("Mixed", "", "12px"),
                      entry("Huge", "", "4294967296"),
+                     entry("Hex", "", "0x10"),
+                     entry("Dollar", "", "$1F"),
                      entry("", "/usr/bin/untitled")};
         list[0].Params[0] = "never read";
 

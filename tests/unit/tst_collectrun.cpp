@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 // Records what the run asks of the program around it.
 class FakeHost : public CollectHost
@@ -376,6 +378,11 @@ private Q_SLOTS:
                                     << QStringLiteral("gt=1&ty=1&time=") << 45 + 13 * 40;
         QTest::newRow("seed pages") << true << QStringLiteral("2") << 5 << QStringLiteral("種回収起動") << 2 << 5
                                     << QStringLiteral("gt=1&ty=0&time=") << 45 + 2 * 40;
+        QTest::newRow("hexadecimal page count") << false << QStringLiteral("0x10") << 5 << QStringLiteral("星回収起動")
+                                                << 16 << 5 << QStringLiteral("gt=1&ty=1&time=") << 45 + 16 * 40;
+        QTest::newRow("seconds stop at the largest value")
+            << false << QStringLiteral("2000000000") << 5 << QStringLiteral("星回収起動") << 2000000000 << 5
+            << QStringLiteral("gt=1&ty=1&time=") << std::numeric_limits<int>::max();
         QTest::newRow("star one batch") << false << QString() << 4 << QStringLiteral("星回収起動") << 4 << 4
                                         << QStringLiteral("gt=1&ty=1&time=") << 45 + 4 * 40;
         QTest::newRow("one batch of zero counts as one") << true << QString() << 0 << QStringLiteral("種回収起動") << 1

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class TestSchedActions : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,22 @@ private Q_SLOTS:
                                        << "7"
                                        << "星回収1(7)"
                                        << "星回収1(7)/7" << 7 << false << "gt=1&ty=1&time=" << 30 + 7 * 40;
+        QTest::newRow("star 1 with a hexadecimal count")
+            << "星回収1"
+            << "$1F"
+            << "星回収1($1F)"
+            << "星回収1($1F)/$1F" << 31 << false << "gt=1&ty=1&time=" << 30 + 31 * 40;
+        QTest::newRow("seconds stop at the largest value") << "星回収1"
+                                                           << "2000000000"
+                                                           << "星回収1(2000000000)"
+                                                           << "星回収1(2000000000)/2000000000" << 2000000000 << false
+                                                           << "gt=1&ty=1&time=" << std::numeric_limits<int>::max();
+        QTest::newRow("seconds stop at the lowest value")
+            << "種回収1"
+            << "-2147483648"
+            << "種回収1(-2147483648)"
+            << "種回収1(-2147483648)/-2147483648" << std::numeric_limits<int>::min() << true
+            << "gt=1&ty=0&time=" << std::numeric_limits<int>::min();
         QTest::newRow("star 2") << "星回収2"
                                 << "9"
                                 << "星回収2(9)"
@@ -237,6 +255,8 @@ private Q_SLOTS:
                                        << "120" << -120;
         QTest::newRow("get end not a number") << "回収終了"
                                               << "abc" << 0;
+        QTest::newRow("get end hexadecimal") << "回収終了"
+                                             << "0x10" << -16;
     }
 
     void leads()
@@ -247,7 +267,20 @@ private Q_SLOTS:
         settings.timeAdjustGet = 40;
         settings.timeAdjustMouse = 20;
         settings.mouseWait = 30;
-        QTEST(actionLeadSeconds(scheActionNumber(action), parameter, settings), "lead");
+        QTEST(int(actionLeadSeconds(scheActionNumber(action), parameter, settings)), "lead");
+    }
+
+    // Settings and parameters at the ends of the 32-bit range add up without wrapping.
+    void leadsAtTheLimits()
+    {
+        constexpr qint64 kMax = std::numeric_limits<int>::max();
+        HostSettings settings;
+        settings.timeAdjustGet = int(kMax);
+        settings.timeAdjustMouse = int(kMax);
+        settings.mouseWait = int(kMax);
+        QCOMPARE(actionLeadSeconds(ActStarGet1, QString(), settings), kMax + 30);
+        QCOMPARE(actionLeadSeconds(ActCount, QString(), settings), 2 * kMax);
+        QCOMPARE(actionLeadSeconds(ActGetEnd, QStringLiteral("-2147483648"), settings), kMax + 1);
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 const QString kDue = QStringLiteral("2025/05/14 10:00");
 
@@ -52,6 +54,21 @@ private Q_SLOTS:
         QTest::newRow("collection end, delay not a number") << "回収終了"
                                                             << "abc" << 0 << 0 << 30 << "09:59:00"
                                                             << "10:00:00";
+        QTest::newRow("collection end, hexadecimal delay") << "回収終了"
+                                                           << "0x78" << 0 << 0 << 30 << "09:59:00"
+                                                           << "10:02:00";
+        QTest::newRow("collection end, lowest delay acts with its notice")
+            << "回収終了"
+            << "-2147483648" << 0 << 0 << 30 << "09:59:00"
+            << "09:59:00";
+        QTest::newRow("collection, largest adjustment acts with its notice")
+            << "星回収1"
+            << "" << std::numeric_limits<int>::max() << 0 << 30 << "09:59:00"
+            << "09:59:00";
+        QTest::newRow("count, largest wait and adjustment act with the notice")
+            << "カウント"
+            << "" << 0 << std::numeric_limits<int>::max() << std::numeric_limits<int>::max() << "09:59:00"
+            << "09:59:00";
         QTest::newRow("unknown action") << "星回収9"
                                         << "" << 0 << 0 << 30 << "09:59:00"
                                         << "10:00:00";
@@ -146,6 +163,18 @@ private Q_SLOTS:
                                              "activate " + id,
                                              "log 【2025/05/14 10:00】カウント[abc]END"}));
         QVERIFY(f.list.isEmpty());
+    }
+
+    // Half the mouse wait in milliseconds would not fit 32 bits: the longest wait is taken.
+    void mouseWaitAtTheLimit()
+    {
+        SchedFixture f;
+        f.host.settings.notice = false;
+        f.host.settings.mouseWait = 2000000000;
+        f.add(kDue, QStringLiteral("カウント"), QStringLiteral("部屋"), QStringLiteral("abc"), QStringLiteral("77"));
+        f.clock.setLocal(at(9, 59, 0));
+        f.runFirst();
+        QCOMPARE(f.trace.lines.filter(QStringLiteral("wait ")), QStringList({"wait 2147483647", "wait 2147483647"}));
     }
 
     void throwCountWithoutRoom()

@@ -1,0 +1,83 @@
+#include "core/IntText.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+int hexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// The magnitude in `bits` bits with its sign: hexadecimal wraps into the signed range, decimal
+// must lie within it.
+std::optional<qint64> parse(const QString &text, int bits)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text.at(i) == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text.at(i) == u'-' || text.at(i) == u'+')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    int base = 10;
+    if (i < n && (text.at(i) == u'$' || text.at(i) == u'x' || text.at(i) == u'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && text.at(i) == u'0' && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i == n)
+        return std::nullopt;
+
+    const quint64 hexLimit = bits == 64 ? std::numeric_limits<quint64>::max() : (quint64(1) << bits) - 1;
+    const quint64 decLimit = (quint64(1) << (bits - 1)) - (negative ? 0 : 1);
+    quint64 value = 0;
+    for (; i < n; ++i) {
+        const int d = hexDigit(text.at(i).unicode());
+        if (d < 0 || d >= base)
+            return std::nullopt;
+        const quint64 limit = base == 16 ? hexLimit : decLimit;
+        if (value > (limit - quint64(d)) / quint64(base))
+            return std::nullopt;
+        value = value * quint64(base) + quint64(d);
+    }
+    if (base == 16 && bits == 32)
+        value = quint64(qint64(qint32(quint32(value)))); // the 32 bits as a signed value
+    const qint64 signedValue = qint64(value);
+    // Two's complement negation: the lowest value negates to itself, as in the platform.
+    return negative ? qint64(quint64(0) - quint64(signedValue)) : signedValue;
+}
+} // namespace
+
+std::optional<int> parseInt(const QString &text)
+{
+    const std::optional<qint64> v = parse(text, 32);
+    if (!v)
+        return std::nullopt;
+    return int(qint32(quint32(quint64(*v))));
+}
+
+std::optional<qint64> parseInt64(const QString &text)
+{
+    return parse(text, 64);
+}
+
+int textToInt(const QString &text, int fallback)
+{
+    return parseInt(text).value_or(fallback);
+}
+
+int clampToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
