@@ -95,7 +95,12 @@ QString ServiceAddresses::contributionRanking(const QString &roomId) const
 
 QString ServiceAddresses::activeFanUsers(const QString &roomId, int limit) const
 {
-    return make("/api/active_fan/users?room_id=", roomId) + QStringLiteral("&limit=") + QString::number(limit);
+    return activeFanUsers(roomId, QString::number(limit));
+}
+
+QString ServiceAddresses::activeFanUsers(const QString &roomId, const QString &limit) const
+{
+    return make("/api/active_fan/users?room_id=", roomId) + QStringLiteral("&limit=") + encoded(limit);
 }
 
 QString ServiceAddresses::userProfile(const QString &userId) const

@@ -30,6 +30,8 @@ public:
     QString eventAndSupport(const QString &roomId) const;
     QString contributionRanking(const QString &roomId) const;
     QString activeFanUsers(const QString &roomId, int limit) const;
+    // The limit as the user typed it.
+    QString activeFanUsers(const QString &roomId, const QString &limit) const;
     QString userProfile(const QString &userId) const;
     QString eventSearch(int page) const;
 

@@ -1,0 +1,190 @@
+#include "memo/MemoStore.h"
+
+#include "core/AppError.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+struct MemoStore::Statement
+{
+    sqlite3_stmt *stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+namespace {
+// Clears a statement's bindings and state on every path out of one use.
+class StatementUse
+{
+public:
+    explicit StatementUse(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+    ~StatementUse()
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+    StatementUse(const StatementUse &) = delete;
+    StatementUse &operator=(const StatementUse &) = delete;
+
+private:
+    sqlite3_stmt *m_stmt;
+};
+
+void bindText(sqlite3_stmt *stmt, int index, const QString &text)
+{
+    sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+}
+
+QString columnText(sqlite3_stmt *stmt, int col)
+{
+    const void *p = sqlite3_column_text16(stmt, col);
+    if (!p)
+        return QString();
+    return QString::fromUtf16(static_cast<const char16_t *>(p), sqlite3_column_bytes16(stmt, col) / 2);
+}
+} // namespace
+
+MemoStore::MemoStore(QString path) : m_path(std::move(path)) {}
+
+MemoStore::~MemoStore()
+{
+    close();
+}
+
+void MemoStore::fail(const QString &what) const
+{
+    QString message = QStringLiteral("メモデータベース %1: %2").arg(m_path, what);
+    if (m_db)
+        message += QStringLiteral(" (%1)").arg(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    throw AppError(message);
+}
+
+void MemoStore::open()
+{
+    if (m_db)
+        return;
+    // Read-write without create: a file that has gone is an error, never a new empty database.
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFileInfo(m_path).absoluteFilePath().toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw AppError(QStringLiteral("メモデータベース %1 を開けません (%2)").arg(m_path, why));
+    }
+    sqlite3_busy_timeout(db, 2000);
+    m_db = db;
+    // A folder that lets the file be rewritten but no file be created has no room for a journal.
+    if (!QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
+        sqlite3_exec(m_db, "PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
+}
+
+void MemoStore::close()
+{
+    if (m_inTransaction && m_db)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_inTransaction = false;
+    m_find.reset();
+    m_insert.reset();
+    m_update.reset();
+    m_add.reset();
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+sqlite3_stmt *MemoStore::prepare(std::unique_ptr<Statement> &slot, const char *sql)
+{
+    open();
+    if (slot)
+        return slot->stmt;
+    auto s = std::make_unique<Statement>();
+    if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s->stmt, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("SQL を準備できません"));
+    slot = std::move(s);
+    return slot->stmt;
+}
+
+void MemoStore::exec(const char *sql)
+{
+    open();
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(QString::fromLatin1(sql));
+}
+
+std::optional<MemoRow> MemoStore::find(const QString &userId)
+{
+    // rowid order makes the first of several rows of one id the same on every run.
+    sqlite3_stmt *stmt =
+        prepare(m_find, "SELECT UserId, Name, Real, Mode FROM user WHERE UserId = ?1 ORDER BY rowid LIMIT 1");
+    StatementUse use(stmt);
+    bindText(stmt, 1, userId);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE)
+        return std::nullopt;
+    if (rc != SQLITE_ROW)
+        fail(QStringLiteral("読み出しに失敗しました"));
+    return MemoRow{columnText(stmt, 0), columnText(stmt, 1), columnText(stmt, 2), columnText(stmt, 3)};
+}
+
+void MemoStore::insert(const QString &userId, const QString &name, const QString &mode)
+{
+    sqlite3_stmt *stmt = prepare(m_insert, "INSERT INTO user (UserId, Name, Real, Mode) VALUES (?1, ?2, ?2, ?3)");
+    StatementUse use(stmt);
+    bindText(stmt, 1, userId);
+    bindText(stmt, 2, name);
+    bindText(stmt, 3, mode);
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        fail(QStringLiteral("書き込みに失敗しました"));
+}
+
+void MemoStore::update(const QString &userId, const QString &real, const QString &mode)
+{
+    sqlite3_stmt *stmt = prepare(m_update, "UPDATE user SET Real = ?2, Mode = ?3 WHERE UserId = ?1");
+    {
+        StatementUse use(stmt);
+        bindText(stmt, 1, userId);
+        bindText(stmt, 2, real);
+        bindText(stmt, 3, mode);
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            fail(QStringLiteral("書き込みに失敗しました"));
+    }
+    if (sqlite3_changes(m_db) > 0)
+        return;
+    // No row yet: a new one, its first-seen name left unset.
+    sqlite3_stmt *add = prepare(m_add, "INSERT INTO user (UserId, Real, Mode) VALUES (?1, ?2, ?3)");
+    StatementUse use(add);
+    bindText(add, 1, userId);
+    bindText(add, 2, real);
+    bindText(add, 3, mode);
+    if (sqlite3_step(add) != SQLITE_DONE)
+        fail(QStringLiteral("書き込みに失敗しました"));
+}
+
+void MemoStore::begin()
+{
+    if (m_inTransaction)
+        return;
+    exec("BEGIN");
+    m_inTransaction = true;
+}
+
+void MemoStore::commit()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        fail(QStringLiteral("書き込みに失敗しました"));
+    }
+}
+
+void MemoStore::rollback()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
