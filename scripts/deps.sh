@@ -6,7 +6,7 @@ set -euo pipefail
 LW_PACKAGES=(
     g++ cmake ninja-build pkg-config git ca-certificates
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libcurl4-openssl-dev zlib1g-dev libsimdjson-dev libsqlite3-dev libicu-dev
+    libcurl4-openssl-dev zlib1g-dev libsimdjson-dev libsqlite3-dev sqlite3 libicu-dev
     libx11-dev libxtst-dev libbenchmark-dev
     xvfb xauth openbox x11-utils fonts-noto-cjk
 )

@@ -98,6 +98,12 @@ elif start_stub; then
     write_web_root "$ini" "$stub_root"
     echo "No service is configured: started the local service stub with sample data on $stub_root"
     echo "and pointed Lanternwick at it (build/lanternwick.ini, [Service] WebRoot). The stub stops with the program."
+    # The program never creates its viewer memo; for the demo an empty one with the table it reads.
+    memo_db="$root/build/lanternwick.db3"
+    if [ ! -e "$memo_db" ] && command -v sqlite3 >/dev/null; then
+        sqlite3 "$memo_db" "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT);"
+        echo "Created an empty viewer memo database for the demo: build/lanternwick.db3 (table user)."
+    fi
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
