@@ -34,6 +34,29 @@ std::optional<ListenerList> listOfTab(RoomInfoTab tab)
 }
 } // namespace
 
+std::optional<InfoRoom> roomForInfo(MainPage page, qsizetype row, const PageLists &lists)
+{
+    auto fromRows = [row](const RoomList *rows) -> std::optional<InfoRoom> {
+        if (!rows || row < 0 || row >= rows->size())
+            return std::nullopt;
+        return InfoRoom{(*rows)[row][RoomRow::RoomId], (*rows)[row][RoomRow::RoomName]};
+    };
+    switch (page) {
+    case MainPage::RoomList:
+        return fromRows(lists.rooms);
+    case MainPage::Bookmarks:
+        return fromRows(lists.bookmarks);
+    case MainPage::Reservations:
+        if (!lists.reservations || row < 0 || row >= lists.reservations->count())
+            return std::nullopt;
+        return InfoRoom{lists.reservations->at(row).RoomId, lists.reservations->at(row).RoomName};
+    case MainPage::EventViews:
+    case MainPage::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
 RoomInfo::RoomInfo(ServiceClient &service, ListenerMemo &memo, const Clock &clock)
     : m_service(service), m_memo(memo), m_clock(clock)
 {}

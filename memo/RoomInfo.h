@@ -2,6 +2,7 @@
 
 #include "memo/ListenerTables.h"
 #include "service/RoomInfoReaders.h"
+#include "service/RoomPages.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,16 @@ struct EventBrowser
     QString program;
     QString options;
 };
+
+// The room "○" loads: the selected row of the room list, the bookmark list or the reservation
+// list (row -1: none); no room on any other page or without a selection.
+struct InfoRoom
+{
+    QString roomId;
+    QString roomName;
+    bool operator==(const InfoRoom &) const = default;
+};
+std::optional<InfoRoom> roomForInfo(MainPage page, qsizetype row, const PageLists &lists);
 
 // What the room information window shows about one room, and the actions that load it. The window
 // only copies these members into its controls. Requests go through the service client; every

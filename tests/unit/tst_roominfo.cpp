@@ -7,6 +7,8 @@
 #include "StubProcess.h"
 
 #include "core/AppError.h"
+#include "core/EventViewList.h"
+#include "core/ReservationList.h"
 #include "memo/RoomInfo.h"
 #include "platform/HttpClient.h"
 #include "service/ServiceClient.h"
@@ -202,6 +204,48 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(AppError, info.refresh(RoomInfoTab::User, QString()));
         QVERIFY(info.lists.rows(ListenerList::User).isEmpty());
         QCOMPARE(info.usTimeUser, QStringLiteral("2026/12/13 10:00"));
+    }
+
+    // The room of "○": by page, from the row's own list; nothing elsewhere or without a selection.
+    void roomSelection_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("expected"); // id/name, "" = no window
+        QTest::newRow("room list") << int(MainPage::RoomList) << 1 << "2/room2";
+        QTest::newRow("room list, no selection") << int(MainPage::RoomList) << -1 << "";
+        QTest::newRow("room list, row gone") << int(MainPage::RoomList) << 2 << "";
+        QTest::newRow("bookmarks") << int(MainPage::Bookmarks) << 0 << "9/bm";
+        QTest::newRow("reservation: id and display name") << int(MainPage::Reservations) << 0 << "5/disp";
+        QTest::newRow("event viewings offer none") << int(MainPage::EventViews) << 0 << "";
+        QTest::newRow("other page") << int(MainPage::Other) << 0 << "";
+        QTest::newRow("empty room id is sent like any other") << int(MainPage::Bookmarks) << 1 << "/noid";
+    }
+    void roomSelection()
+    {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(QString, expected);
+        auto room = [](const char *id, const char *name) {
+            RoomRow r;
+            r[RoomRow::RoomId] = QString::fromUtf8(id);
+            r[RoomRow::RoomName] = QString::fromUtf8(name);
+            r[RoomRow::Name] = QStringLiteral("broadcaster");
+            return r;
+        };
+        const RoomList rooms = {room("1", "room1"), room("2", "room2")};
+        const RoomList bookmarks = {room("9", "bm"), room("", "noid")};
+        EventViewList views;
+        views.add(EventViewEntry{"2026/12/13 10:00", "7", "ev", "k"});
+        ReservationList sche;
+        ScheduleEntry e;
+        e.Caption = QStringLiteral("2026/12/13 10:00");
+        e.RoomName = QStringLiteral("disp");
+        e.RoomId = QStringLiteral("5");
+        sche.add(e);
+        const PageLists lists{&rooms, &bookmarks, &views, &sche};
+        const std::optional<InfoRoom> got = roomForInfo(MainPage(page), row, lists);
+        QCOMPARE(got ? got->roomId + QLatin1Char('/') + got->roomName : QString(), expected);
     }
 
     // A list loaded at 10:00 stays black until the first tick at or after 10:02:00.
