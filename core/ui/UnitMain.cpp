@@ -12,6 +12,7 @@
 #include "core/Tables.h"
 #include "core/TextTableModel.h"
 #include "core/ui/UnitLogview.h"
+#include "memo/ui/RoomInfoPart.h"
 #include "platform/Clock.h"
 #include "platform/KeepAwake.h"
 #include "platform/Notifier.h"
@@ -85,6 +86,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
     m_rooms = std::make_unique<RoomListsPart>(*this, *ui);
     connectFrameHandlers();
     m_collection = std::make_unique<CollectionPart>(*this, *ui);
+    m_roomInfo = std::make_unique<RoomInfoPart>(*this, *ui);
     if (Notifier *notifier = appPlatform().notifier)
         notifier->setVisible(true);
 
@@ -481,6 +483,11 @@ void TFormMain::ClearCmdList()
 }
 
 // ---- handlers of the parts
+
+void TFormMain::BitBtn3Click()
+{
+    m_roomInfo->BitBtn3Click();
+}
 
 void TFormMain::ButtonSearchClick()
 {

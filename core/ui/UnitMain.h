@@ -21,6 +21,7 @@ class LogFile;
 class QCheckBox;
 class QCloseEvent;
 class QTimer;
+class RoomInfoPart;
 class RoomListsPart;
 class SchedulePart;
 class ServiceClient;
@@ -95,6 +96,9 @@ public:
     void ButtonStartTimeClick();
     void ButtonEventOnliveClick();
 
+    // ---- room information (memo/ui/RoomInfoPart)
+    void BitBtn3Click();
+
     // ---- collection runs (automation/ui/CollectionPart)
     void ButtonGetStarClick();
     void ButtonGetBeensClick();
@@ -168,6 +172,7 @@ private:
     // The parts, in the order they are built; the scheduler's needs the start-up to have run.
     std::unique_ptr<RoomListsPart> m_rooms;
     std::unique_ptr<CollectionPart> m_collection;
+    std::unique_ptr<RoomInfoPart> m_roomInfo;
     std::unique_ptr<SchedulePart> m_schedule;
 };
 

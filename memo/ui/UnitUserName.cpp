@@ -2,7 +2,15 @@
 
 #include "ui_UnitUserName.h"
 
+#include "automation/BrowserStarter.h"
+#include "core/ErrorGuard.h"
+#include "core/ui/UnitMain.h"
+#include "memo/UserProfile.h"
+#include "platform/Platform.h"
+#include "platform/WebAddress.h"
 #include "platform/gui/FormSupport.h"
+
+#include <QUrl>
 
 TFormUserName *FormUserName = nullptr;
 
@@ -14,6 +22,12 @@ TFormUserName::TFormUserName(QWidget *parent) : QDialog(parent), ui(new Ui_TForm
                    Qt::WindowCloseButtonHint);
     setModalResult(ui->Button1, this, ModalResult::Ok);
     setModalResult(ui->Button2, this, ModalResult::Cancel);
+    ui->ListViewSNS->setColumnWidth(0, 100);
+    ui->ListViewSNS->header()->setStretchLastSection(true);
+    ui->ListViewSNS->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(ui->Btn_Prof, &QPushButton::clicked, this, guarded(this, &TFormUserName::Btn_ProfClick));
+    connect(ui->ButtonCopy, &QPushButton::clicked, this, guarded(this, &TFormUserName::ButtonCopyClick));
+    connect(ui->ButtonSNS, &QPushButton::clicked, this, guarded(this, &TFormUserName::ButtonSNSClick));
 }
 
 TFormUserName::~TFormUserName()
@@ -25,4 +39,78 @@ TFormUserName::~TFormUserName()
 int TFormUserName::ShowModal()
 {
     return showModal(this);
+}
+
+void TFormUserName::showProfile(const QString &userId, const QString &name, const UserProfile &profile)
+{
+    ui->LE_Fanlvl->setText(profile.fanLevel);
+    ui->MemoProf->setPlainText(profile.description);
+
+    ui->ListViewSNS->clear();
+    for (const QString &url : profile.snsUrls)
+        ui->ListViewSNS->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("URL"), url}));
+    ui->PC_User->setTabVisible(ui->PC_User->indexOf(ui->TabSheetSNS), !profile.snsUrls.isEmpty());
+
+    ui->LE_RoomName->setText(profile.roomName);
+    ui->LE_Genre->setText(profile.genreName);
+    ui->LE_OnLive->setText(profile.onLive);
+    usRoomId = profile.roomId;
+    ui->MemoRoom->setPlainText(profile.roomDescription);
+    ui->PC_User->setTabVisible(ui->PC_User->indexOf(ui->TabSheetRoom), profile.hasRoom());
+    ui->LabelOnLive->setVisible(profile.roomOnLive());
+
+    ui->PC_User->setCurrentWidget(ui->TabSheetUser);
+    ui->LabeledEdit1->setText(userId);
+    ui->LabeledEdit2->setText(name);
+}
+
+void TFormUserName::showMemo(bool on, const QString &real, const QString &category)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->LabeledEdit3, ui->LabeledEdit3Label, ui->ComboBox1,
+                                                       ui->ButtonCopy, ui->Label1})
+        w->setVisible(on);
+    if (!on)
+        return;
+    ui->LabeledEdit3->setText(real);
+    ui->ComboBox1->setCurrentIndex(ui->ComboBox1->findText(category, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+QString TFormUserName::memoName() const
+{
+    return ui->LabeledEdit3->text();
+}
+
+QString TFormUserName::category() const
+{
+    return ui->ComboBox1->currentIndex() < 0 ? QString() : ui->ComboBox1->currentText();
+}
+
+void TFormUserName::ButtonCopyClick()
+{
+    ui->LabeledEdit3->setText(ui->LabeledEdit2->text());
+}
+
+void TFormUserName::openPage(const QString &address)
+{
+    const auto log = [](const QString &line) { FormMain->OutLogFile(line); };
+    QString why;
+    if (!checkWebAddress(address, &why)) {
+        log(QStringLiteral("ページ起動なし: ") + why);
+        return;
+    }
+    launchBrowserEntry(*appPlatform().launcher, FormMain->lists().CmdList, FormMain->host().profileChrome, address,
+                       log);
+}
+
+void TFormUserName::Btn_ProfClick()
+{
+    openPage(profilePageAddress(FormMain->exe().webRoot, QString::fromLatin1(QUrl::toPercentEncoding(usRoomId))));
+}
+
+void TFormUserName::ButtonSNSClick()
+{
+    const QList<QTreeWidgetItem *> selected = ui->ListViewSNS->selectedItems();
+    if (selected.isEmpty())
+        return;
+    openPage(selected.first()->text(1));
 }

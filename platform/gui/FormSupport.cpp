@@ -43,6 +43,12 @@ QAction *addMenuSeparator(QMenu *menu, const QString &name)
     return action;
 }
 
+QString menuCaption(const QString &raw)
+{
+    QString shown = raw;
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 void attachPopup(QAbstractItemView *view, QMenu *menu)
 {
     view->setContextMenuPolicy(Qt::CustomContextMenu);

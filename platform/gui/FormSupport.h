@@ -32,5 +32,8 @@ int showModal(QDialog *dialog);
 QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption);
 QAction *addMenuSeparator(QMenu *menu, const QString &name);
 
+// A text as a menu caption: "&" shows as itself instead of marking a shortcut.
+QString menuCaption(const QString &raw);
+
 // The menu pops up where the view is right-clicked.
 void attachPopup(QAbstractItemView *view, QMenu *menu);

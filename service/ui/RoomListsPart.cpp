@@ -120,11 +120,6 @@ void watchUserInput(QTabWidget *tabs, UserInputMark *mark)
     tabs->tabBar()->installEventFilter(mark);
 }
 
-QString menuCaption(const QString &raw)
-{
-    QString shown = raw;
-    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 } // namespace
 
 namespace {
