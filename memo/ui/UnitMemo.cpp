@@ -14,6 +14,7 @@
 #include "platform/gui/FormSupport.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
@@ -113,6 +114,7 @@ void TFormMemo::createLists()
         for (int c = 0; c < layout.columnCount; ++c)
             captions << QString::fromUtf8(layout.columns[std::size_t(c)].caption);
         view->setColumnCount(layout.columnCount);
+        view->header()->setMinimumSectionSize(0); // a folded column is 0 wide
         view->setHeaderLabels(captions);
         for (int c = 0; c < layout.columnCount; ++c)
             view->setColumnWidth(c, layout.columns[std::size_t(c)].width);

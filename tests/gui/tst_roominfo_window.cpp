@@ -1,0 +1,376 @@
+// The room information window and the listener dialog under the offscreen platform, against the
+// loopback service stub, with and without a viewer memo.
+
+#include "ProgramFixture.h"
+#include "StubProcess.h"
+
+#include "memo/ui/UnitMemo.h"
+#include "memo/ui/UnitUserName.h"
+#include "platform/real/CurlHttpClient.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+template <class T> T *mainControl(const char *name)
+{
+    return ProgramFixture::control<T>(QString::fromLatin1(name));
+}
+
+template <class T> T *memoControl(const char *name)
+{
+    return FormMemo->findChild<T *>(QString::fromLatin1(name));
+}
+
+void clickTab(QTabWidget *tabs, QWidget *page)
+{
+    const int index = tabs->indexOf(page);
+    QVERIFY(index >= 0);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    QCOMPARE(tabs->currentIndex(), index);
+}
+
+void clickRow(QTreeView *view, int row)
+{
+    view->scrollTo(view->model()->index(row, 0));
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+const char *const kLists[] = {"ListViewUser", "ListViewComment", "ListViewRank", "ListViewFan", "ListViewEvent"};
+// Columns of user id and category in each list (the caption column is 0).
+const int kUserIdColumn[] = {2, 3, 4, 2, 3};
+const int kNameColumn[] = {3, 4, 5, 3, 4};
+const int kModeColumn[] = {4, 5, 6, 4, 5};
+
+QList<QStringList> memoRows(const QString &path)
+{
+    QList<QStringList> out;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT UserId, Name, Real, Mode FROM user ORDER BY rowid", -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < 4; ++c) {
+            const auto *t = sqlite3_column_text(st, c);
+            row << (t ? QString::fromUtf8(reinterpret_cast<const char *>(t)) : QString());
+        }
+        out << row;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+} // namespace
+
+class TestRoomInfoWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    StubProcess m_stub;
+    std::unique_ptr<ProgramFixture> m_program;
+
+    QString memoPath() const { return m_program->path(QStringLiteral(".db3")); }
+
+    void startProgram(bool withMemo)
+    {
+        m_stub.reset();
+        m_program = std::make_unique<ProgramFixture>();
+        writeBytes(m_program->path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
+        if (withMemo) {
+            sqlite3 *db = nullptr;
+            sqlite3_open(memoPath().toUtf8().constData(), &db);
+            sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr, nullptr,
+                         nullptr);
+            sqlite3_close(db);
+        }
+        m_program->start();
+        FormMain->show();
+    }
+
+    // Fills the on-live list and selects the row of a room.
+    void selectOnliveRoom(const QString &roomId)
+    {
+        mainControl<QPushButton>("ButtonOnlive")->click();
+        QTreeView *view = mainControl<QTreeView>("ListView1");
+        QAbstractItemModel *m = view->model();
+        int idColumn = -1;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("room_id"))
+                idColumn = c;
+        }
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->index(r, idColumn).data().toString() == roomId) {
+                clickRow(view, r);
+                return;
+            }
+        }
+        QFAIL("room not listed");
+    }
+
+    // Presses "○"; inside runs while the window is shown, then the window is closed. Returns whether
+    // the window showed.
+    bool pressInfo(const std::function<void()> &inside = {})
+    {
+        bool shown = false;
+        QTimer::singleShot(0, FormMemo, [&] {
+            shown = FormMemo->isVisible();
+            if (shown && inside)
+                inside();
+            if (FormMemo->isVisible())
+                memoControl<QPushButton>("ButtonClose")->click();
+        });
+        mainControl<QPushButton>("BitBtn3")->click();
+        // A window that never showed leaves the timer for the next event loop pass.
+        QCoreApplication::processEvents();
+        return shown;
+    }
+
+    QStringList requestedPaths()
+    {
+        QStringList paths;
+        for (const QJsonValue &v : m_stub.requests())
+            paths << v.toObject().value(QStringLiteral("target")).toString().section(QLatin1Char('?'), 0, 0);
+        return paths;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_stub.start({"--rooms", "30"}, &error), qPrintable(error));
+    }
+
+    void cleanup() { m_program.reset(); }
+
+    // "○" on a room on live with an event: every tab filled; each list tab shows its refresh.
+    void opensWithEveryTabFilled()
+    {
+        startProgram(true);
+        selectOnliveRoom(QStringLiteral("100002"));
+        const bool shown = pressInfo([this] {
+            QCOMPARE(memoControl<QLineEdit>("EditRoomId")->text(), QStringLiteral("100002"));
+            QVERIFY(memoControl<QPlainTextEdit>("Memo1")->toPlainText().endsWith(QStringLiteral("\nONLIVE")));
+            QVERIFY(memoControl<QLabel>("Label1")->isVisible());
+            QCOMPARE(memoControl<QComboBox>("ComboBoxStream")->count(), 2);
+            QCOMPARE(memoControl<QPushButton>("ButtonStream")->text(), QStringLiteral("Copy"));
+            QVERIFY(!memoControl<QLineEdit>("LE_Telop")->text().isEmpty());
+            QVERIFY(!memoControl<QLineEdit>("LE_Event")->text().isEmpty());
+            QVERIFY(memoControl<QCheckBox>("CheckBoxClose")->isChecked());
+            for (const char *list : kLists)
+                QVERIFY2(memoControl<QTreeWidget>(list)->topLevelItemCount() > 0, list);
+            auto *tabs = memoControl<QTabWidget>("PageControl1");
+            QCOMPARE(tabs->currentIndex(), 0);
+            QVERIFY(!memoControl<QPushButton>("Btn_Refresh")->isVisible());
+            clickTab(tabs, memoControl<QWidget>("TabSheetFan"));
+            QVERIFY(memoControl<QPushButton>("Btn_Refresh")->isVisible());
+            QVERIFY(memoControl<QLineEdit>("LE_FanLimit")->isVisible());
+            QCOMPARE(memoControl<QLineEdit>("LE_FanLimit")->text(), QStringLiteral("100"));
+            QCOMPARE(memoControl<QLabel>("LabelDate")->text(), QStringLiteral("2026/12/13 09:00"));
+            // A refresh of the fan tab asks for the limit as typed.
+            m_stub.reset();
+            memoControl<QLineEdit>("LE_FanLimit")->setText(QStringLiteral("2"));
+            memoControl<QPushButton>("Btn_Refresh")->click();
+            QCOMPARE(memoControl<QTreeWidget>("ListViewFan")->topLevelItemCount(), 2);
+            QCOMPARE(m_stub.requests().at(0).toObject().value("target").toString(),
+                     QStringLiteral("/api/active_fan/users?room_id=100002&limit=2"));
+        });
+        QVERIFY(shown);
+        // Every viewer listed is in the memo now, under the name first seen.
+        const QList<QStringList> rows = memoRows(memoPath());
+        QVERIFY(!rows.isEmpty());
+        for (const QStringList &r : rows) {
+            QCOMPARE(r[2], r[1]);
+            QCOMPARE(r[3], QStringLiteral("一般"));
+        }
+    }
+
+    // No window without a selection or on a page without rooms; nothing is asked for.
+    void nothingToOpen_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("select");
+        QTest::newRow("room list, nothing selected") << "TabSheetList" << false;
+        QTest::newRow("event viewings") << "TabSheetEvent" << true;
+        QTest::newRow("work page") << "TabSheetWork" << true;
+    }
+    void nothingToOpen()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, select);
+        startProgram(false);
+        if (select)
+            selectOnliveRoom(QStringLiteral("100002"));
+        else
+            mainControl<QPushButton>("ButtonOnlive")->click();
+        clickTab(mainControl<QTabWidget>("PC_Main"), mainControl<QWidget>(page.toLatin1().constData()));
+        m_stub.reset();
+        mainControl<QPushButton>("BitBtn3")->setEnabled(true);
+        QVERIFY(!pressInfo());
+        QVERIFY(m_stub.requests().isEmpty());
+    }
+
+    // A request that fails ends the loading there with one error box; the window stays closed.
+    void failedLoading()
+    {
+        startProgram(true);
+        selectOnliveRoom(QStringLiteral("100002"));
+        m_stub.reset();
+        QVERIFY(m_stub.setFault(QStringLiteral("/api/live/summary_ranking"), QStringLiteral("503")));
+        QVERIFY(!pressInfo());
+        QCOMPARE(m_program->dialogs.errors.size(), 1);
+        QVERIFY(!requestedPaths().contains(QStringLiteral("/api/live/comment_log")));
+        QCOMPARE(requestedPaths().last(), QStringLiteral("/api/live/summary_ranking"));
+        // The memo file was let go: it can be replaced and the next opening reads the new one.
+        QVERIFY(QFile::remove(memoPath()));
+        m_stub.reset();
+        QVERIFY(!pressInfo());
+        QCOMPARE(m_program->dialogs.errors.size(), 2);
+        QVERIFY(!QFile::exists(memoPath()));
+    }
+
+    // A viewer renamed in the listener dialog shows the new name and colour in every list at once,
+    // and again after reopening.
+    void renameReachesEveryList()
+    {
+        startProgram(true);
+        selectOnliveRoom(QStringLiteral("100002"));
+        QString userId;
+        const bool shown = pressInfo([&] {
+            auto *tabs = memoControl<QTabWidget>("PageControl1");
+            clickTab(tabs, memoControl<QWidget>("TabSheetUser"));
+            auto *users = memoControl<QTreeWidget>("ListViewUser");
+            clickRow(users, 0);
+            userId = users->topLevelItem(0)->text(2);
+            QAction *edit = FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"));
+            QVERIFY(edit->isVisible());
+            QCOMPARE(edit->text(), QStringLiteral("編集"));
+            QCOMPARE(FormMemo->findChild<QAction *>(QStringLiteral("mnU_UserId"))->text(), userId);
+            bool dialogShown = false;
+            QTimer::singleShot(0, FormUserName, [&] {
+                dialogShown = FormUserName->isVisible();
+                QCOMPARE(FormUserName->findChild<QLineEdit *>("LabeledEdit1")->text(), userId);
+                auto *pages = FormUserName->findChild<QTabWidget *>("PC_User");
+                QVERIFY(pages->isTabVisible(pages->indexOf(FormUserName->findChild<QWidget *>("TabSheetSNS"))));
+                QVERIFY(pages->isTabVisible(pages->indexOf(FormUserName->findChild<QWidget *>("TabSheetRoom"))));
+                QVERIFY(!FormUserName->findChild<QLineEdit *>("LE_Fanlvl")->text().isEmpty());
+                QCOMPARE(FormUserName->findChild<QComboBox *>("ComboBox1")->currentText(), QStringLiteral("一般"));
+                FormUserName->findChild<QLineEdit *>("LabeledEdit3")->setText(QStringLiteral("Friend"));
+                FormUserName->findChild<QComboBox *>("ComboBox1")->setCurrentIndex(1);
+                FormUserName->findChild<QPushButton *>("Button1")->click();
+            });
+            edit->trigger();
+            QVERIFY(dialogShown);
+            int seen = 0;
+            for (int l = 0; l < 5; ++l) {
+                auto *view = memoControl<QTreeWidget>(kLists[l]);
+                for (int r = 0; r < view->topLevelItemCount(); ++r) {
+                    QTreeWidgetItem *item = view->topLevelItem(r);
+                    if (item->text(kUserIdColumn[l]) != userId)
+                        continue;
+                    ++seen;
+                    const QString expected = item->text(kNameColumn[l]) == QLatin1String("Friend")
+                                                 ? QStringLiteral("Friend")
+                                                 : QStringLiteral("★Friend");
+                    QCOMPARE(item->text(1), expected);
+                    QCOMPARE(item->text(kModeColumn[l]), QStringLiteral("知り合い"));
+                    QCOMPARE(item->foreground(1).color(), QColor(0, 0, 255));
+                }
+            }
+            QVERIFY(seen >= 3);
+        });
+        QVERIFY(shown);
+        bool found = false;
+        for (const QStringList &r : memoRows(memoPath())) {
+            if (r[0] == userId) {
+                QCOMPARE(r.mid(2), (QStringList{"Friend", "知り合い"}));
+                found = true;
+            }
+        }
+        QVERIFY(found);
+        QVERIFY(pressInfo([&] {
+            auto *users = memoControl<QTreeWidget>("ListViewUser");
+            QCOMPARE(users->topLevelItem(0)->text(2), userId);
+            QCOMPARE(users->topLevelItem(0)->text(1), QStringLiteral("★Friend"));
+        }));
+    }
+
+    // Cancel saves nothing.
+    void cancelSavesNothing()
+    {
+        startProgram(true);
+        selectOnliveRoom(QStringLiteral("100002"));
+        QVERIFY(pressInfo([&] {
+            auto *users = memoControl<QTreeWidget>("ListViewUser");
+            clickTab(memoControl<QTabWidget>("PageControl1"), memoControl<QWidget>("TabSheetUser"));
+            clickRow(users, 0);
+            const QString before = users->topLevelItem(0)->text(1);
+            QTimer::singleShot(0, FormUserName, [] {
+                FormUserName->findChild<QLineEdit *>("LabeledEdit3")->setText(QStringLiteral("Other"));
+                FormUserName->findChild<QPushButton *>("Button2")->click();
+            });
+            FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"))->trigger();
+            QCOMPARE(users->topLevelItem(0)->text(1), before);
+        }));
+        for (const QStringList &r : memoRows(memoPath()))
+            QVERIFY(r[2] != QLatin1String("Other"));
+    }
+
+    // Without a memo: plain names, black rows, the current-name column folded once, "表示" opens the
+    // dialog without its memo fields and nothing is written.
+    void withoutMemo()
+    {
+        startProgram(false);
+        selectOnliveRoom(QStringLiteral("100003"));
+        // A failed on-live check counts as off line.
+        QVERIFY(m_stub.setFault(QStringLiteral("/api/live/polling"), QStringLiteral("503")));
+        QVERIFY(pressInfo([&] {
+            auto *users = memoControl<QTreeWidget>("ListViewUser");
+            QCOMPARE(users->columnWidth(3), 0);
+            QCOMPARE(users->columnWidth(1), 270 + 150);
+            QVERIFY(!FormMemo->findChild<QAction *>(QStringLiteral("mnU_Name"))->isVisible());
+            // Off line: no stream controls, no stream request.
+            QVERIFY(!memoControl<QComboBox>("ComboBoxStream")->isVisible());
+            QVERIFY(memoControl<QPlainTextEdit>("Memo1")->toPlainText().endsWith(QStringLiteral("\nOFFLINE")));
+            QVERIFY(!requestedPaths().contains(QStringLiteral("/api/live/streaming_url")));
+            clickTab(memoControl<QTabWidget>("PageControl1"), memoControl<QWidget>("TabSheetUser"));
+            clickRow(users, 0);
+            QCOMPARE(users->topLevelItem(0)->text(1), users->topLevelItem(0)->text(3));
+            QCOMPARE(users->topLevelItem(0)->text(4), QStringLiteral("一般"));
+            QAction *edit = FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"));
+            QCOMPARE(edit->text(), QStringLiteral("表示"));
+            bool memoFieldsHidden = false;
+            QTimer::singleShot(0, FormUserName, [&] {
+                memoFieldsHidden = !FormUserName->findChild<QLineEdit *>("LabeledEdit3")->isVisible() &&
+                                   !FormUserName->findChild<QComboBox *>("ComboBox1")->isVisible() &&
+                                   !FormUserName->findChild<QPushButton *>("ButtonCopy")->isVisible();
+                FormUserName->findChild<QPushButton *>("Button1")->click();
+            });
+            edit->trigger();
+            QVERIFY(memoFieldsHidden);
+        }));
+        // A second showing leaves the widths alone.
+        QVERIFY(pressInfo([] { QCOMPARE(memoControl<QTreeWidget>("ListViewUser")->columnWidth(1), 270 + 150); }));
+        QVERIFY(!QFile::exists(memoPath()));
+    }
+};
+
+QTEST_MAIN(TestRoomInfoWindow)
+#include "tst_roominfo_window.moc"
