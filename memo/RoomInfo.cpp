@@ -57,8 +57,12 @@ std::optional<InfoRoom> roomForInfo(MainPage page, qsizetype row, const PageList
     return std::nullopt;
 }
 
+RoomInfo::RoomInfo(ServiceSource service, ListenerMemo &memo, const Clock &clock)
+    : m_service(std::move(service)), m_memo(memo), m_clock(clock)
+{}
+
 RoomInfo::RoomInfo(ServiceClient &service, ListenerMemo &memo, const Clock &clock)
-    : m_service(service), m_memo(memo), m_clock(clock)
+    : RoomInfo([&service]() -> ServiceClient & { return service; }, memo, clock)
 {}
 
 QString RoomInfo::nowText() const
@@ -68,31 +72,33 @@ QString RoomInfo::nowText() const
 
 QString RoomInfo::fanAddress(const QString &limit) const
 {
-    return m_service.addresses().activeFanUsers(roomId, limit);
+    ServiceClient &service = m_service();
+    return service.addresses().activeFanUsers(roomId, limit);
 }
 
 void RoomInfo::readList(ListenerList list)
 {
-    const ServiceAddresses &a = m_service.addresses();
-    m_service.breathe();
+    ServiceClient &service = m_service();
+    const ServiceAddresses &a = service.addresses();
+    service.breathe();
     switch (list) {
     case ListenerList::User:
-        readListeners(list, *m_service.GetVloInfo(a.stageUserList(roomId), ServiceRoots::StageUserList), m_memo, lists);
+        readListeners(list, *service.GetVloInfo(a.stageUserList(roomId), ServiceRoots::StageUserList), m_memo, lists);
         break;
     case ListenerList::Comment:
-        readListeners(list, *m_service.GetVloInfo(a.commentLog(roomId), ServiceRoots::CommentLog), m_memo, lists);
+        readListeners(list, *service.GetVloInfo(a.commentLog(roomId), ServiceRoots::CommentLog), m_memo, lists);
         break;
     case ListenerList::Rank:
-        readListeners(list, *m_service.GetVloInfo(a.summaryRanking(roomId), ServiceRoots::Ranking), m_memo, lists);
+        readListeners(list, *service.GetVloInfo(a.summaryRanking(roomId), ServiceRoots::Ranking), m_memo, lists);
         break;
     case ListenerList::Event:
-        readListeners(list, *m_service.GetVloInfo(a.contributionRanking(roomId), ServiceRoots::Ranking), m_memo, lists);
+        readListeners(list, *service.GetVloInfo(a.contributionRanking(roomId), ServiceRoots::Ranking), m_memo, lists);
         break;
     case ListenerList::Fan: {
-        const WorkGridPtr users = m_service.GetVloInfo(fanAddress(fanLimit), ServiceRoots::Users);
+        const WorkGridPtr users = service.GetVloInfo(fanAddress(fanLimit), ServiceRoots::Users);
         readListeners(list, *users, m_memo, lists);
         // The same reply read again as a whole for its count, total and fan name.
-        const FanFooter footer = readFanFooter(*m_service.reroot(*users, ServiceRoots::Whole));
+        const FanFooter footer = readFanFooter(*service.reroot(*users, ServiceRoots::Whole));
         fanLimitLabel = footer.limitLabel;
         fanName = footer.fanName;
         break;
@@ -102,7 +108,8 @@ void RoomInfo::readList(ListenerList list)
 
 void RoomInfo::open(const QString &id, const QString &name, const QString &streamCmd, const EventBrowser &browser)
 {
-    const ServiceAddresses &a = m_service.addresses();
+    ServiceClient &service = m_service();
+    const ServiceAddresses &a = service.addresses();
     roomName = name;
     roomId = id;
     const QString now = nowText();
@@ -116,8 +123,8 @@ void RoomInfo::open(const QString &id, const QString &name, const QString &strea
     cont.clear();
 
     memoLines << kRule << QStringLiteral("profile") << kRule;
-    m_service.breathe();
-    const RoomInfoLines profile = readRoomInfo(*m_service.GetVloInfo(a.roomProfile(roomId), ServiceRoots::Whole));
+    service.breathe();
+    const RoomInfoLines profile = readRoomInfo(*service.GetVloInfo(a.roomProfile(roomId), ServiceRoots::Whole));
     memoLines << profile.lines;
     if (profile.continuousDays)
         cont = *profile.continuousDays;
@@ -126,15 +133,15 @@ void RoomInfo::open(const QString &id, const QString &name, const QString &strea
     slStreamURL.clear();
     streamIndex = -1;
     memoLines << kRule << QStringLiteral("Onlive") << kRule;
-    m_service.breathe();
-    onLive = m_service.CheckOnlive(roomId);
+    service.breathe();
+    onLive = service.CheckOnlive(roomId);
     if (onLive) {
         memoLines << QStringLiteral("ONLIVE");
         usStreamCmd = streamCmd;
         streamButton = streamCmd.isEmpty() ? QStringLiteral("Copy") : QStringLiteral("Exec");
-        m_service.breathe();
+        service.breathe();
         const StreamList streams =
-            GetGridStringStream(*m_service.GetVloInfo(a.streamingUrl(roomId), ServiceRoots::StreamingUrlList));
+            GetGridStringStream(*service.GetVloInfo(a.streamingUrl(roomId), ServiceRoots::StreamingUrlList));
         streamLabels = streams.labels;
         slStreamURL = streams.urls;
         streamIndex = streamLabels.isEmpty() ? -1 : 0;
@@ -145,15 +152,15 @@ void RoomInfo::open(const QString &id, const QString &name, const QString &strea
     readList(ListenerList::User);
     readList(ListenerList::Rank);
     readList(ListenerList::Comment);
-    m_service.breathe();
-    if (auto t = GetGridStringTelop(*m_service.GetVloInfo(a.telop(roomId), ServiceRoots::Whole)))
+    service.breathe();
+    if (auto t = GetGridStringTelop(*service.GetVloInfo(a.telop(roomId), ServiceRoots::Whole)))
         telop = *t;
-    m_service.breathe();
+    service.breathe();
     usChromePath.clear();
     usChromeOpt.clear();
     usEventURL.clear();
     usEventConURL.clear();
-    event = GetGridStringEvent(*m_service.GetVloInfo(a.eventAndSupport(roomId), ServiceRoots::Whole), a.webRoot());
+    event = GetGridStringEvent(*service.GetVloInfo(a.eventAndSupport(roomId), ServiceRoots::Whole), a.webRoot());
     if (!event.eventUrl.isEmpty()) {
         usEventURL = event.eventUrl;
         usEventConURL = event.contributionUrl;

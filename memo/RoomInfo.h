@@ -52,6 +52,9 @@ class RoomInfo
 public:
     using LogSink = std::function<void(const QString &)>;
 
+    // The client is asked for at each request, so it need not exist before the first one.
+    using ServiceSource = std::function<ServiceClient &()>;
+    RoomInfo(ServiceSource service, ListenerMemo &memo, const Clock &clock);
     RoomInfo(ServiceClient &service, ListenerMemo &memo, const Clock &clock);
 
     // ---- shown on the tabs
@@ -117,7 +120,7 @@ private:
     QString nowText() const;
     QString fanAddress(const QString &limit) const;
 
-    ServiceClient &m_service;
+    ServiceSource m_service;
     ListenerMemo &m_memo;
     const Clock &m_clock;
 };

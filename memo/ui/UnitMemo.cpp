@@ -12,6 +12,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
+#include "service/ServiceClient.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -49,8 +50,7 @@ const char *const kEditNames[kListenerListCount] = {"mnUpdUser", "mnUpdComment",
 
 TFormMemo::TFormMemo(QWidget *parent)
     : QDialog(parent), ui(new Ui_TFormMemo), usDBFile(memoPath()), m_memo(usDBFile, memoFileExists(usDBFile)),
-      m_own(*appPlatform().http, FormMain->service().addresses()),
-      m_info(FormMain->service(), m_memo, *appPlatform().clock)
+      m_info([]() -> ServiceClient & { return FormMain->service(); }, m_memo, *appPlatform().clock)
 {
     FormMemo = this;
     bSQLite = m_memo.on();
@@ -216,7 +216,6 @@ void TFormMemo::showInfo()
 
 void TFormMemo::loadRoom(const QString &roomId, const QString &roomName)
 {
-    m_own.setAddresses(FormMain->service().addresses());
     const HostSettings &host = FormMain->host();
     const CmdList &entries = FormMain->lists().CmdList;
     const EventBrowser browser{GetCmdLstStr(entries, host.liveChrome, 1), GetCmdLstStr(entries, host.liveChrome, 2)};
@@ -396,8 +395,10 @@ void TFormMemo::showMemoRow(const std::optional<MemoRow> &row)
 
 void TFormMemo::GetUserInfo(const QString &userId, const QString &name, const QString &)
 {
-    m_own.setAddresses(FormMain->service().addresses());
-    const UserProfile profile = ::GetUserInfo(FormMain->service(), m_own, userId);
+    // A client of the window's own for the description texts: they never touch the work grid.
+    Platform &p = appPlatform();
+    ServiceClient own(*p.http, FormMain->service().addresses(), {}, p.waiter);
+    const UserProfile profile = ::GetUserInfo(FormMain->service(), own, userId);
     FormUserName->showProfile(userId, name, profile);
 }
 

@@ -2,7 +2,6 @@
 
 #include "memo/RoomInfo.h"
 #include "memo/ViewerMemo.h"
-#include "service/ServiceClient.h"
 
 #include <QDialog>
 #include <QString>
@@ -90,8 +89,6 @@ private:
     bool bSQLite = false;
     QString usDBFile;
     ViewerMemo m_memo;
-    // The window's own client: the listener dialog's description texts never touch the work grid.
-    ServiceClient m_own;
     RoomInfo m_info;
     std::array<Menu, kListenerListCount> m_menus;
 };
