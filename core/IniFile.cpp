@@ -319,8 +319,14 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         return line;
     };
     const auto ensureBreak = [&](int index) {
-        if (index >= 0 && m_lines.at(index).eol.isEmpty())
-            m_lines[index].eol = encode(m_encoding, lineBreak, nullptr);
+        if (index < 0 || !m_lines.at(index).eol.isEmpty())
+            return;
+        Line &line = m_lines[index];
+        line.eol = encode(m_encoding, lineBreak, nullptr);
+        // A stray odd byte at the end of a UTF-16 file would shift every unit written after it:
+        // the line is written again from its text, without the byte.
+        if (m_encoding == Encoding::Utf16Le && line.raw.size() % 2 != 0)
+            line.changed = true;
     };
 
     const int s = findSection(section);

@@ -270,6 +270,42 @@ private Q_SLOTS:
         QCOMPARE(IniFile(path).readString("Event", "Keyword"), heart);
     }
 
+    void strayOddByteInUtf16File_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after"); // once the writes are saved
+
+        const QByteArray stray("A", 1);
+        const QByteArray added = utf16le("[BK]\r\nChk0=1\r\n[Form]\r\nTop=3\r\n");
+        QTest::newRow("nothing but the stray byte") << kBom + stray << kBom + utf16le("\r\n") + added;
+        QTest::newRow("after the last line break") << kBom + utf16le("[Form]\r\nTop=1\r\n") + stray
+                                                   << kBom + utf16le("[Form]\r\nTop=3\r\n\r\n[BK]\r\nChk0=1\r\n");
+        QTest::newRow("on a last line without a break")
+            << kBom + utf16le("[Form]\r\nTop=1\r\n[X]") + stray
+            << kBom + utf16le("[Form]\r\nTop=3\r\n[X]\r\n[BK]\r\nChk0=1\r\n");
+    }
+
+    void strayOddByteInUtf16File()
+    {
+        // Every key written reads back, and a second run changes nothing.
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.ini");
+        writeBytes(path, before);
+        for (int run = 0; run < 2; ++run) {
+            IniFile ini(path);
+            QCOMPARE(ini.encoding(), IniFile::Encoding::Utf16Le);
+            ini.writeBool("BK", "Chk0", true);
+            ini.writeInteger("Form", "Top", 3);
+            ini.save();
+            const IniFile again(path);
+            QCOMPARE(again.readBool("BK", "Chk0", false), true);
+            QCOMPARE(again.readInteger("Form", "Top", 0), 3);
+            QCOMPARE(readBytes(path), after);
+        }
+    }
+
     void fileFoundAndWrittenUnderAnyCase()
     {
         QTemporaryDir dir;
