@@ -11,17 +11,19 @@ struct HttpResponse
     QByteArray contentType; // as sent, may be empty
 };
 
-// Limits of one request. The read limit is an inactivity limit: a reply that keeps arriving is never
-// cut off, one that stalls for longer than the limit is.
+// Limits of one request. The read limit is an inactivity limit: a reply that stalls for longer than
+// it is cut off. The total limit caps the whole request, so a reply that trickles in a byte at a
+// time cannot hold the one thread for ever.
 struct HttpLimits
 {
     int connectTimeoutMs = 30000;
     int readTimeoutMs = 30000;
     qint64 maxBodyBytes = 32LL * 1024 * 1024;
+    int totalTimeoutMs = 120000;
 };
 
 // Blocking HTTP GET. Every request starts clean: no cookie, connection or setting survives from an
-// earlier one. Transport failures (no connection, time-out, a body that does not inflate, a body
+// earlier one. Transport failures (no connection, a time-out, a body that does not inflate, a body
 // over the size limit) raise AppError; every status is returned to the caller.
 class HttpClient
 {

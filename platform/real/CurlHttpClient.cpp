@@ -87,9 +87,10 @@ HttpResponse CurlHttpClient::get(const QString &address)
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(m_limits.connectTimeoutMs));
-    // Inactivity, not a cap on the whole transfer: fewer than one byte a second for the limit.
+    // Inactivity: fewer than one byte a second for the read limit.
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, inactivitySeconds);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(m_limits.totalTimeoutMs));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);

@@ -115,6 +115,23 @@ private Q_SLOTS:
         QCOMPARE(g->rowCount(), 21);
     }
 
+    void totalLimitEndsATricklingReply()
+    {
+        // Never silent for the read limit, yet longer than the total limit: cut off and reported
+        // like any failure. Without the cap the reply would arrive whole (see inactivityLimit).
+        m_http.setLimits(HttpLimits{30000, 30000, 32LL * 1024 * 1024, 1000});
+        QVERIFY(m_stub.setFault(QStringLiteral("/api/live/comment_log"), QStringLiteral("trickle:4000")));
+        const QString address = client().addresses().commentLog(kOnLiveRoom);
+        try {
+            client().GetVloInfo(address, ServiceRoots::CommentLog);
+            QFAIL("no error");
+        } catch (const AppError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("timed out"), Qt::CaseInsensitive), qPrintable(e.message()));
+        }
+        QVERIFY(!client().GetVloInfoEx(address, ServiceRoots::CommentLog));
+        QCOMPARE(m_log.size(), 1);
+    }
+
     // GetVloInfoEx never raises, whatever the transport throws.
     void exVariantSwallowsAnyFailure()
     {
@@ -252,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(m_stub.requests().size(), 1);
         QCOMPARE(rows.size(), kRooms);
         QVERIFY(withoutPremium > 0 && withoutPremium < kRooms);
-        sortRooms(rows, CompareLists);
+        sortRooms(rows, ListSortKey, CompareLists);
         for (int i = 1; i < rows.size(); ++i)
             QVERIFY(CompareLists(rows[i - 1], rows[i]) <= 0);
         QVERIFY(!rows[0][RoomRow::RoomId].isEmpty() && !rows[0][RoomRow::UrlKey].isEmpty());
