@@ -2,8 +2,10 @@
 
 #include "core/AppError.h"
 #include "service/JsonDocument.h"
+#include "service/JsonNumbers.h"
+#include "service/KeyCompare.h"
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,41 +24,19 @@ QString where(int status, const QString &address)
     return text;
 }
 
-// Key equality without a library call: keys are short and compared once per member.
-inline bool sameKey(const std::string &a, std::string_view b)
-{
-    const size_t n = a.size();
-    if (n != b.size())
-        return false;
-    const char *x = a.data();
-    const char *y = b.data();
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t u, v;
-        std::memcpy(&u, x + i, 8);
-        std::memcpy(&v, y + i, 8);
-        if (u != v)
-            return false;
-    }
-    for (; i < n; ++i) {
-        if (x[i] != y[i])
-            return false;
-    }
-    return true;
-}
-
-// Collects the records of a grid. Columns are made in the order members are first met; the next
-// record usually repeats the previous one's order, so that order is tried before the name table.
+// Collects the records of a grid, each as the members it has. Columns are made in the order
+// members are first met; the next record usually repeats the previous one's order, so that order is
+// tried before the name table.
 class GridBuilder
 {
 public:
+    using Cell = WorkGrid::Data::Cell;
+
     explicit GridBuilder(bool nested) : m_nested(nested) {}
 
     void addRecord(element value)
     {
-        m_rowBase = m_cells.size();
-        m_cells.resize(m_rowBase + m_stride);
-        m_present.resize(m_rowBase + m_stride, 0);
+        const size_t begin = m_data->cells.size();
         m_position = 0;
         if (value.type() == element_type::OBJECT) {
             const simdjson::dom::object object = value.get_object().value_unsafe();
@@ -65,31 +45,32 @@ public:
             put(kScalarColumn, value);
         }
         m_layout.resize(m_position);
-        ++m_records;
-        // The first record shows how wide the rest will likely be: cut to its width, so that the
-        // finished grid needs no copy, and make room for all.
-        if (m_records == 1 && m_expected > 1) {
-            restride(int(m_names.size()), 1);
-            m_cells.reserve(m_expected * size_t(m_stride));
-            m_present.reserve(m_expected * size_t(m_stride));
-        }
+        inColumnOrder(begin);
+        m_data->rowStart.push_back(m_data->cells.size());
+        ++m_data->records;
+        // The first record shows how wide the rest will likely be; a wide first record among
+        // narrow ones must not reserve more than the reply could hold.
+        if (m_data->records == 1 && m_expected > 1)
+            m_data->cells.reserve(std::min(m_expected * m_data->cells.size(), m_mostCells));
     }
 
-    // The number of records to come, when known.
-    void expect(size_t records) { m_expected = records; }
+    // The number of records to come, when known, and the size of the reply's text: no value is
+    // shorter than one byte.
+    void expect(size_t records, size_t textBytes)
+    {
+        m_expected = records;
+        m_mostCells = textBytes;
+        m_data->rowStart.reserve(records + 1);
+    }
 
     std::unique_ptr<WorkGrid::Data> finish()
     {
-        auto data = std::make_unique<WorkGrid::Data>();
-        data->columns = int(m_names.size());
-        data->records = m_records;
-        data->names.reserve(data->columns);
+        m_data->columns = int(m_names.size());
+        m_data->names.reserve(m_data->columns);
         for (const std::string &n : m_names)
-            data->names.append(QString::fromUtf8(n.data(), qsizetype(n.size())));
-        restride(data->columns, size_t(m_records));
-        data->cells = std::move(m_cells);
-        data->present = std::move(m_present);
-        return data;
+            m_data->names.append(QString::fromUtf8(n.data(), qsizetype(n.size())));
+        m_data->cells.shrink_to_fit();
+        return std::move(m_data);
     }
 
 private:
@@ -137,8 +118,6 @@ private:
                 col = int(m_names.size());
                 m_names.push_back(key);
                 m_columns.emplace(std::move(key), col);
-                if (col >= m_stride)
-                    restride(std::max(col + 1, m_stride * 2), size_t(m_records) + 1);
             } else {
                 col = it->second;
             }
@@ -148,41 +127,38 @@ private:
         else
             m_layout.push_back(col);
         ++m_position;
-        m_cells[m_rowBase + size_t(col)] = value; // a repeated member: the later one wins
-        m_present[m_rowBase + size_t(col)] = 1;
+        m_data->cells.push_back(Cell{col, value});
     }
 
-    // Lays the first rows out again with another number of cells per row.
-    void restride(int stride, size_t rows)
+    // Puts the record's cells (from begin on) in column order, one per column: of a repeated
+    // member the later one wins. Most records come in column order already.
+    void inColumnOrder(size_t begin)
     {
-        if (stride == m_stride)
+        std::vector<Cell> &cells = m_data->cells;
+        const auto first = cells.begin() + qsizetype(begin);
+        const auto ascending = [](const Cell &a, const Cell &b) { return a.col < b.col; };
+        if (std::adjacent_find(first, cells.end(), [](const Cell &a, const Cell &b) { return a.col >= b.col; }) ==
+            cells.end())
             return;
-        std::vector<element> cells(rows * size_t(stride));
-        std::vector<unsigned char> present(rows * size_t(stride), 0);
-        const int keep = std::min(stride, m_stride);
-        for (size_t r = 0; r < rows && m_stride > 0; ++r) {
-            for (int c = 0; c < keep; ++c) {
-                cells[r * size_t(stride) + size_t(c)] = m_cells[r * size_t(m_stride) + size_t(c)];
-                present[r * size_t(stride) + size_t(c)] = m_present[r * size_t(m_stride) + size_t(c)];
-            }
+        std::stable_sort(first, cells.end(), ascending);
+        auto out = first;
+        for (auto in = first; in != cells.end(); ++in) {
+            if (out != first && (out - 1)->col == in->col)
+                *(out - 1) = *in;
+            else
+                *out++ = *in;
         }
-        m_cells.swap(cells);
-        m_present.swap(present);
-        m_stride = stride;
-        m_rowBase = size_t(m_records) * size_t(stride);
+        cells.erase(out, cells.end());
     }
 
     bool m_nested;
+    std::unique_ptr<WorkGrid::Data> m_data = std::make_unique<WorkGrid::Data>();
     std::vector<std::string> m_names;
     std::unordered_map<std::string, int> m_columns;
-    std::vector<element> m_cells; // rows x m_stride
-    std::vector<unsigned char> m_present;
-    int m_stride = 0;
-    size_t m_rowBase = 0;
-    int m_records = 0;
     std::vector<int> m_layout; // column of each member position in the previous record
     size_t m_position = 0;
     size_t m_expected = 0;
+    size_t m_mostCells = 0;
 };
 
 // Follows "name", "name[2]", "a.b[1].c"; false when a step does not exist.
@@ -285,6 +261,19 @@ std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QSt
     thread_local simdjson::dom::parser parser;
     auto result = parser.parse_into_document(*doc.document, reinterpret_cast<const uint8_t *>(doc.bytes.constData()),
                                              size_t(size), false);
+    const simdjson::error_code error = result.error();
+    if (error == simdjson::NUMBER_ERROR) {
+        // Maybe a number beyond what the parser holds: read again with such numbers as their text.
+        QByteArray quoted = doc.bytes;
+        if (quoteOutOfRangeNumbers(quoted)) {
+            quoted.reserve(quoted.size() + padding);
+            doc.bytes = std::move(quoted);
+            result = parser.parse_into_document(*doc.document, reinterpret_cast<const uint8_t *>(doc.bytes.constData()),
+                                                size_t(doc.bytes.size()), false);
+            if (result.error())
+                result = error;
+        }
+    }
     if (result.error()) {
         throw AppError(QStringLiteral("Response content is not valid JSON: %1 (%2)")
                            .arg(QString::fromUtf8(simdjson::error_message(result.error())), where(status, address)));
@@ -303,7 +292,7 @@ WorkGridPtr Reply::grid(const QString &root, bool nested) const
     GridBuilder builder(nested);
     if (part.type() == element_type::ARRAY) {
         const simdjson::dom::array items = part.get_array().value_unsafe();
-        builder.expect(items.size());
+        builder.expect(items.size(), size_t(m_doc->bytes.size()));
         for (element item : items)
             builder.addRecord(item);
     } else {

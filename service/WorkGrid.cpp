@@ -1,10 +1,10 @@
 #include "service/WorkGrid.h"
 
 #include "service/JsonDocument.h"
+#include "service/RecordTextBlock.h"
 #include "service/Reply.h"
 
 #include <charconv>
-#include <cstring>
 #include <string_view>
 
 using simdjson::dom::element_type;
@@ -75,83 +75,9 @@ QString WorkGrid::cell(int col, int row) const
         return QString();
     if (row == 0)
         return m_data->names.at(col);
-    const size_t at = size_t(row - 1) * size_t(m_data->columns) + size_t(col);
-    if (!m_data->present[at])
-        return QString();
-    return jsonCellText(m_data->cells[at]);
+    const Data::Cell *c = m_data->find(row - 1, col);
+    return c ? jsonCellText(c->value) : QString();
 }
-
-namespace {
-constexpr qsizetype kDecimalRoom = 20; // longest decimal text of a 64-bit integer
-
-// UTF-8 to UTF-16 at out, for well-formed text only; the number of units written, or -1 for
-// anything QString::fromUtf8 might read another way (malformed, a surrogate, a noncharacter, a
-// leading byte order mark), which is then left to it.
-qsizetype utf8ToUnits(std::string_view text, char16_t *out)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
-    const size_t n = text.size();
-    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
-        return -1;
-    char16_t *o = out;
-    size_t i = 0;
-    while (i < n) {
-        // Runs of ASCII eight bytes at a time: most of a reply (keys, addresses, numbers).
-        while (i + 8 <= n) {
-            uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if (word & 0x8080808080808080ULL)
-                break;
-            for (int k = 0; k < 8; ++k)
-                o[k] = char16_t(p[i + k]);
-            o += 8;
-            i += 8;
-        }
-        if (i >= n)
-            break;
-        const unsigned c = p[i];
-        if (c < 0x80) {
-            *o++ = char16_t(c);
-            ++i;
-            continue;
-        }
-        unsigned cp;
-        size_t length;
-        if (c >= 0xC2 && c < 0xE0) {
-            cp = c & 0x1F;
-            length = 2;
-        } else if (c >= 0xE0 && c < 0xF0) {
-            cp = c & 0x0F;
-            length = 3;
-        } else if (c >= 0xF0 && c < 0xF5) {
-            cp = c & 0x07;
-            length = 4;
-        } else {
-            return -1;
-        }
-        if (i + length > n)
-            return -1;
-        for (size_t k = 1; k < length; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return -1;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        static constexpr unsigned kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kLeast[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || (cp >= 0xFDD0 && cp <= 0xFDEF) ||
-            (cp & 0xFFFE) == 0xFFFE)
-            return -1;
-        if (cp >= 0x10000) {
-            *o++ = char16_t(0xD800 + ((cp - 0x10000) >> 10));
-            *o++ = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
-        } else {
-            *o++ = char16_t(cp);
-        }
-        i += length;
-    }
-    return o - out;
-}
-
-} // namespace
 
 void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QString *> &targets,
                            qsizetype stride) const
@@ -178,9 +104,7 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
         // Where its text went. Another entry of the same field may have written over it since, but
         // then that entry writes this record's field again too.
         const QString *made = nullptr;
-        // This record's new text in the block.
-        char16_t *part = nullptr;
-        qsizetype units = 0;
+        RecordTextBlock::Part part; // this record's new text
     };
     std::vector<Column> read(columns.size());
     for (size_t i = 0; i < read.size(); ++i)
@@ -191,10 +115,10 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
             c.plan = Plan::Empty;
             if (c.col < 0)
                 continue;
-            const size_t at = size_t(r) * size_t(m_data->columns) + size_t(c.col);
-            if (!m_data->present[at])
+            const Data::Cell *cell = m_data->find(r, c.col);
+            if (!cell)
                 continue;
-            c.value = m_data->cells[at];
+            c.value = cell->value;
             switch (c.value.type()) {
             case element_type::STRING: {
                 c.string = c.value.get_string().value_unsafe();
@@ -214,7 +138,7 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
                     c.plan = Plan::Same;
                 } else {
                     c.plan = Plan::Number;
-                    room += kDecimalRoom + 1;
+                    room += RecordTextBlock::kDecimalRoom + 1;
                 }
                 break;
             default:
@@ -222,41 +146,16 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
                 break;
             }
         }
-        // The record's new texts, one after another in one block, each with its terminator.
-        QTypedArrayData<char16_t> *block = nullptr;
-        int parts = 0;
-        if (room > 0) {
-            auto [header, free] = QTypedArrayData<char16_t>::allocate(room);
-            if (!header)
-                qBadAlloc();
-            block = header;
-            for (Column &c : read) {
-                if (c.plan == Plan::Text) {
-                    c.units = utf8ToUnits(c.string, free);
-                    if (c.units < 0) {
-                        c.plan = Plan::Other; // left to QString::fromUtf8
-                        continue;
-                    }
-                } else if (c.plan == Plan::Number) {
-                    char digits[kDecimalRoom + 4];
-                    const auto end = std::to_chars(digits, digits + sizeof digits, c.integer).ptr;
-                    c.units = qsizetype(end - digits);
-                    for (qsizetype k = 0; k < c.units; ++k)
-                        free[k] = char16_t(digits[k]);
-                } else {
-                    continue;
-                }
-                free[c.units] = u'\0';
-                c.part = free;
-                free += c.units + 1;
-                ++parts;
+        RecordTextBlock block(room);
+        for (Column &c : read) {
+            if (c.plan == Plan::Text) {
+                if (!block.addUtf8(c.string, c.part))
+                    c.plan = Plan::Other; // left to QString::fromUtf8
+            } else if (c.plan == Plan::Number) {
+                block.addDecimal(c.integer, c.part);
             }
-            // Every part holds one reference; set at once, as nothing else sees the block yet.
-            if (parts == 0)
-                QTypedArrayData<char16_t>::deallocate(block);
-            else
-                block->ref_.storeRelaxed(parts);
         }
+        block.seal();
         // In map order, so that of two entries writing one field the later one wins.
         for (size_t i = 0; i < read.size(); ++i) {
             Column &c = read[i];
@@ -273,7 +172,7 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
                 break;
             case Plan::Text:
             case Plan::Number:
-                target = QString(QString::DataPointer(block, c.part, c.units));
+                target = block.take(c.part);
                 if (c.plan == Plan::Text) {
                     c.kind = element_type::STRING;
                     c.text = c.string;

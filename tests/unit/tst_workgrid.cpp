@@ -61,6 +61,20 @@ private Q_SLOTS:
             << "" << true
             << Rows{{"t", "f", "n", "i", "neg", "big", "d", "s", "arr"},
                     {"True", "False", "", "1700000000", "-3", "18446744073709551615", "1.5", "あ", "[1,2]"}};
+        QTest::newRow("numbers beyond 64 bits and double keep their text")
+            << QByteArray(R"([{"big":18446744073709551616,"neg":-9223372036854775809,"huge":1e999,)"
+                          R"("wide":123456789012345678901234567890.5e400,"s":"1e999","tiny":1e-999},)"
+                          R"({"big":-0,"neg":-9223372036854775808,"huge":2.5E+3,"wide":0.1,"s":"x","tiny":0}])")
+            << "" << true
+            << Rows{{"big", "neg", "huge", "wide", "s", "tiny"},
+                    {"18446744073709551616", "-9223372036854775809", "1e999", "123456789012345678901234567890.5e400",
+                     "1e999", "0"},
+                    {"0", "-9223372036854775808", "2500", "0.1", "x", "0"}};
+        QTest::newRow("a big number as the whole reply")
+            << QByteArray("99999999999999999999999") << "" << true << Rows{{"Value"}, {"99999999999999999999999"}};
+        QTest::newRow("repeated member out of order: the later one wins")
+            << QByteArray(R"([{"a":1,"b":2},{"b":3,"a":4,"b":5},{"b":6}])") << "" << true
+            << Rows{{"a", "b"}, {"1", "2"}, {"4", "5"}, {"", "6"}};
         QTest::newRow("empty array gives no record") << QByteArray(R"({"result":[]})") << "result" << true << Rows{{}};
         QTest::newRow("indexed root") << QByteArray(R"({"onlives":[{"genre_id":101,"lives":[{"id":1}]},)"
                                                     R"({"genre_id":102,"lives":[{"id":2},{"id":3}]}]})")
@@ -95,6 +109,10 @@ private Q_SLOTS:
                                    << "not valid JSON";
         QTest::newRow("too deep") << QByteArray(5000, '[') + QByteArray(5000, ']') << ""
                                   << "not valid JSON";
+        QTest::newRow("bad number beside a big one") << QByteArray(R"([1e999, 01])") << ""
+                                                     << "not valid JSON";
+        QTest::newRow("big number in a broken reply") << QByteArray(R"({"a":1e999,)") << ""
+                                                      << "not valid JSON";
         QTest::newRow("missing root") << QByteArray(R"({"errors":[]})") << "result"
                                       << "\"result\" not found";
         QTest::newRow("index past the end") << QByteArray(R"({"onlives":[{"lives":[]}]})") << "onlives[1].lives"
@@ -140,6 +158,62 @@ private Q_SLOTS:
         const WorkGrid before;
         QCOMPARE(before.rowCount(), 1);
         QCOMPARE(before.columnCount(), 0);
+    }
+
+    void recordsWithTheirOwnMembersCostWhatTheyHold()
+    {
+        // Stored as records x every column this took minutes and gigabytes (the program's time
+        // limit catches it).
+        constexpr int kRecords = 20000;
+        QByteArray json = "[";
+        for (int i = 0; i < kRecords; ++i)
+            json += (i ? ",{\"k" : "{\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i) + "}";
+        json += "]";
+        const WorkGridPtr g = Reply::parse(json)->grid(QString(), true);
+        QCOMPARE(g->columnCount(), kRecords);
+        QCOMPARE(g->rowCount(), kRecords + 1);
+        QCOMPARE(g->cell(kRecords - 1, 0), QStringLiteral("k%1").arg(kRecords - 1));
+        QCOMPARE(g->cell(kRecords - 1, kRecords), QString::number(kRecords - 1));
+        QCOMPARE(g->cell(kRecords - 1, kRecords - 1), QString());
+        QCOMPARE(g->cell(0, 2), QString());
+        std::vector<QString> last(kRecords);
+        g->readColumns({kRecords - 1}, {last.data()}, 1);
+        QCOMPARE(last.back(), QString::number(kRecords - 1));
+        QCOMPARE(last.front(), QString());
+    }
+
+    void textBlocksMatchQString_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("dense records") << QByteArray(R"([{"a":"x","n":1,"s":"あ😀"},{"a":"x","n":2,"s":"y"}])");
+        QTest::newRow("sparse records") << QByteArray(R"([{"a":"x"},{"n":-5,"b":true},{"s":"","a":"x","n":-5}])");
+        QTest::newRow("text fromUtf8 reads its own way")
+            << QByteArray("[{\"a\":\"\xEF\xBB\xBFmark\",\"b\":\"\\uFFFF\",\"c\":\"\\uFFFE\"},"
+                          "{\"a\":\"\\uFDD0\",\"b\":\"ok\",\"c\":null}]");
+        QTest::newRow("nested and scalar values")
+            << QByteArray(R"([{"e":{"id":7,"name":"n"},"v":1.5},{"e":{"name":"n"},"v":[1]},5])");
+    }
+
+    void textBlocksMatchQString()
+    {
+        // What the readers take in bulk is what the WORK grid shows cell by cell.
+        QFETCH(QByteArray, json);
+        const WorkGridPtr g = Reply::parse(json)->grid(QString(), true);
+        const int records = g->rowCount() - 1;
+        std::vector<int> columns;
+        std::vector<std::vector<QString>> texts(size_t(g->columnCount() + 1), std::vector<QString>(size_t(records)));
+        std::vector<QString *> targets;
+        for (int c = -1; c < g->columnCount(); ++c) {
+            columns.push_back(c == -1 ? g->columnCount() : c); // a column past the end reads empty
+            targets.push_back(texts[size_t(c + 1)].data());
+        }
+        g->readColumns(columns, targets, 1);
+        for (int c = 0; c < g->columnCount(); ++c) {
+            for (int r = 1; r <= records; ++r)
+                QCOMPARE(texts[size_t(c + 1)][size_t(r - 1)], g->cell(c, r));
+        }
+        for (const QString &t : texts[0])
+            QVERIFY(t.isEmpty());
     }
 
     void modelShowsNamesAndRecords()
