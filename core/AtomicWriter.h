@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
 class QIODevice;
 
 // Writes a whole file through a temporary file and a rename, so a failure part-way leaves the old
@@ -20,7 +21,11 @@ public:
 protected:
     // Puts the bytes into the temporary file; returns false on a short or failed write.
     virtual bool put(QIODevice &device, const QByteArray &bytes) const;
+    // Free bytes on the file system of the folder, -1 when unknown.
+    virtual qint64 bytesAvailable(const QString &folder) const;
 
 private:
     void writeInPlace(const QString &target, const QByteArray &bytes) const;
+    // Why a write of size bytes failed: a full disk said as such, else the device's own reason.
+    QString writeError(const QFileDevice &file, const QString &target, qint64 size) const;
 };

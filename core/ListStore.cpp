@@ -1,9 +1,12 @@
 #include "core/ListStore.h"
 
+#include "core/FileCase.h"
 #include "core/FileNaming.h"
 #include "core/ListFile.h"
 #include "core/ListFormats.h"
 #include "core/Tables.h"
+
+#include <QFileInfo>
 
 #include <functional>
 
@@ -76,6 +79,17 @@ QList<ListLoadFailure> ListStore::load(ListSet &lists)
             entry.read(result.lines, lists);
     }
     return m_unreadable.failures().mid(known);
+}
+
+qint64 ListStore::bytesToLoad() const
+{
+    qint64 total = 0;
+    for (const FileSpec &entry : files()) {
+        const QFileInfo file(existingCase(readPath(entry)));
+        if (file.isFile())
+            total += file.size();
+    }
+    return total;
 }
 
 void ListStore::save(const ListSet &lists) const

@@ -44,6 +44,8 @@ public:
     // that cannot be read is returned here, and the next saves leave that path alone so its content
     // is not replaced by an empty list (a per-user or per-host name beside it is still written).
     QList<ListLoadFailure> load(ListSet &lists);
+    // The size of the files load() would read, so a long start can be shown as such beforehand.
+    qint64 bytesToLoad() const;
 
     // Writes every file (but those that could not be read). Throws AppError naming the first file
     // that cannot be written; the files after it are not written.

@@ -28,11 +28,12 @@ void copyFixtures(const QString &from, const QString &to)
         QVERIFY(QFile::copy(from + "/" + name, to + "/" + name));
 }
 
-// Writes part of the file and then fails, once the path ends with the given suffix.
+// Writes part of the file and then fails, once the path ends with the given suffix; sees the
+// given free space on the disk (-1: as the system says).
 class FailingWriter : public AtomicWriter
 {
 public:
-    explicit FailingWriter(QString suffix) : m_suffix(std::move(suffix)) {}
+    explicit FailingWriter(QString suffix, qint64 freeBytes = -1) : m_suffix(std::move(suffix)), m_free(freeBytes) {}
 
 protected:
     bool put(QIODevice &device, const QByteArray &bytes) const override
@@ -44,8 +45,14 @@ protected:
         return false;
     }
 
+    qint64 bytesAvailable(const QString &folder) const override
+    {
+        return m_free >= 0 ? m_free : AtomicWriter::bytesAvailable(folder);
+    }
+
 private:
     QString m_suffix;
+    qint64 m_free;
 };
 
 ScheduleEntry entry(const QString &caption, const QString &action)
@@ -129,6 +136,19 @@ private Q_SLOTS:
         all.removeDuplicates();
         all.sort();
         QCOMPARE(fileNames(dir.path()), all);
+    }
+
+    void bytesToLoadCountsTheFilesLoadReads()
+    {
+        QTemporaryDir dir;
+        FileNaming naming(dir.filePath("lw"), "taro", "PC1");
+        const ListStore store(naming);
+        QCOMPARE(store.bytesToLoad(), 0);
+        writeBytes(dir.filePath("lw_taro.LST"), QByteArray(1000, 'a')); // any case of the name
+        writeBytes(dir.filePath("lw_taro_PC1.CmdLst"), QByteArray(24, 'b'));
+        writeBytes(dir.filePath("lw_taro.other"), QByteArray(5000, 'c'));
+        QVERIFY(QDir(dir.path()).mkdir("lw_taro.Find"));
+        QCOMPARE(store.bytesToLoad(), 1024);
     }
 
     void fileWithoutMarkReadsTheSame()
@@ -282,18 +302,21 @@ private Q_SLOTS:
     void writeFailureEndsTheSave_data()
     {
         QTest::addColumn<bool>("simulated"); // else a folder takes the file's place after loading
-        QTest::newRow("failure part-way") << true;
-        QTest::newRow("folder in the way") << false;
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("failure part-way") << true << false;
+        QTest::newRow("short write on a full disk") << true << true;
+        QTest::newRow("folder in the way") << false << false;
     }
 
     void writeFailureEndsTheSave()
     {
         QFETCH(bool, simulated);
+        QFETCH(bool, diskFull);
         QTemporaryDir dir;
         const QByteArray oldEvent = kMark + utf16le("2026/12/19 19:00\t4\tR4\tk4\r\n");
         writeBytes(dir.filePath("lw_taro.Event"), oldEvent);
         FileNaming naming(dir.filePath("lw"), "taro", "PC1");
-        FailingWriter failing(".Event");
+        FailingWriter failing(".Event", diskFull ? 0 : -1);
         ListStore store(naming, simulated ? &failing : nullptr);
         ListSet lists;
         QVERIFY(store.load(lists).isEmpty());
@@ -309,6 +332,7 @@ private Q_SLOTS:
         } catch (const AppError &e) {
             QVERIFY2(e.message().contains(QDir::toNativeSeparators(dir.filePath("lw_taro.Event"))),
                      qPrintable(e.message()));
+            QCOMPARE(e.message().contains(QStringLiteral("ディスクの空き容量が足りません")), diskFull);
         }
         if (simulated)
             QCOMPARE(readBytes(dir.filePath("lw_taro.Event")), oldEvent);
