@@ -18,7 +18,8 @@ LogFile::LogFile(QString path, const Clock &clock, FailureSink onFailure)
 QString LogFile::formatLine(const QDateTime &localTime, const QString &message)
 {
     QString text = message;
-    text.replace(QLatin1Char('\n'), QChar(0xFF0F));
+    // A line break of either kind would start a line of its own in the viewer, one a name could forge.
+    text.replace(QLatin1Char('\n'), QChar(0xFF0F)).replace(QLatin1Char('\r'), QChar(0xFF0F));
     return QLatin1Char('[') + secondText(localTime) + QLatin1Char(']') + text;
 }
 

@@ -33,7 +33,7 @@ public:
     // AppError naming the file.
     void rewrite(const QStringList &lines) const;
 
-    // One log line without its LF: LFs inside the message become "／", CRs stay.
+    // One log line without its LF: each LF and CR inside the message becomes "／".
     static QString formatLine(const QDateTime &localTime, const QString &message);
 
 private:

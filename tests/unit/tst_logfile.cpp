@@ -28,9 +28,13 @@ private Q_SLOTS:
                                          << utf16le("[2026/01/02 03:04:05]プログラム開始\n");
         QTest::newRow("LF becomes a full-width slash")
             << QByteArray() << "open\nroom" << utf16le("[2026/01/02 03:04:05]open\uFF0Froom\n");
-        QTest::newRow("CR stays") << QByteArray() << "a\rb" << utf16le("[2026/01/02 03:04:05]a\rb\n");
-        QTest::newRow("CR LF: CR stays, LF replaced") << QByteArray() << "a\r\nb\n"
-                                                      << utf16le("[2026/01/02 03:04:05]a\r\uFF0Fb\uFF0F\n");
+        QTest::newRow("CR becomes a full-width slash")
+            << QByteArray() << "a\rb" << utf16le("[2026/01/02 03:04:05]a\uFF0Fb\n");
+        QTest::newRow("CR LF: each break a slash")
+            << QByteArray() << "a\r\nb\n\r" << utf16le("[2026/01/02 03:04:05]a\uFF0F\uFF0Fb\uFF0F\uFF0F\n");
+        QTest::newRow("a name cannot forge a line")
+            << QByteArray() << "room\r[2026/01/01 00:00:00]■ERROR■"
+            << utf16le("[2026/01/02 03:04:05]room\uFF0F[2026/01/01 00:00:00]■ERROR■\n");
         QTest::newRow("after a file holding only the mark")
             << kMark << "BackupData" << kMark + utf16le("[2026/01/02 03:04:05]BackupData\n");
         QTest::newRow("after viewer lines") << kMark + utf16le("[2026/01/01 23:59:59]x\r\n") << ""
