@@ -5,6 +5,8 @@
 #include "core/ReservationList.h"
 #include "core/Tables.h"
 
+#include <QHash>
+
 using ListFile::field;
 using ListFile::joinFields;
 using ListFile::splitFields;
@@ -110,19 +112,26 @@ QStringList writeFinds(const QList<FindEntry> &list)
 
 void readPatterns(const QStringList &lines, PatList &list)
 {
+    // Names to their entries, so a long list reads in one pass; a name already listed twice keeps
+    // taking steps on its first entry.
+    QHash<QString, qsizetype> index;
+    index.reserve(list.size() + lines.size());
+    for (qsizetype i = list.size() - 1; i >= 0; --i)
+        index.insert(list.at(i).PatName, i);
     for (const QString &line : lines) {
         const QStringList f = splitFields(line);
         const QString name = field(f, 0);
-        auto it = std::find_if(list.begin(), list.end(), [&](const TPatItem &p) { return p.PatName == name; });
-        if (it == list.end()) {
+        auto found = index.constFind(name);
+        if (found == index.cend()) {
             TPatItem item;
             item.PatName = name;
             list.append(item);
-            it = list.end() - 1;
+            found = index.insert(name, list.size() - 1);
         }
-        it->Times.append(field(f, 1));
-        it->Procs.append(field(f, 2));
-        it->Adds.append(field(f, 3));
+        TPatItem &item = list[*found];
+        item.Times.append(field(f, 1));
+        item.Procs.append(field(f, 2));
+        item.Adds.append(field(f, 3));
     }
 }
 

@@ -225,6 +225,27 @@ private Q_SLOTS:
         QTEST(f.roundTrip(format, in, out), "records");
         QTEST(out, "out");
     }
+
+    void manyPatternNamesReadInOnePass()
+    {
+        // Each name looked up along the list made this take minutes (the program's time limit
+        // catches it); every name keeps its own steps in first-seen order.
+        constexpr int kNames = 200000;
+        QStringList lines;
+        lines.reserve(kNames + 2);
+        for (int i = 0; i < kNames; ++i)
+            lines.append(QStringLiteral("P%1\t%2\t配信開始\t").arg(i).arg(i % 60));
+        lines.append(QStringLiteral("P7\t5\tカウント\tx"));
+        lines.append(QStringLiteral("P199999\t6\t全投げ\ty"));
+        PatList pats;
+        ListFormats::readPatterns(lines, pats);
+        QCOMPARE(pats.size(), kNames);
+        QCOMPARE(pats.at(7).Times, (QStringList{"7", "5"}));
+        QCOMPARE(pats.at(7).Adds, (QStringList{"", "x"}));
+        QCOMPARE(pats.last().PatName, QStringLiteral("P199999"));
+        QCOMPARE(pats.last().Procs, (QStringList{"配信開始", "全投げ"}));
+        QCOMPARE(ListFormats::writePatterns(pats).size(), kNames + 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListFile)
