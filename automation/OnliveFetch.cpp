@@ -41,5 +41,5 @@ void GetOnlive(ServiceClient &client, Waiter &waiter, const std::function<void(c
     const int total = int(scheList.size());
     log(QStringLiteral("GetOnLive:") + QString::number(total) + QStringLiteral("(星:") +
         QString::number(total - seeds) + QStringLiteral(",種:") + QString::number(seeds) + QLatin1Char(')'));
-    sortRooms(scheList, CompareLists);
+    sortRooms(scheList, ListSortKey, CompareLists);
 }

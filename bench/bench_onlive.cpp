@@ -136,7 +136,7 @@ void BM_Stage5_Sort(benchmark::State &state)
         copy = rows;
         copy.detach();
         state.ResumeTiming();
-        sortRooms(copy, CompareLists);
+        sortRooms(copy, ListSortKey, CompareLists);
         benchmark::DoNotOptimize(copy);
     }
     setBytes(state, rooms);
@@ -167,7 +167,7 @@ void BM_WholeRoad(benchmark::State &state)
         const WorkGridPtr blocks = reply->grid(ServiceRoots::Onlives, true);
         noteBlocks(*blocks);
         RoomList rows = readRows(genreGrids(*blocks));
-        sortRooms(rows, CompareLists);
+        sortRooms(rows, ListSortKey, CompareLists);
         benchmark::DoNotOptimize(rows);
     }
     setBytes(state, rooms);

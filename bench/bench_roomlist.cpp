@@ -120,7 +120,7 @@ void BM_SortCompareLists_10k(benchmark::State &state)
     const RoomList rows = makeRows();
     for (auto _ : state) {
         RoomList copy = rows;
-        sortRooms(copy, CompareLists);
+        sortRooms(copy, ListSortKey, CompareLists);
         benchmark::DoNotOptimize(copy.data());
     }
 }

@@ -1,5 +1,6 @@
 #include "core/RoomOrder.h"
 
+#include "core/RowMoves.h"
 #include "core/Tables.h"
 
 #include <algorithm>
@@ -40,80 +41,14 @@ int compareUnits(std::u16string_view x, std::u16string_view y)
     return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
 }
 
-// Puts row order[i] at position i. Rows are relocatable (see RoomRow.h), so each is moved once as
-// plain bytes along the cycles of the permutation, without touching its sixteen texts.
-void moveInOrder(RoomList &rows, const std::vector<qsizetype> &order)
+// The first units of a text from the given one on, big-endian and zero-padded into the parts
+// from first on, so that integer comparisons order two texts whenever they differ there (a shorter
+// text's padding sorts before any unit; equal prefixes fall back to the texts themselves).
+void putUnits(std::u16string_view text, RoomSortKey &key, int first)
 {
-    RoomRow *data = rows.data();
-    std::vector<bool> placed(order.size(), false);
-    alignas(RoomRow) unsigned char held[sizeof(RoomRow)];
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (placed[start] || size_t(order[start]) == start) {
-            placed[start] = true;
-            continue;
-        }
-        std::memcpy(held, static_cast<void *>(data + start), sizeof(RoomRow));
-        size_t to = start;
-        for (;;) {
-            placed[to] = true;
-            const size_t from = size_t(order[to]);
-            if (from == start)
-                break;
-            std::memcpy(static_cast<void *>(data + to), static_cast<const void *>(data + from), sizeof(RoomRow));
-            to = from;
-        }
-        std::memcpy(static_cast<void *>(data + to), held, sizeof(RoomRow));
-    }
-}
-
-// The first twelve code units of a text, big-endian and zero-padded, so that three integer
-// comparisons order two texts whenever they differ there (a shorter text's padding sorts before
-// any unit; equal prefixes fall back to the texts themselves).
-struct UnitPrefix
-{
-    uint64_t part[3] = {0, 0, 0};
-
-    explicit UnitPrefix(std::u16string_view text)
-    {
-        const size_t n = std::min<size_t>(text.size(), 12);
-        for (size_t i = 0; i < n; ++i)
-            part[i / 4] |= uint64_t(text[i]) << (48 - 16 * (i % 4));
-    }
-    int compare(const UnitPrefix &other) const
-    {
-        for (int i = 0; i < 3; ++i) {
-            if (part[i] != other.part[i])
-                return part[i] < other.part[i] ? -1 : 1;
-        }
-        return 0;
-    }
-};
-
-struct SortEntry
-{
-    UnitPrefix first; // of the first key
-    qsizetype row;
-};
-
-void sortByListKeys(const RoomList &rows, std::vector<qsizetype> &order)
-{
-    // The first key's leading units kept with each entry settle most comparisons without reaching
-    // into the rows; the rest (equal there) go to CompareLists itself.
-    if (defCmp[0].Index == -1)
-        return;
-    std::vector<SortEntry> entries;
-    entries.reserve(order.size());
-    for (size_t r = 0; r < order.size(); ++r)
-        entries.push_back(SortEntry{UnitPrefix(listKeyText(rows[qsizetype(r)], defCmp[0])), qsizetype(r)});
-    const int firstOrder = defCmp[0].Order;
-    std::stable_sort(entries.begin(), entries.end(), [&rows, firstOrder](const SortEntry &a, const SortEntry &b) {
-        const int c = a.first.compare(b.first);
-        if (c != 0)
-            return (c > 0 ? firstOrder : -firstOrder) < 0;
-        return CompareLists(rows[a.row], rows[b.row]) < 0;
-    });
-    for (size_t i = 0; i < entries.size(); ++i)
-        order[i] = entries[i].row;
+    const size_t n = std::min<size_t>(text.size(), size_t(3 - first) * 4);
+    for (size_t i = 0; i < n; ++i)
+        key.part[size_t(first) + i / 4] |= uint64_t(text[i]) << (48 - 16 * (i % 4));
 }
 } // namespace
 
@@ -151,20 +86,52 @@ int CompareBMLists(const RoomRow &left, const RoomRow &right)
     return c > 0 ? 1 : (c < 0 ? -1 : 0);
 }
 
-void sortRooms(RoomList &rows, int (*compare)(const RoomRow &, const RoomRow &))
+RoomSortKey ListSortKey(const RoomRow &row)
 {
-    // Sorts positions, then moves each row once: a row is sixteen texts, too heavy to shuffle.
+    RoomSortKey key;
+    const SortKey &first = defCmp[0];
+    if (first.Index == -1 || first.Order == 0)
+        return key;
+    putUnits(listKeyText(row, first), key, 0);
+    if (first.Order < 0) {
+        for (uint64_t &part : key.part)
+            part = ~part; // descending
+    }
+    return key;
+}
+
+RoomSortKey BMSortKey(const RoomRow &row)
+{
+    RoomSortKey key;
+    key.part[0] = uint64_t(kindPosition(row));
+    const QString &name = row[RoomRow::Name];
+    putUnits(std::u16string_view(reinterpret_cast<const char16_t *>(name.constData()), size_t(name.size())), key, 1);
+    return key;
+}
+
+void sortRooms(RoomList &rows, RoomKeyOf keyOf, RoomCompare compare)
+{
+    // Sorts positions, then moves each row once: a row is sixteen texts, too heavy to shuffle. The
+    // keys kept with the positions settle most comparisons without reaching into the rows.
     if (rows.size() < 2)
         return;
-    std::vector<qsizetype> order(size_t(rows.size()));
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = qsizetype(i);
+    struct Entry
+    {
+        RoomSortKey key;
+        qsizetype row;
+    };
     const RoomList &view = rows;
-    if (compare == CompareLists) {
-        sortByListKeys(view, order);
-    } else {
-        std::stable_sort(order.begin(), order.end(),
-                         [&view, compare](qsizetype a, qsizetype b) { return compare(view[a], view[b]) < 0; });
-    }
+    std::vector<Entry> entries;
+    entries.reserve(size_t(rows.size()));
+    for (qsizetype r = 0; r < view.size(); ++r)
+        entries.push_back(Entry{keyOf(view[r]), r});
+    std::stable_sort(entries.begin(), entries.end(), [&view, compare](const Entry &a, const Entry &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        return compare(view[a.row], view[b.row]) < 0;
+    });
+    std::vector<qsizetype> order(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = entries[i].row;
     moveInOrder(rows, order);
 }

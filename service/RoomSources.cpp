@@ -109,7 +109,7 @@ void RoomSources::BMRefresh()
 void RoomSources::prepareShow()
 {
     BMRefresh();
-    sortRooms(*DispList, CompareLists);
+    sortRooms(*DispList, ListSortKey, CompareLists);
 }
 
 void RoomSources::DisplayOnliveSub(int genreItemIndex, const QString &genreItemText)

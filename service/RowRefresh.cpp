@@ -94,6 +94,6 @@ void refreshRows(RoomSources &sources, RefreshKind kind, const RowRefreshHooks &
         if (isOffline(row))
             row[RoomRow::LiveStart].clear();
     }
-    sortRooms(rows, CompareLists);
+    sortRooms(rows, ListSortKey, CompareLists);
     sources.BMRefresh();
 }

@@ -111,15 +111,24 @@ private Q_SLOTS:
             rows << r;
         }
         rows.insert(7, row("200"));
-        sortRooms(rows, CompareLists);
+        sortRooms(rows, ListSortKey, CompareLists);
         QCOMPARE(rows.first()[RoomRow::LiveStart], QStringLiteral("200"));
         for (int i = 1; i < rows.size(); ++i)
             QCOMPARE(rows[i][RoomRow::RoomId], QString::number(i - 1));
     }
 
-    void sortMatchesCompareLists()
+    void sortAgreesWithItsComparison_data()
     {
-        // sortRooms takes its own road for CompareLists; it must give what the comparator gives.
+        QTest::addColumn<bool>("bookmarks");
+        QTest::newRow("list order") << false;
+        QTest::newRow("bookmark order") << true;
+    }
+
+    void sortAgreesWithItsComparison()
+    {
+        // The keys settle most pairs on their own; the result must be what a stable sort with the
+        // comparison alone gives, also for texts that tie on the keys' leading units.
+        QFETCH(bool, bookmarks);
         const QString nul(QChar(u'\0'));
         const QStringList starts = {"1700000000",
                                     "1700000000",
@@ -136,25 +145,29 @@ private Q_SLOTS:
                                     "Z",
                                     "Y"};
         const QStringList others = {"", "Z", "Y", "\u9ED1", "\u3042", "\uFF71", "a", "b"};
+        const QStringList kinds = {"お気に入り", "チェック1", "チェック3", "なにか"};
         RoomList rows;
         int id = 0;
         for (const QString &start : starts) {
             for (int i = 0; i < 6; ++i) {
                 RoomRow r = row(start, others[(id * 3) % others.size()], others[(id * 5 + i) % others.size()],
                                 others[(id * 7 + i / 2) % others.size()]);
+                if (bookmarks) {
+                    r[RoomRow::Name] = start + others[(id * 5 + i) % others.size()];
+                    r[RoomRow::Kind] = kinds[(id + i) % kinds.size()];
+                }
                 r[RoomRow::EventStart] = others[(id + i) % 3];
                 r[RoomRow::EventEnd] = others[(id * 11) % 2];
                 r[RoomRow::RoomId] = QString::number(id++);
                 rows << r;
             }
         }
+        const RoomCompare compare = bookmarks ? CompareBMLists : CompareLists;
         RoomList expected = rows;
-        // Not CompareLists itself, so the general road is taken.
-        sortRooms(expected, [](const RoomRow &a, const RoomRow &b) { return CompareLists(a, b); });
-        sortRooms(rows, CompareLists);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [compare](const RoomRow &a, const RoomRow &b) { return compare(a, b) < 0; });
+        sortRooms(rows, bookmarks ? BMSortKey : ListSortKey, compare);
         QCOMPARE(rows, expected);
-        for (int i = 1; i < rows.size(); ++i)
-            QVERIFY(CompareLists(rows[i - 1], rows[i]) <= 0);
     }
 
     void genreTable()
