@@ -220,9 +220,9 @@ private Q_SLOTS:
         host.bm = {bookmark("C", g_BMKind[0])};
         g_BMThruKind[3] = QStringLiteral("0");
         QStringList atPause;
-        waiter.onWait = [&] {
-            if (!waiter.waits.isEmpty() && atPause.isEmpty())
-                atPause = host.lines;
+        waiter.onWait = [&f, &atPause] {
+            if (!f.waiter.waits.isEmpty() && atPause.isEmpty())
+                atPause = f.host.lines;
         };
         run.run(starRequest(13, 2));
 
