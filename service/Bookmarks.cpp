@@ -152,7 +152,7 @@ bool deleteBookmark(RoomList &bookmarks, qsizetype index)
 
 void sortBookmarks(RoomList &bookmarks)
 {
-    sortRooms(bookmarks, CompareBMLists);
+    sortRooms(bookmarks, BMSortKey, CompareBMLists);
 }
 
 bool kindPasses(const QString &kind, const std::array<bool, kKindCount> &checked)
