@@ -11,6 +11,7 @@
 #include "core/LogFile.h"
 #include "core/Tables.h"
 #include "core/TextTableModel.h"
+#include "core/ui/StartSplash.h"
 #include "core/ui/UnitLogview.h"
 #include "memo/ui/RoomInfoPart.h"
 #include "platform/Clock.h"
@@ -204,8 +205,12 @@ void TFormMain::FormCreate()
     // 9.-12., 15.-19. Every list file that exists. A file that cannot be read (a settings file
     // too) is reported below; the others still load, and the save leaves that file alone.
     m_store = std::make_unique<ListStore>(*m_naming);
-    const QList<FileLoadFailure> failures = m_unreadableIni.failures() + m_store->load(m_lists);
-    showLoadedLists();
+    QList<FileLoadFailure> failures = m_unreadableIni.failures();
+    {
+        const StartSplash splash(m_store->bytesToLoad());
+        failures += m_store->load(m_lists);
+        showLoadedLists();
+    }
     // 13. The editor's date and time: now.
     const QDateTime now = platform.clock->localNow();
     ui->DatePickerSche->setDate(now.date());
