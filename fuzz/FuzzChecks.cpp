@@ -1,0 +1,199 @@
+#include "fuzz/FuzzChecks.h"
+
+#include "core/AppError.h"
+#include "core/EventViewList.h"
+#include "core/IniFile.h"
+#include "core/ListFile.h"
+#include "core/ListFormats.h"
+#include "core/LogFile.h"
+#include "core/LogTrim.h"
+#include "core/ReservationList.h"
+#include "core/Tables.h"
+#include "core/Utf16Le.h"
+#include "service/Reply.h"
+#include "service/RoomReaders.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <functional>
+#include <vector>
+
+namespace {
+void check(bool ok, const char *what)
+{
+    if (!ok)
+        throw FuzzFailure(what);
+}
+
+// One list format as a read and a write of its lines.
+using Trip = std::function<QStringList(const QStringList &)>;
+
+template <typename List> Trip trip(void (*read)(const QStringList &, List &), QStringList (*write)(const List &))
+{
+    return [read, write](const QStringList &lines) {
+        List list;
+        read(lines, list);
+        return write(list);
+    };
+}
+
+QStringList reservationTrip(const QStringList &lines)
+{
+    ReservationList list;
+    ListFormats::readReservations(lines, list);
+    return ListFormats::writeReservations(list);
+}
+
+QStringList eventViewTrip(const QStringList &lines)
+{
+    EventViewList list;
+    ListFormats::readEventViews(lines, list);
+    return ListFormats::writeEventViews(list);
+}
+
+QStringList kindTrip(const QStringList &lines)
+{
+    QString slots[kKindCount + 1];
+    ListFormats::readKindSlots(lines, slots);
+    return ListFormats::writeKindSlots(slots);
+}
+} // namespace
+
+void fuzzListFile(const QByteArray &data)
+{
+    const QStringList lines = ListFile::decodeLines(data);
+    for (const QString &line : lines) {
+        check(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')), "a line holds a break");
+        check(ListFile::joinFields(ListFile::splitFields(line)) == line, "fields split and joined differ");
+    }
+    check(ListFile::decodeLines(ListFile::encodeLines(lines)) == lines, "lines encoded and decoded differ");
+
+    const std::vector<Trip> trips = {
+        trip(ListFormats::readBookmarks, ListFormats::writeBookmarks),
+        reservationTrip,
+        eventViewTrip,
+        trip(ListFormats::readFinds, ListFormats::writeFinds),
+        trip(ListFormats::readPatterns, ListFormats::writePatterns),
+        trip(ListFormats::readSearchHistory, ListFormats::writeSearchHistory),
+        trip(ListFormats::readEventRooms, ListFormats::writeEventRooms),
+        kindTrip,
+        trip(ListFormats::readCmds, ListFormats::writeCmds),
+    };
+    for (const Trip &t : trips) {
+        const QStringList once = t(lines);
+        const QByteArray file = ListFile::encodeLines(once);
+        check(t(ListFile::decodeLines(file)) == once, "a list read back from its own file differs");
+    }
+}
+
+void fuzzIniFile(const QByteArray &data, const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/fuzz.ini");
+    {
+        QFile file(path);
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size(),
+              "fixture not written");
+    }
+    // Sections and keys a user's file would hold, some of them likely present in the input.
+    struct Write
+    {
+        const char *section;
+        const char *key;
+        QString value;
+    };
+    const QString firstBytes = QString::fromLatin1(data.left(8).toHex());
+    const std::vector<Write> writes = {
+        {"Form", "Top", QStringLiteral("120")}, {"form", "Left", QStringLiteral("-5")},
+        {"BK", "Chk0", QStringLiteral("1")},    {"Event", "Keyword", QStringLiteral("『超超超』倍増大作戦 ♡😀")},
+        {"Event", "Seed", firstBytes},          {"A", "x", QStringLiteral("a b")},
+    };
+    for (int run = 0; run < 2; ++run) {
+        IniFile ini(path);
+        if (ini.isUnreadable())
+            return;
+        for (const Write &w : writes)
+            ini.writeString(QLatin1String(w.section), QLatin1String(w.key), w.value);
+        // The second run writes what the first one saved: nothing changes, the file cannot grow.
+        check(run == 0 || !ini.isModified(), "the same values written again change the file");
+        try {
+            ini.save();
+        } catch (const AppError &) {
+            throw FuzzFailure("a save failed");
+        }
+        const IniFile again(path);
+        for (const Write &w : writes) {
+            check(again.readString(QLatin1String(w.section), QLatin1String(w.key)) == w.value,
+                  "a key written does not read back");
+        }
+    }
+}
+
+namespace {
+// The readers take columns in bulk; the WORK grid shows the same cells one by one.
+void checkBulkTexts(const WorkGrid &g)
+{
+    const int records = g.rowCount() - 1;
+    if (records <= 0 || g.columnCount() > 64 || records > 256)
+        return;
+    std::vector<int> columns;
+    std::vector<std::vector<QString>> texts(size_t(g.columnCount()), std::vector<QString>(size_t(records)));
+    std::vector<QString *> targets;
+    for (int c = 0; c < g.columnCount(); ++c) {
+        columns.push_back(c);
+        targets.push_back(texts[size_t(c)].data());
+    }
+    g.readColumns(columns, targets, 1);
+    for (int c = 0; c < g.columnCount(); ++c) {
+        for (int r = 1; r <= records; ++r)
+            check(texts[size_t(c)][size_t(r - 1)] == g.cell(c, r), "bulk text differs from the cell");
+    }
+}
+} // namespace
+
+void fuzzReply(const QByteArray &data)
+{
+    resetTables();
+    std::shared_ptr<const Reply> reply;
+    try {
+        reply = Reply::parse(data, 200, QStringLiteral("http://fuzz/"));
+    } catch (const AppError &) {
+        return;
+    }
+    for (const char *root : {"", "result", "onlives", "onlives[0].lives", "upcomings", "a.b[1].c"}) {
+        for (bool nested : {true, false}) {
+            WorkGridPtr g;
+            try {
+                g = reply->grid(QLatin1String(root), nested);
+            } catch (const AppError &) {
+                continue;
+            }
+            check(g->fieldNames().size() == g->columnCount(), "names and columns disagree");
+            checkBulkTexts(*g);
+            RoomList rows;
+            GetGridString(*g, rows);
+            GetGridStringOnlive(*g, rows);
+            GetGridStringUpcoming(*g, rows);
+            GetGridStringPolling(*g);
+        }
+    }
+}
+
+void fuzzLogLines(const QByteArray &data)
+{
+    const QDateTime at(QDate(2026, 12, 24), QTime(21, 5, 7));
+    const QString message = fromUtf16Le(data);
+    const QString line = LogFile::formatLine(at, message);
+    const QStringList appended = ListFile::decodeLines(toUtf16Le(line + QLatin1Char('\n')));
+    check(appended == QStringList{line}, "a message made more than one line");
+    check(keepLinesOfDay(appended, at.date()) == appended, "a message left its day");
+
+    // A log as it stands, the message appended: trimming to a day keeps the message once.
+    QStringList lines = ListFile::decodeLines(data);
+    lines.append(line);
+    const QStringList kept = keepLinesOfDay(lines, at.date());
+    check(!kept.isEmpty() && kept.last() == line, "the message was not kept");
+    for (const QString &l : kept)
+        check(l.startsWith(QStringLiteral("[2026/12/24")), "a line of another day was kept");
+    check(ListFile::decodeLines(ListFile::encodeLines(kept)) == kept, "kept lines rewritten differ");
+}
