@@ -48,6 +48,7 @@ private Q_SLOTS:
     void formsExistInTheirOrder();
     void captionsAndSizes_data();
     void captionsAndSizes();
+    void statusWindowLayout();
     void modalResults_data();
     void modalResults();
     void formsGoAwayAgain();
@@ -137,6 +138,20 @@ void TestForms::captionsAndSizes()
     QCOMPARE(dialog->windowTitle(), caption);
     if (size.isValid())
         QCOMPARE(dialog->size(), size);
+}
+
+// The collection status window as its outline places it, also once shown.
+void TestForms::statusWindowLayout()
+{
+    ProgramFixture program;
+    program.start();
+    FormTab->showOnTop();
+    auto geometryOf = [](const char *name) { return FormTab->findChild<QWidget *>(name)->geometry(); };
+    QCOMPARE(geometryOf("Label1").topLeft(), QPoint(32, 24));
+    QCOMPARE(geometryOf("LabeledEdit1").width(), 457);
+    QCOMPARE(geometryOf("LabeledEdit2").width(), 457);
+    QCOMPARE(geometryOf("Button1"), QRect(224, 216, 75, 41));
+    FormTab->hideFromTop();
 }
 
 void TestForms::modalResults_data()
