@@ -9,14 +9,16 @@ void GridModel::setGrid(WorkGridPtr grid)
     endResetModel();
 }
 
+// The grid keeps its design size of one column and two rows as the least it shows, blank before
+// the first reply.
 int GridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_grid->rowCount();
+    return parent.isValid() ? 0 : qMax(2, m_grid->rowCount());
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_grid->columnCount();
+    return parent.isValid() ? 0 : qMax(1, m_grid->columnCount());
 }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const

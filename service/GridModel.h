@@ -4,7 +4,8 @@
 
 #include <QAbstractTableModel>
 
-// Read-only table over a work grid, row 0 (the field names) included, as the WORK tab shows it.
+// Read-only table over a work grid, row 0 (the field names) included, as the WORK tab shows it: a
+// string grid of at least one column and two rows, without headers of its own.
 class GridModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -219,7 +219,10 @@ private Q_SLOTS:
     void modelShowsNamesAndRecords()
     {
         GridModel model;
-        QCOMPARE(model.rowCount(), 1);
+        // Before any reply: the grid's design size, blank.
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.columnCount(), 1);
+        QCOMPARE(model.data(model.index(1, 0)).toString(), QString());
         model.setGrid(Reply::parse(R"([{"a":1,"b":"x"},{"a":2}])")->grid(QString(), true));
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.columnCount(), 2);
