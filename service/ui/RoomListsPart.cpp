@@ -286,7 +286,8 @@ void RoomListsPart::createPopupMenus()
 void RoomListsPart::connectHandlers()
 {
     TFormMain *w = &m_main;
-    QObject::connect(ui.ListView1->selectionModel(), &QItemSelectionModel::currentRowChanged, w,
+    // On the selection as it stands: a click moves the current row before it selects it.
+    QObject::connect(ui.ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, w,
                      guarded(w, &TFormMain::ListView1SelectItem));
 
     QObject::connect(ui.ButtonSearch, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonSearchClick));

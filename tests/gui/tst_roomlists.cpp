@@ -14,8 +14,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -135,6 +137,14 @@ private Q_SLOTS:
 
     void onliveListShowsAndColours()
     {
+        // The WORK tab's string grid: no numbered headers, blank at its design size before a request.
+        auto *grid = control<QTableView>("StringGridBindSourceDB1");
+        QVERIFY(grid->horizontalHeader()->isHidden());
+        QVERIFY(grid->verticalHeader()->isHidden());
+        QCOMPARE(grid->model()->columnCount(), 1);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QString());
+
         clickTab("PC_Option", "TabSheetOnlive");
         click("ButtonOnlive");
         QVERIFY(m_program->dialogs.errors.isEmpty());
@@ -509,13 +519,18 @@ private Q_SLOTS:
         QCOMPARE(roomModel()->rowCount(), 2);
         QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("2026/12/13 09:00:00：ブックマーク"));
 
+        // Real clicks on the view, as a user selects: the popup follows the row clicked, left or right.
         auto *view = control<QTreeView>("ListView1");
-        view->setCurrentIndex(roomModel()->index(rowOf("100001"), 0));
+        auto clickRow = [view](const char *roomId, Qt::MouseButton button) {
+            const QModelIndex index = roomModel()->index(rowOf(roomId), 1);
+            QTest::mouseClick(view->viewport(), button, {}, view->visualRect(index).center());
+        };
         auto *name = FormMain->findChild<QAction *>(QStringLiteral("mnNAME"));
         auto *id = FormMain->findChild<QAction *>(QStringLiteral("mnID"));
+        auto *bookmark = FormMain->findChild<QAction *>(QStringLiteral("mnBookmark"));
+        clickRow("100001", Qt::LeftButton);
         QCOMPARE(name->text(), QStringLiteral("room&&1"));
         QCOMPARE(id->text(), QStringLiteral("100001"));
-        auto *bookmark = FormMain->findChild<QAction *>(QStringLiteral("mnBookmark"));
         QVERIFY(bookmark->isChecked());
         bookmark->trigger(); // shows the state only
         QVERIFY(bookmark->isChecked());
@@ -523,11 +538,22 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("room&1"));
         id->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100001"));
+
         FormMain->lists().BMList.removeLast();
-        view->setCurrentIndex(roomModel()->index(rowOf("100002"), 0));
+        clickRow("100002", Qt::RightButton);
+        QCOMPARE(id->text(), QStringLiteral("100002"));
+        id->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100002"));
         QVERIFY(!bookmark->isChecked());
         bookmark->trigger();
         QVERIFY(!bookmark->isChecked());
+
+        // Back to the first row with the right button: the captions of the room now selected.
+        clickRow("100001", Qt::RightButton);
+        QCOMPARE(id->text(), QStringLiteral("100001"));
+        QVERIFY(bookmark->isChecked());
+        for (QMenu *menu : FormMain->findChildren<QMenu *>())
+            menu->hide();
     }
 };
 
