@@ -62,8 +62,10 @@ bool CollectionRun::run(const CollectRequest &request)
 
 void CollectionRun::runHeld(const CollectRequest &request)
 {
+    m_running = true;
     m_host.setMinimizeButton(false);
     auto restore = qScopeGuard([this] {
+        m_running = false;
         m.ScheList.clear();
         m_host.hideStatus();
         m_host.setMinimizeButton(true);

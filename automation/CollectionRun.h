@@ -95,6 +95,8 @@ public:
     bool run(const CollectRequest &request);
     // The same run for a caller that holds the busy guard for it already (the executor's action).
     void runHeld(const CollectRequest &request);
+    // A run is walking the run list (ScheList) now; events run at its breathing points.
+    bool running() const { return m_running; }
 
     // Sets the query parts of the run parameters, as a run does before its walk.
     void setQuery(const QString &prefix, int seconds);
@@ -115,4 +117,5 @@ private:
     Waiter &m_waiter;
     CollectLists m;
     CollectParams m_params;
+    bool m_running = false;
 };

@@ -12,12 +12,16 @@
 #include "platform/Waiter.h"
 #include "platform/WindowDriver.h"
 
+#include <QScopeGuard>
+
 Executor::Executor(ReservationList &list, ScheduleHost &host, CollectionRun &collection, Clock &clock)
     : m_list(list), m_host(host), m_collection(collection), m_clock(clock)
 {}
 
 void Executor::TimerSubGet(ReservationList::Id id, int action, const QString &due)
 {
+    if (m_acting)
+        return;
     const ScheduleEntry *found = m_list.find(id);
     if (!found)
         return;
@@ -33,11 +37,26 @@ void Executor::TimerSubGet(ReservationList::Id id, int action, const QString &du
         return;
     m_host.setClockColours(PanelColour::Red, PanelColour::White);
 
+    const bool givesNotice = settings.notice && row.Notice.isEmpty();
+    if (!givesNotice && stage != DueStage::Act)
+        return;
+    // A collection run in progress owns the run list and its parameters: the notice's fetch and the
+    // action would change them under it.
+    if (isCollectionAction(action) && m_collection.running()) {
+        if (m_waitLogged != id) {
+            m_waitLogged = id;
+            m_host.OutLogFile(dueHead(due) + QStringLiteral("回収実行中のため待機"));
+        }
+        return;
+    }
+
     // Events run inside the preparation and the action: commands that would start another long
     // action are refused and closing the window waits until the action has ended.
     const BusyGuard busy;
+    m_acting = true;
+    const auto done = qScopeGuard([this] { m_acting = false; });
     ScheduleEntry current = row;
-    if (settings.notice && row.Notice.isEmpty()) {
+    if (givesNotice) {
         if (!notice(id, action, current, settings))
             return;
     }

@@ -14,7 +14,9 @@ public:
     Executor(ReservationList &list, ScheduleHost &host, CollectionRun &collection, Clock &clock);
 
     // Looks at the row with this id (the first of the list) in this tick. The notice and the action
-    // hold the busy guard.
+    // hold the busy guard. The tick may come at a breathing point of a long action: then nothing runs
+    // inside another reservation's notice or action, and a collection action waits while a collection
+    // run holds the run list (logged once per row).
     void TimerSubGet(ReservationList::Id id, int action, const QString &due);
 
 private:
@@ -40,4 +42,6 @@ private:
     ScheduleHost &m_host;
     CollectionRun &m_collection;
     Clock &m_clock;
+    bool m_acting = false;
+    ReservationList::Id m_waitLogged{}; // the row whose wait for a collection run is logged
 };

@@ -20,8 +20,6 @@ public:
     virtual const HostSettings &hostSettings() const = 0;
     virtual BrowserContext browserContext() const = 0;
     virtual Clipboard &clipboard() = 0;
-    // True while a long action holds the busy guard: the tick then runs no reservation.
-    virtual bool busy() const = 0;
 
     virtual void OutLogFile(const QString &message) = 0;
 

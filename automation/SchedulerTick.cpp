@@ -73,8 +73,6 @@ void SchedulerTick::tick()
         return;
     }
     m_host.setClockColours(PanelColour::Green, PanelColour::White);
-    if (m_host.busy())
-        return;
     const ScheduleEntry first = m_list.at(0);
     m_executor.TimerSubGet(m_list.idAt(0), scheActionNumber(first.Action), first.Caption);
 }

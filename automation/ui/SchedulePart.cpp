@@ -7,7 +7,6 @@
 #include "automation/Executor.h"
 #include "automation/ScheduleModel.h"
 #include "automation/SchedulerTick.h"
-#include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/TextTableModel.h"
 #include "core/ui/UnitMain.h"
@@ -52,8 +51,6 @@ public:
     BrowserContext browserContext() const override { return m_main.browserContext(); }
 
     Clipboard &clipboard() override { return *appPlatform().clipboard; }
-
-    bool busy() const override { return BusyGuard::active(); }
 
     void OutLogFile(const QString &message) override { m_main.OutLogFile(message); }
 

@@ -162,7 +162,6 @@ public:
     Clipboard &clipboard() override { return m_clipboard; }
     const HostSettings &hostSettings() const override { return settings; }
     BrowserContext browserContext() const override { return m_ctx(); }
-    bool busy() const override { return isBusy; }
     void OutLogFile(const QString &message) override { m_log(message); }
     void setTimerEnabled(bool on) override { timerOn = on; }
     void showClock(const PanelLook &look) override
@@ -185,7 +184,6 @@ public:
     void showBalloon() override { m_trace.add(QStringLiteral("balloon ") + m_balloon); }
 
     HostSettings settings;
-    bool isBusy = false;
     bool timerOn = true;
     PanelLook clock;
     QPair<quint32, quint32> clockColours;

@@ -332,6 +332,56 @@ private Q_SLOTS:
         QVERIFY(!BusyGuard::active());
     }
 
+    // A manual collection run breathes before each page; the tick may run a reservation there. A
+    // collection action waits for the run (they share the run list), once logged; others act.
+    void reservationsAtTheBreathsOfACollectionRun_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("visit acts inside the run") << "訪問" << false;
+        QTest::newRow("collection run waits") << "星回収1回" << true;
+        QTest::newRow("pick waits") << "指定星回収" << true;
+    }
+
+    void reservationsAtTheBreathsOfACollectionRun()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, waits);
+        SchedFixture f;
+        f.host.settings.notice = true;
+        for (int i = 1; i <= 3; ++i) {
+            RoomRow r;
+            r[RoomRow::RoomId] = QString::number(i);
+            r[RoomRow::UrlKey] = QStringLiteral("room%1").arg(i);
+            r[RoomRow::Genre] = QStringLiteral("101");
+            r[RoomRow::Premium] = QStringLiteral("0");
+            r[RoomRow::LiveStart] = QStringLiteral("170000000%1").arg(i);
+            f.collectHost.onlive.append(r);
+        }
+        f.add(kDue, action, QStringLiteral("部屋"), QStringLiteral("k"), QStringLiteral("77"));
+        f.clock.setLocal(at(10, 0, 0));
+        f.trace.onLine = [&f](const QString &line) {
+            if (line == QStringLiteral("breathe") && !f.list.isEmpty())
+                f.runFirst();
+        };
+        QVERIFY(f.collection.run(manualCollectRequest(false, nullptr, 3, 1, 1)));
+        f.trace.onLine = nullptr;
+        const QStringList during = f.logLines();
+        const QString waitLine = QStringLiteral("【2025/05/14 10:00】回収実行中のため待機");
+        if (!waits) {
+            QVERIFY(f.list.isEmpty());
+            QVERIFY(during.contains(QStringLiteral("【2025/05/14 10:00】LIVE[k]+Delete")));
+            QVERIFY(!during.contains(waitLine));
+            return;
+        }
+        QCOMPARE(f.list.count(), 1);
+        QCOMPARE(during.count(waitLine), 1);
+        QVERIFY(during.filter(QStringLiteral("まもなく")).isEmpty()); // no notice under the run either
+        f.runFirst();                                                 // the run over, the next tick acts
+        QVERIFY(f.list.isEmpty());
+        QVERIFY(!BusyGuard::active());
+    }
+
     void browserEnd()
     {
         SchedFixture f;

@@ -101,20 +101,23 @@ private Q_SLOTS:
         QCOMPARE(f.host.beens.background, PanelColour::Yellow);
     }
 
-    void busyGuardHoldsTheExecutorNotTheClock()
+    // A tick at a breathing point of a long action runs the due reservation there, on time.
+    void dueReservationRunsInsideALongAction()
     {
         SchedFixture f;
         f.host.settings.notice = false;
-        f.add(QStringLiteral("2025/05/14 12:00"), QStringLiteral("訪問"));
+        f.add(QStringLiteral("2025/05/14 12:00"), QStringLiteral("訪問"), QStringLiteral("部屋"), QStringLiteral("k"));
         f.clock.setLocal(at(12, 0, 0));
         f.tick.Btn_LoopClick();
-        f.host.isBusy = true;
-        f.tick.Timer1Timer();
-        QCOMPARE(f.list.count(), 1);
+        {
+            const BusyGuard longAction;
+            f.tick.Timer1Timer();
+            QVERIFY(f.list.isEmpty());
+            QVERIFY(BusyGuard::active());
+        }
+        QVERIFY(!BusyGuard::active());
         QCOMPARE(f.host.clock.caption, QStringLiteral("12:00:00"));
-        f.host.isBusy = false;
-        f.tick.Timer1Timer();
-        QVERIFY(f.list.isEmpty());
+        QVERIFY(f.logLines().contains(QStringLiteral("【2025/05/14 12:00】LIVE[k]+Delete")));
     }
 
     void firstRowOnlyAndInOrder()
