@@ -33,10 +33,15 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 
 TFormMain *FormMain = nullptr;
 
 namespace {
+// The least outer size of the main window, frame and title bar included.
+constexpr int kMinOuterWidth = 830;
+constexpr int kMinOuterHeight = 650;
+
 const QString kProductName = QStringLiteral("Lanternwick");
 const QString kFileVersion = QStringLiteral(LW_VERSION);
 const QString kLegalCopyright = QStringLiteral("Copyright (C) 2026 Lanternwick developers");
@@ -246,7 +251,10 @@ void TFormMain::FormCreate()
 void TFormMain::readUserSettingsIntoControls()
 {
     const UserSettings s = loadUserSettings(*m_naming, &m_unreadableIni);
-    // The size constraints raise a saved 0 to the minimum.
+    // The size constraints raise a saved 0 to the minimum. The position is the frame's; the size
+    // becomes the outer one once the frame is known (followFrame).
+    m_outerAtStart = QRect(s.left, s.top, qMax(s.width, kMinOuterWidth), qMax(s.height, kMinOuterHeight));
+    m_outerApplied = false;
     move(s.left, s.top);
     resize(s.width, s.height);
     ui->LE_Event->setText(s.keyword);
@@ -266,13 +274,13 @@ std::array<QCheckBox *, 6> TFormMain::kindFilters() const
 UserSettings TFormMain::userSettingsFromControls() const
 {
     UserSettings s;
-    // The window's frame corner and its client size, as the start places it. A maximised or
-    // minimised window keeps its normal placement in client terms: move that corner out by the
-    // frame so the saved place does not creep by the frame's size at every such close.
-    QRect placed(pos(), size());
+    // The outer rectangle of the normal state. A maximised or minimised window has its normal
+    // placement in client terms and a frame of another width (a maximised one has no border):
+    // the normal state's frame is added, so the saved place does not creep at every such close.
+    QRect placed = frameGeometry();
     const QRect normal = normalGeometry();
-    if ((isMaximized() || isMinimized()) && normal.isValid())
-        placed = QRect(normal.topLeft() - (geometry().topLeft() - frameGeometry().topLeft()), normal.size());
+    if ((isMaximized() || isMinimized() || isFullScreen()) && normal.isValid())
+        placed = normal.marginsAdded(m_normalFrame);
     s.top = placed.y();
     s.left = placed.x();
     s.height = placed.height();
@@ -424,16 +432,51 @@ void TFormMain::setMinimizeButton(bool on)
 
 void TFormMain::applyWindowFlags(Qt::WindowFlags flags)
 {
-    // New flags re-create the native window and hide it: keep where it is and whether it is maximised.
-    const bool visible = isVisible();
-    const QByteArray geometry = saveGeometry();
-    const Qt::WindowStates state = windowState();
-    setWindowFlags(flags);
-    if (!visible)
+    // New flags through the widget would re-create the native window, which the window manager
+    // then places anew: an existing window is told in place, the widget only takes note.
+    if (QWindow *window = windowHandle()) {
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
         return;
-    restoreGeometry(geometry);
-    setWindowState(state);
-    show();
+    }
+    setWindowFlags(flags);
+}
+
+bool TFormMain::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+        followFrame();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TFormMain::followFrame()
+{
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (frame.isNull() || frame == m_normalFrame)
+        return;
+    m_normalFrame = frame;
+    // The least outer size and, at start, the outer size read, in client terms for this frame.
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    setMinimumSize(QSize(kMinOuterWidth, kMinOuterHeight) - extra);
+    if (!m_outerApplied) {
+        m_outerApplied = true;
+        resize(m_outerAtStart.size() - extra);
+        move(m_outerAtStart.topLeft());
+    }
 }
 
 void TFormMain::DisableButtons()

@@ -128,6 +128,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void connectFrameHandlers();
@@ -164,6 +165,13 @@ private:
     std::unique_ptr<ServiceClient> m_service;
     int m_minimizeTaken = 0;
     Qt::WindowFlags m_flagsBeforeLongAction;
+    // The stored placement is the window's outer rectangle, frame and title bar included. The frame
+    // is known only once the window manager has framed the window: then the outer size read at
+    // start is applied. The frame of the normal state is kept, since a maximised window has another.
+    void followFrame();
+    QRect m_outerAtStart;
+    bool m_outerApplied = false;
+    QMargins m_normalFrame;
 
     bool m_closed = false;
     bool m_closePending = false;
