@@ -466,7 +466,9 @@ void TFormMain::followFrame()
     const QRect outer = frameGeometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
-    if (frame.isNull() || frame == m_normalFrame)
+    // Taken once: while the window manager maximises, the geometry may change before the state
+    // does, and a maximised frame must not pass for the normal one.
+    if (frame.isNull() || !m_normalFrame.isNull())
         return;
     m_normalFrame = frame;
     // The least outer size and, at start, the outer size read, in client terms for this frame.

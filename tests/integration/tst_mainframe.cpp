@@ -4,6 +4,8 @@
 
 #include "ProgramFixture.h"
 
+#include "core/IniFile.h"
+
 #include <QtTest>
 
 #include <X11/Xatom.h>
@@ -36,11 +38,19 @@ public:
         return QRect(int(x - e[0]), int(y - e[2]), int(a.width + e[0] + e[1]), int(a.height + e[2] + e[3]));
     }
 
-    // The window manager offers to minimise the window.
+    // The window asks its frame for a minimise button and function (Motif hints: flags, functions,
+    // decorations; without the hints every button is asked for).
     bool minimizable(Window w) const
     {
-        const Atom minimize = XInternAtom(m_display, "_NET_WM_ACTION_MINIMIZE", False);
-        return longs(w, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM).contains(long(minimize));
+        constexpr long kFunctions = 1, kDecorations = 2, kFuncAll = 1, kFuncMinimize = 8, kDecorAll = 1,
+                       kDecorMinimize = 0x20;
+        const Atom motif = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
+        const QList<long> h = longs(w, "_MOTIF_WM_HINTS", motif);
+        if (h.size() < 3)
+            return true;
+        const bool function = !(h[0] & kFunctions) || (h[1] & (kFuncAll | kFuncMinimize));
+        const bool button = !(h[0] & kDecorations) || (h[2] & (kDecorAll | kDecorMinimize));
+        return function && button;
     }
 
 private:
@@ -70,10 +80,9 @@ constexpr int kSettleMs = 5000;
 
 QRect savedPlace(const ProgramFixture &program)
 {
-    const QString ini = readUtf16Text(program.path("_user.INI"));
-    auto value = [&ini](const QString &key) {
-        const QRegularExpressionMatch m = QRegularExpression("\\n" + key + "=(-?\\d+)").match(ini);
-        return m.hasMatch() ? m.captured(1).toInt() : -99999;
+    const IniFile ini(program.path("_user.INI"));
+    auto value = [&ini](const char *key) {
+        return ini.readInteger(QStringLiteral("Form"), QString::fromLatin1(key), -1);
     };
     return QRect(value("Left"), value("Top"), value("Width"), value("Height"));
 }
@@ -137,7 +146,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return m_x.outer(FormMain->winId()) == place; }, kSettleMs));
         for (int round = 0; round < 2; ++round) {
             FormMain->showMaximized();
-            QVERIFY(QTest::qWaitFor([&] { return m_x.outer(FormMain->winId()).width() > place.width(); }, kSettleMs));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return FormMain->isMaximized() && m_x.outer(FormMain->winId()).width() > place.width(); },
+                kSettleMs));
             FormMain->BtnBackupClick();
             QCOMPARE(savedPlace(*m_program), place);
             FormMain->showNormal();
