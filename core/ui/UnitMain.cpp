@@ -21,6 +21,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/TrayNotifier.h"
+#include "service/GridModel.h"
 #include "service/ListWidth.h"
 #include "service/RoomListModel.h"
 #include "service/ServiceAddresses.h"
@@ -80,6 +81,8 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
     // Kind grid: 2 columns by 7 rows, first row and column fixed.
     ui->StringGridKind->horizontalHeader()->hide();
     ui->StringGridKind->verticalHeader()->hide();
+    // The WORK grid stands blank until the service's grid takes its place with the first request.
+    ui->StringGridBindSourceDB1->setModel(new GridModel(ui->StringGridBindSourceDB1));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
