@@ -7,7 +7,7 @@ LW_PACKAGES=(
     g++ cmake ninja-build pkg-config git ca-certificates
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libcurl4-openssl-dev zlib1g-dev libsimdjson-dev libsqlite3-dev sqlite3 libicu-dev
-    libx11-dev libxtst-dev libbenchmark-dev
+    libx11-dev libxtst-dev libbenchmark-dev clang-format-14
     xvfb xauth openbox x11-utils fonts-noto-cjk
 )
 

@@ -156,7 +156,6 @@ private Q_SLOTS:
         writeFileMakingDirs(program.system.base() + ".ini",
                             QStringLiteral("[Service]\r\nWebRoot=http://127.0.0.1:%1\r\n").arg(m_port).toUtf8());
         program.start();
-        FakeLauncher &launcher = program.launcher;
         QSignalSpy ended(FormMain, &TFormMain::programEnded);
         bool clicked = false;
         program.waiter.onWait = [&] {

@@ -124,7 +124,7 @@ private Q_SLOTS:
             if (!FormMain->LoopRunning())
                 break;
             // the second between two ticks: browsers started by the tick come up
-            QTest::qWaitFor(settled, probe::kDeadlineMs);
+            static_cast<void>(QTest::qWaitFor(settled, probe::kDeadlineMs));
         }
         QCOMPARE(program.dialogs.errors, QStringList());
         QCOMPARE(button->text(), QStringLiteral("START"));

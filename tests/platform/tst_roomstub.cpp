@@ -266,7 +266,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 10; ++i) {
             const RoomRow *r = byId(*s.DispList, QString::number(100000 + i));
             QVERIFY(r);
-            if (i <= done || i == 5 && failAtFifth) {
+            if (i <= done || (i == 5 && failAtFifth)) {
                 QVERIFY2(!r->Fields[RoomRow::Followers].isEmpty(), qPrintable(QString::number(i)));
                 QCOMPARE(r->Fields[RoomRow::UrlKey], QStringLiteral("room_%1").arg(100000 + i));
             } else {

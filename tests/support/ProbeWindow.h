@@ -87,7 +87,8 @@ public:
     void wait(int ms) override
     {
         m_clock.advanceMs(ms);
-        QTest::qWaitFor(m_ready, probe::kDeadlineMs);
+        // A condition that never holds ends the wait at the deadline; the test's own checks tell.
+        static_cast<void>(QTest::qWaitFor(m_ready, probe::kDeadlineMs));
     }
     void breathe() override { QCoreApplication::processEvents(); }
 

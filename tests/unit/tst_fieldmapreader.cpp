@@ -202,7 +202,7 @@ private Q_SLOTS:
         kept.append(QStringLiteral("-and-a-longer-tail-than-the-record-had"));
         kept.prepend(u'>');
         QCOMPARE(kept, QStringLiteral(">second-and-a-longer-tail-than-the-record-had"));
-        QCOMPARE(QString::fromUtf16(kept.utf16()), kept);
+        QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(kept.utf16())), kept);
     }
 };
 
