@@ -17,74 +17,74 @@ QString dueHead(const QString &due)
     return QStringLiteral("【") + due + QStringLiteral("】");
 }
 
-QString noticeText(int action, const QString &parameter, const QString &room, const HostSettings &settings)
+QString noticeText(ScheAction action, const QString &parameter, const QString &room, const HostSettings &settings)
 {
     const QString n = pageCountText(parameter, settings);
     switch (action) {
-    case ActStarGet1:
+    case ScheAction::StarGet1:
         return QStringLiteral("まもなく星回収1(") + n + QStringLiteral(")が始まります");
-    case ActStarGet2:
+    case ScheAction::StarGet2:
         return QStringLiteral("まもなく星回収2(") + n + QStringLiteral(")が始まります");
-    case ActStarDrop:
+    case ScheAction::StarDrop:
         return QStringLiteral("まもなく捨て星が始まります");
-    case ActSeedGet1:
+    case ScheAction::SeedGet1:
         return QStringLiteral("まもなく種回収1(") + n + QStringLiteral(")が始まります");
-    case ActSeedGet2:
+    case ScheAction::SeedGet2:
         return QStringLiteral("まもなく種回収2(") + n + QStringLiteral(")が始まります");
-    case ActSeedDrop:
+    case ScheAction::SeedDrop:
         return QStringLiteral("まもなく捨て種が始まります");
-    case ActStarOnce:
+    case ScheAction::StarOnce:
         return QStringLiteral("まもなく星回収1回が始まります");
-    case ActSeedOnce:
+    case ScheAction::SeedOnce:
         return QStringLiteral("まもなく種回収1回が始まります");
-    case ActPickStar:
+    case ScheAction::PickStar:
         return QStringLiteral("まもなく指定星回収が始まります");
-    case ActPickSeed:
+    case ScheAction::PickSeed:
         return QStringLiteral("まもなく指定種回収が始まります");
-    case ActLiveBegin:
+    case ScheAction::LiveBegin:
         return QStringLiteral("まもなく配信が開始します。\n") + room;
-    case ActCount:
+    case ScheAction::Count:
         return QStringLiteral("まもなくカウントが始まります。\n") + room;
-    case ActThrowAll:
+    case ScheAction::ThrowAll:
         return QStringLiteral("まもなく全投げが始まります。\n") + room;
-    case ActThrowCount:
+    case ScheAction::ThrowCount:
         return QStringLiteral("まもなくカウント＋全投げが始まります。\n") + room;
-    case ActVisit:
+    case ScheAction::Visit:
         return QStringLiteral("まもなく訪問が開始します。\n") + room;
-    case ActFanRoom:
+    case ScheAction::FanRoom:
         return QStringLiteral("まもなくファンルームに書き込みます。\n") + room;
-    case ActBrowserEnd:
+    case ScheAction::BrowserEnd:
         return QStringLiteral("まもなくブラウザ終了が始まります");
-    case ActGetEnd:
+    case ScheAction::GetEnd:
         return QStringLiteral("まもなく回収終了になります");
     default:
         return QStringLiteral("まもなく処理が始まります");
     }
 }
 
-Preparation preparationOf(int action)
+Preparation preparationOf(ScheAction action)
 {
     if (isCollectionRun(action))
         return Preparation::CollectBrowserAndRooms;
     switch (action) {
-    case ActPickStar:
-    case ActPickSeed:
+    case ScheAction::PickStar:
+    case ScheAction::PickSeed:
         return Preparation::CollectBrowser;
-    case ActLiveBegin:
+    case ScheAction::LiveBegin:
         return Preparation::LiveBrowser;
-    case ActCount:
-    case ActThrowAll:
-    case ActThrowCount:
-    case ActVisit:
+    case ScheAction::Count:
+    case ScheAction::ThrowAll:
+    case ScheAction::ThrowCount:
+    case ScheAction::Visit:
         return Preparation::MouseBrowser;
-    case ActFanRoom:
+    case ScheAction::FanRoom:
         return Preparation::FanclubBrowser;
     default:
         return Preparation::None;
     }
 }
 
-CollectRequest scheduledCollectRequest(int action, const QString &parameter, const QString &due,
+CollectRequest scheduledCollectRequest(ScheAction action, const QString &parameter, const QString &due,
                                        const HostSettings &settings)
 {
     const QString n = pageCountText(parameter, settings);
@@ -122,28 +122,28 @@ CollectRequest scheduledCollectRequest(int action, const QString &parameter, con
         }
     };
     switch (action) {
-    case ActStarGet1:
+    case ScheAction::StarGet1:
         counted(QStringLiteral("星回収1"), false);
         break;
-    case ActStarGet2:
+    case ScheAction::StarGet2:
         counted(QStringLiteral("星回収2"), false);
         break;
-    case ActSeedGet1:
+    case ScheAction::SeedGet1:
         counted(QStringLiteral("種回収1"), true);
         break;
-    case ActSeedGet2:
+    case ScheAction::SeedGet2:
         counted(QStringLiteral("種回収2"), true);
         break;
-    case ActStarDrop:
+    case ScheAction::StarDrop:
         fixed(QStringLiteral("捨て星"), false, true);
         break;
-    case ActSeedDrop:
+    case ScheAction::SeedDrop:
         fixed(QStringLiteral("捨て種"), true, true);
         break;
-    case ActStarOnce:
+    case ScheAction::StarOnce:
         fixed(QStringLiteral("星回収1回"), false, false);
         break;
-    case ActSeedOnce:
+    case ScheAction::SeedOnce:
         fixed(QStringLiteral("種回収1回"), true, false);
         break;
     default:

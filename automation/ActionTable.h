@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/CollectionRun.h"
+#include "automation/DueTimes.h"
 
 #include <QString>
 
@@ -21,11 +22,11 @@ enum class Preparation
 QString dueHead(const QString &due);
 
 // Text of the one-minute notice; room = the row's room display name.
-QString noticeText(int action, const QString &parameter, const QString &room, const HostSettings &settings);
-Preparation preparationOf(int action);
+QString noticeText(ScheAction action, const QString &parameter, const QString &room, const HostSettings &settings);
+Preparation preparationOf(ScheAction action);
 
 // The collection run of a reservation due at `due` (isCollectionRun(action) must hold).
-CollectRequest scheduledCollectRequest(int action, const QString &parameter, const QString &due,
+CollectRequest scheduledCollectRequest(ScheAction action, const QString &parameter, const QString &due,
                                        const HostSettings &settings);
 
 // The query parts "指定星回収" and "指定種回収" set before they open their page.

@@ -7,43 +7,43 @@
 
 struct HostSettings;
 
-// Numbers of the reservation actions: their positions in g_ScheMode2.
-enum ScheAction : int
+// The reservation actions; each value is the action's position in g_ScheMode2.
+enum class ScheAction : int
 {
-    ActUnknown = -1,
-    ActStarGet1 = 0,
-    ActStarGet2 = 1,
-    ActStarDrop = 2,
-    ActSeedGet1 = 3,
-    ActSeedGet2 = 4,
-    ActSeedDrop = 5,
-    ActLiveBegin = 6,
-    ActBrowserEnd = 7,
-    ActCount = 8,
-    ActThrowAll = 9,
-    ActThrowCount = 10,
-    ActStarOnce = 11,
-    ActSeedOnce = 12,
-    ActFanRoom = 13,
-    ActPickStar = 14,
-    ActPickSeed = 15,
-    ActGetEnd = 16,
-    ActVisit = 17,
+    Unknown = -1,
+    StarGet1 = 0,
+    StarGet2 = 1,
+    StarDrop = 2,
+    SeedGet1 = 3,
+    SeedGet2 = 4,
+    SeedDrop = 5,
+    LiveBegin = 6,
+    BrowserEnd = 7,
+    Count = 8,
+    ThrowAll = 9,
+    ThrowCount = 10,
+    StarOnce = 11,
+    SeedOnce = 12,
+    FanRoom = 13,
+    PickStar = 14,
+    PickSeed = 15,
+    GetEnd = 16,
+    Visit = 17,
 };
 
 inline const QString kNoticeMark = QStringLiteral("PUSH");
 
-// Position of an action name among the 18 names (letter case ignored), ActUnknown when none.
-int scheActionNumber(const QString &name);
+// The action of an action name among the 18 names (letter case ignored), Unknown when none.
+ScheAction scheActionNumber(const QString &name);
 
 // The collection actions that run over the rooms on live (not the single-room ones).
-bool isCollectionRun(int action);
+bool isCollectionRun(ScheAction action);
 // Every collection action, the single-room ones included: they share the 30 s lead.
-bool isCollectionAction(int action);
+bool isCollectionAction(ScheAction action);
 
 // Seconds before the due minute at which the action acts; negative for a delay after it. Worked out
 // in 64 bits: settings and parameters may hold any 32-bit value.
-qint64 actionLeadSeconds(int action, const QString &parameter, const HostSettings &settings);
+qint64 actionLeadSeconds(ScheAction action, const QString &parameter, const HostSettings &settings);
 
 // Where a reservation stands at one tick.
 enum class DueStage
@@ -63,4 +63,4 @@ struct DuePoints
 
 DuePoints duePoints(const QDateTime &now, qint64 leadSeconds);
 // Stage of a reservation due at `due` (a minute text), given the time points of this tick.
-DueStage dueStage(const QString &due, int action, const DuePoints &points);
+DueStage dueStage(const QString &due, ScheAction action, const DuePoints &points);

@@ -18,7 +18,7 @@ Executor::Executor(ReservationList &list, ScheduleHost &host, CollectionRun &col
     : m_list(list), m_host(host), m_collection(collection), m_clock(clock)
 {}
 
-void Executor::TimerSubGet(ReservationList::Id id, int action, const QString &due)
+void Executor::TimerSubGet(ReservationList::Id id, ScheAction action, const QString &due)
 {
     if (m_acting)
         return;
@@ -65,7 +65,7 @@ void Executor::TimerSubGet(ReservationList::Id id, int action, const QString &du
     act(id, action, current, settings);
 }
 
-bool Executor::notice(ReservationList::Id id, int action, ScheduleEntry &row, const HostSettings &settings)
+bool Executor::notice(ReservationList::Id id, ScheAction action, ScheduleEntry &row, const HostSettings &settings)
 {
     ScheduleEntry marked = row;
     marked.Notice = kNoticeMark;
@@ -89,7 +89,7 @@ bool Executor::notice(ReservationList::Id id, int action, ScheduleEntry &row, co
     return true;
 }
 
-void Executor::prepare(int action, const HostSettings &settings, const BrowserContext &ctx)
+void Executor::prepare(ScheAction action, const HostSettings &settings, const BrowserContext &ctx)
 {
     switch (preparationOf(action)) {
     case Preparation::None:
@@ -115,7 +115,7 @@ void Executor::prepare(int action, const HostSettings &settings, const BrowserCo
     }
 }
 
-void Executor::act(ReservationList::Id id, int action, const ScheduleEntry &row, const HostSettings &settings)
+void Executor::act(ReservationList::Id id, ScheAction action, const ScheduleEntry &row, const HostSettings &settings)
 {
     const QString t = row.Caption;
     const QString key = row.UrlKey;
@@ -124,25 +124,26 @@ void Executor::act(ReservationList::Id id, int action, const ScheduleEntry &row,
     const BrowserContext ctx = m_host.browserContext();
 
     switch (action) {
-    case ActLiveBegin:
-    case ActVisit:
+    case ScheAction::LiveBegin:
+    case ScheAction::Visit:
         m_host.OutLogFile(dueHead(t) + QStringLiteral("LIVE[") + key + QStringLiteral("]+Delete"));
         if (!key.isEmpty())
-            LiveStart(ctx, key, action == ActLiveBegin ? settings.liveChrome : settings.mouseChrome);
+            LiveStart(ctx, key, action == ScheAction::LiveBegin ? settings.liveChrome : settings.mouseChrome);
         return;
-    case ActCount:
-    case ActThrowAll:
-    case ActThrowCount:
+    case ScheAction::Count:
+    case ScheAction::ThrowAll:
+    case ScheAction::ThrowCount:
         mouseAction(action, row, settings, ctx);
         return;
-    case ActFanRoom:
+    case ScheAction::FanRoom:
         fanRoom(row, settings, ctx);
         return;
-    case ActPickStar:
-    case ActPickSeed:
-        m_host.OutLogFile(dueHead(t) +
-                          (action == ActPickStar ? QStringLiteral("指定星回収[") : QStringLiteral("指定種回収[")) +
-                          key + QStringLiteral("]+Delete"));
+    case ScheAction::PickStar:
+    case ScheAction::PickSeed:
+        m_host.OutLogFile(
+            dueHead(t) +
+            (action == ScheAction::PickStar ? QStringLiteral("指定星回収[") : QStringLiteral("指定種回収[")) + key +
+            QStringLiteral("]+Delete"));
         if (!key.isEmpty()) {
             m_collection.setQuery(kPickQueryPrefix, kPickTabSeconds);
             LiveTab(ctx, key, m_collection.queryText());
@@ -154,29 +155,29 @@ void Executor::act(ReservationList::Id id, int action, const ScheduleEntry &row,
 
     m_host.OutLogFile(dueHead(t) + QStringLiteral("Delete【") + row.Action + QStringLiteral(":") + row.RoomName +
                       QStringLiteral("】"));
-    if (action == ActBrowserEnd)
+    if (action == ScheAction::BrowserEnd)
         browserEnd(t, settings, ctx);
-    else if (action == ActGetEnd)
+    else if (action == ScheAction::GetEnd)
         getEnd(t, settings, ctx);
     else if (isCollectionRun(action))
         m_collection.runHeld(scheduledCollectRequest(action, row.Parameter, t, settings));
     // an unknown action name does nothing after its removal line: no run with stale parameters
 }
 
-void Executor::mouseAction(int action, const ScheduleEntry &row, const HostSettings &settings,
+void Executor::mouseAction(ScheAction action, const ScheduleEntry &row, const HostSettings &settings,
                            const BrowserContext &ctx)
 {
     const QString t = row.Caption;
     const QString key = row.UrlKey;
-    const QString label = action == ActCount      ? QStringLiteral("カウント")
-                          : action == ActThrowAll ? QStringLiteral("全投げ")
-                                                  : QStringLiteral("全投げ+カウント");
+    const QString label = action == ScheAction::Count      ? QStringLiteral("カウント")
+                          : action == ScheAction::ThrowAll ? QStringLiteral("全投げ")
+                                                           : QStringLiteral("全投げ+カウント");
     m_host.OutLogFile(dueHead(t) + label + QStringLiteral("[") + key + QStringLiteral("]+Delete"));
     if (!key.isEmpty()) {
         LiveStart(ctx, key, settings.mouseChrome);
         if (bringUpForClick(t, settings.mouseChrome, settings.mouseWait, ctx)) {
-            click(ctx, settings.mouseChrome, action == ActCount ? 4 : 6);
-            if (action == ActThrowCount) {
+            click(ctx, settings.mouseChrome, action == ScheAction::Count ? 4 : 6);
+            if (action == ScheAction::ThrowCount) {
                 ctx.waiter->wait(5000);
                 click(ctx, settings.mouseChrome, 4);
             }

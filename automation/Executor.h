@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/CollectionRun.h"
+#include "automation/DueTimes.h"
 #include "automation/ScheduleHost.h"
 #include "core/ReservationList.h"
 
@@ -17,16 +18,17 @@ public:
     // hold the busy guard. The tick may come at a breathing point of a long action: then nothing runs
     // inside another reservation's notice or action, and a collection action waits while a collection
     // run holds the run list (logged once per row).
-    void TimerSubGet(ReservationList::Id id, int action, const QString &due);
+    void TimerSubGet(ReservationList::Id id, ScheAction action, const QString &due);
 
 private:
     // Gives the notice and leaves row as the list holds it now; false when the row is gone, changed or
     // no longer first after events ran.
-    bool notice(ReservationList::Id id, int action, ScheduleEntry &row, const HostSettings &settings);
-    void prepare(int action, const HostSettings &settings, const BrowserContext &ctx);
-    void act(ReservationList::Id id, int action, const ScheduleEntry &row, const HostSettings &settings);
+    bool notice(ReservationList::Id id, ScheAction action, ScheduleEntry &row, const HostSettings &settings);
+    void prepare(ScheAction action, const HostSettings &settings, const BrowserContext &ctx);
+    void act(ReservationList::Id id, ScheAction action, const ScheduleEntry &row, const HostSettings &settings);
 
-    void mouseAction(int action, const ScheduleEntry &row, const HostSettings &settings, const BrowserContext &ctx);
+    void mouseAction(ScheAction action, const ScheduleEntry &row, const HostSettings &settings,
+                     const BrowserContext &ctx);
     void fanRoom(const ScheduleEntry &row, const HostSettings &settings, const BrowserContext &ctx);
     void browserEnd(const QString &t, const HostSettings &settings, const BrowserContext &ctx);
     void getEnd(const QString &t, const HostSettings &settings, const BrowserContext &ctx);

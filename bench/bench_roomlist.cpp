@@ -98,7 +98,7 @@ void paintVisible(benchmark::State &state, bool withLists)
             for (int c = 0; c < model.columnCount(); ++c) {
                 const QModelIndex i = model.index(r, c);
                 benchmark::DoNotOptimize(model.data(i, Qt::DisplayRole));
-                benchmark::DoNotOptimize(model.data(i, RoomListModel::ColourRole));
+                benchmark::DoNotOptimize(model.ListView1CustomDrawItem(r));
             }
         }
     }

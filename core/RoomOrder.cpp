@@ -16,8 +16,8 @@ std::u16string_view listKeyText(const RoomRow &row, const SortKey &key)
     static const QString kEmptyAsZ = QStringLiteral("Z");
     static const QString kEmptyAsLast = QStringLiteral("\u9ED1");
     const QString *text = &row[key.Index];
-    if (text->isEmpty() && (key.Order == 2 || key.Order == 3))
-        text = key.Order == 2 ? &kEmptyAsZ : &kEmptyAsLast;
+    if (text->isEmpty() && (key.Order == SortOrder::EmptyAsZ || key.Order == SortOrder::EmptyLast))
+        text = key.Order == SortOrder::EmptyAsZ ? &kEmptyAsZ : &kEmptyAsLast;
     return std::u16string_view(reinterpret_cast<const char16_t *>(text->constData()), size_t(text->size()));
 }
 

@@ -1,5 +1,7 @@
 #include "core/Tables.h"
 
+#include "core/RoomRow.h"
+
 namespace {
 // Every field map ends with this marker.
 #define LW_END_OF_MAP                                                                                                  \
@@ -24,47 +26,51 @@ GenreEntry defGenre[kGenreCount + 1] = {
 };
 
 FieldMapEntry defSearch[] = {
-    LW_FIELD("name", 1),      LW_FIELD("room_id", 7),      LW_FIELD("room_url", 8), LW_FIELD("genre_id", 3),
-    LW_FIELD("is_online", 4), LW_FIELD("follower_num", 2), LW_FIELD("image", 9),    LW_END_OF_MAP,
+    LW_FIELD("name", RoomRow::RoomName),    LW_FIELD("room_id", RoomRow::RoomId),
+    LW_FIELD("room_url", RoomRow::UrlKey),  LW_FIELD("genre_id", RoomRow::Genre),
+    LW_FIELD("is_online", RoomRow::Online), LW_FIELD("follower_num", RoomRow::Followers),
+    LW_FIELD("image", RoomRow::Image),      LW_END_OF_MAP,
 };
 
 FieldMapEntry defProfile[] = {
-    LW_FIELD("room_name", 1),
-    LW_FIELD("room_url_key", 8),
-    LW_FIELD("genre_id", 3),
-    LW_FIELD("current_live_started_at", 5),
-    LW_FIELD("is_onlive", 4),
-    LW_FIELD("follower_num", 2),
-    LW_FIELD("event.started_at", 10),
-    LW_FIELD("event.ended_at", 11),
-    LW_FIELD("image", 9),
-    LW_FIELD("premium_room_type", 12),
-    LW_FIELD("event.name", 13),
-    LW_FIELD("show_rank_subdivided", 15),
+    LW_FIELD("room_name", RoomRow::RoomName),
+    LW_FIELD("room_url_key", RoomRow::UrlKey),
+    LW_FIELD("genre_id", RoomRow::Genre),
+    LW_FIELD("current_live_started_at", RoomRow::LiveStart),
+    LW_FIELD("is_onlive", RoomRow::Online),
+    LW_FIELD("follower_num", RoomRow::Followers),
+    LW_FIELD("event.started_at", RoomRow::EventStart),
+    LW_FIELD("event.ended_at", RoomRow::EventEnd),
+    LW_FIELD("image", RoomRow::Image),
+    LW_FIELD("premium_room_type", RoomRow::Premium),
+    LW_FIELD("event.name", RoomRow::EventName),
+    LW_FIELD("show_rank_subdivided", RoomRow::League),
     LW_END_OF_MAP,
 };
 
 FieldMapEntry defNextLive[] = {
-    LW_FIELD("epoch", 6),
+    LW_FIELD("epoch", RoomRow::NextLive),
     LW_END_OF_MAP,
 };
 
 FieldMapEntry defOnlive[] = {
-    LW_FIELD("main_name", 1),
-    LW_FIELD("room_id", 7),
-    LW_FIELD("room_url_key", 8),
-    LW_FIELD("genre_id", 3),
-    LW_FIELD("is_online", 4),
-    LW_FIELD("follower_num", 2),
-    LW_FIELD("image", 9),
-    LW_FIELD("started_at", 5),
-    LW_FIELD("premium_room_type", 12),
+    LW_FIELD("main_name", RoomRow::RoomName),
+    LW_FIELD("room_id", RoomRow::RoomId),
+    LW_FIELD("room_url_key", RoomRow::UrlKey),
+    LW_FIELD("genre_id", RoomRow::Genre),
+    LW_FIELD("is_online", RoomRow::Online),
+    LW_FIELD("follower_num", RoomRow::Followers),
+    LW_FIELD("image", RoomRow::Image),
+    LW_FIELD("started_at", RoomRow::LiveStart),
+    LW_FIELD("premium_room_type", RoomRow::Premium),
     LW_END_OF_MAP,
 };
 
 FieldMapEntry defUpcoming[] = {
-    LW_FIELD("main_name", 1),    LW_FIELD("room_id", 7), LW_FIELD("room_url_key", 8),       LW_FIELD("is_online", 4),
-    LW_FIELD("follower_num", 2), LW_FIELD("image", 9),   LW_FIELD("next_live_start_at", 6), LW_END_OF_MAP,
+    LW_FIELD("main_name", RoomRow::RoomName),          LW_FIELD("room_id", RoomRow::RoomId),
+    LW_FIELD("room_url_key", RoomRow::UrlKey),         LW_FIELD("is_online", RoomRow::Online),
+    LW_FIELD("follower_num", RoomRow::Followers),      LW_FIELD("image", RoomRow::Image),
+    LW_FIELD("next_live_start_at", RoomRow::NextLive), LW_END_OF_MAP,
 };
 
 FieldMapEntry defUser[] = {
@@ -113,10 +119,14 @@ FieldMapEntry defStream[] = {
     }
 
 ListColumnEntry defListView[kListColumnCount + 1] = {
-    LW_COLUMN("配信者", 0),   LW_COLUMN("ルーム名", 1), LW_COLUMN("フォロワー", 2), LW_COLUMN("ジャンル", 3),
-    LW_COLUMN("Online", 4),   LW_COLUMN("開始時刻", 5), LW_COLUMN("NextLive", 6),   LW_COLUMN("room_id", 7),
-    LW_COLUMN("URL", 8),      LW_COLUMN("image", 9),    LW_COLUMN("イベ開始", 10),  LW_COLUMN("イベ終了", 11),
-    LW_COLUMN("PREMIUM", 12), LW_COLUMN("種類", 14),    LW_COLUMN("リーグ", 15),    {-1, -1, QString(), QString(), -1},
+    LW_COLUMN("配信者", RoomRow::Name),          LW_COLUMN("ルーム名", RoomRow::RoomName),
+    LW_COLUMN("フォロワー", RoomRow::Followers), LW_COLUMN("ジャンル", RoomRow::Genre),
+    LW_COLUMN("Online", RoomRow::Online),        LW_COLUMN("開始時刻", RoomRow::LiveStart),
+    LW_COLUMN("NextLive", RoomRow::NextLive),    LW_COLUMN("room_id", RoomRow::RoomId),
+    LW_COLUMN("URL", RoomRow::UrlKey),           LW_COLUMN("image", RoomRow::Image),
+    LW_COLUMN("イベ開始", RoomRow::EventStart),  LW_COLUMN("イベ終了", RoomRow::EventEnd),
+    LW_COLUMN("PREMIUM", RoomRow::Premium),      LW_COLUMN("種類", RoomRow::Kind),
+    LW_COLUMN("リーグ", RoomRow::League),        {-1, -1, QString(), QString(), -1},
 };
 
 const QString g_ScheMode2[kScheModeCount + 1] = {
@@ -153,7 +163,15 @@ QString g_BMKind[kKindCount + 1] = {kDefaultKinds[0], kDefaultKinds[1], kDefault
 
 QString g_BMThruKind[kKindCount + 1];
 
-const SortKey defCmp[] = {{5, -1}, {6, 2}, {10, 2}, {11, 2}, {0, 3}, {1, -1}, {-1, -1}};
+const SortKey defCmp[] = {
+    {RoomRow::LiveStart, SortOrder::Descending},
+    {RoomRow::NextLive, SortOrder::EmptyAsZ},
+    {RoomRow::EventStart, SortOrder::EmptyAsZ},
+    {RoomRow::EventEnd, SortOrder::EmptyAsZ},
+    {RoomRow::Name, SortOrder::EmptyLast},
+    {RoomRow::RoomName, SortOrder::Descending},
+    {-1, SortOrder::Descending},
+};
 
 void resetTables()
 {

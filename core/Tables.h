@@ -28,10 +28,18 @@ struct ListColumnEntry
     int Index;       // RoomRow field shown
 };
 
+// Sort-order codes of defCmp. CompareLists answers a key's code for "after" and its negation for
+// "before", so the sign is the direction; the ascending codes also say where an empty text goes.
+namespace SortOrder {
+constexpr int Descending = -1;
+constexpr int EmptyAsZ = 2;  // ascending; an empty text sorts as "Z"
+constexpr int EmptyLast = 3; // ascending; an empty text sorts after every kana
+} // namespace SortOrder
+
 struct SortKey
 {
-    int Index;
-    int Order;
+    int Index; // RoomRow field, -1 ends the table
+    int Order; // a SortOrder code
 };
 
 constexpr int kGenreCount = 7;

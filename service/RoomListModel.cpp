@@ -112,8 +112,6 @@ QVariant RoomListModel::data(const QModelIndex &index, int role) const
         return m_view == ListViewKind::Rooms ? ListView1Data(index.row(), index.column())
                                              : ListViewBkData(index.row(), index.column());
     }
-    if (role == ColourRole && m_view == ListViewKind::Rooms)
-        return ListView1CustomDrawItem(index.row());
     return QVariant();
 }
 

@@ -19,9 +19,6 @@ class RoomListModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    // Extra role: the row's text colour as 0xRRGGBB (rooms view only).
-    static constexpr int ColourRole = Qt::UserRole + 1;
-
     RoomListModel(ListViewKind view, QObject *parent = nullptr);
 
     // Column captions of the view in design order.

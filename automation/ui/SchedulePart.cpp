@@ -206,7 +206,7 @@ bool SchedulePart::CheckSafeTime(bool star)
     return ::CheckSafeTime(m_main.lists().Sche.values(), appPlatform().clock->localNow(), star);
 }
 
-void SchedulePart::TimerSubGet(ReservationList::Id rowId, int action, const QString &due)
+void SchedulePart::TimerSubGet(ReservationList::Id rowId, ScheAction action, const QString &due)
 {
     m_executor->TimerSubGet(rowId, action, due);
 }

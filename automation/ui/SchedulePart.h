@@ -6,6 +6,7 @@
 
 #include <memory>
 
+enum class ScheAction : int;
 class Executor;
 class MainScheduleHost;
 class QAction;
@@ -33,7 +34,7 @@ public:
     void stop();
     bool CheckOldSche();
     bool CheckSafeTime(bool star);
-    void TimerSubGet(ReservationList::Id rowId, int action, const QString &due);
+    void TimerSubGet(ReservationList::Id rowId, ScheAction action, const QString &due);
 
 private:
     void createViews();

@@ -18,9 +18,6 @@ public:
     // Shows the window modally, centred on the screen; returns the modal result.
     int ShowModal();
 
-    // True until the window has been shown once.
-    bool bFirstShow = true;
-
 private:
     const std::unique_ptr<Ui_TFormFanMsg> ui;
 };

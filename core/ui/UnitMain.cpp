@@ -87,9 +87,6 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    TimerGet = new QTimer(this);
-    TimerGet->setObjectName(QStringLiteral("TimerGet"));
-    TimerGet->setInterval(30000);
 
     createModels();
     m_rooms = std::make_unique<RoomListsPart>(*this, *ui);
@@ -184,23 +181,22 @@ void TFormMain::OutLogFile(const QString &message)
 void TFormMain::FormCreate()
 {
     Platform &platform = appPlatform();
-    // 1. Keep the computer and the display awake while the program runs.
+    // Keep awake: the computer and the display stay on while the program runs.
     platform.keepAwake->request();
-    // 2. Version text.
+    // Version: the status bar shows the program, its version and copyright.
     ui->StatusBar1->showMessage(GetApplicationNameAndVersion());
-    // 3. Host name ("NONAME" when it cannot be read), kept with the file names built from it.
+    // File names: built from the user and host names ("NONAME" when the host cannot be read).
     m_naming =
         std::make_unique<FileNaming>(*platform.system, [this](const QString &caption) { setWindowTitle(caption); });
-    HostName = m_naming->host();
-    // 4. Per-user settings; the name lookup sets the caption.
+    // User settings: window place, keyword, counters, kind filters; the name lookup sets the caption.
     readUserSettingsIntoControls();
-    // 5. The log.
+    // Log: opened beside the program.
     m_log = std::make_unique<LogFile>(m_naming->logPath(), *platform.clock,
                                       [](const QString &message) { showErrorBox(message); });
-    // 6. Per-host settings; the pre-launch page defaults to the configured web root.
+    // Host settings: the pre-launch page defaults to the configured web root.
     m_exe = readExeSettings(m_naming->base());
     m_host = loadHostSettings(*m_naming, m_exe.webRoot, &m_unreadableIni);
-    // 7. Action list of the reservation editor.
+    // Reservation actions: the editor's action list.
     {
         const QSignalBlocker blocker(ui->ComboBoxSche);
         ui->ComboBoxSche->clear();
@@ -208,10 +204,10 @@ void TFormMain::FormCreate()
             ui->ComboBoxSche->addItem(g_ScheMode2[i]);
         ui->ComboBoxSche->setCurrentIndex(0);
     }
-    // 8. Columns of both room list views matched to the column table.
+    // List columns: both room list views matched to the column table.
     matchListColumns();
-    // 9.-12., 15.-19. Every list file that exists. A file that cannot be read (a settings file
-    // too) is reported below; the others still load, and the save leaves that file alone.
+    // List files: every one that exists. A file that cannot be read (a settings file too) is
+    // reported below; the others still load, and the save leaves that file alone.
     m_store = std::make_unique<ListStore>(*m_naming);
     QList<FileLoadFailure> failures = m_unreadableIni.failures();
     {
@@ -219,18 +215,18 @@ void TFormMain::FormCreate()
         failures += m_store->load(m_lists);
         showLoadedLists();
     }
-    // 13. The editor's date and time: now.
+    // Reservation editor: its date and time start at now.
     const QDateTime now = platform.clock->localNow();
     ui->DatePickerSche->setDate(now.date());
     ui->TimePickerSche->setTime(now.time());
-    // 14. Genre boxes and the genre page.
+    // Genres: the genre boxes and the genre page.
     fillGenres();
-    // 16. Search history.
+    // Search history: the search box's items, nothing typed.
     ui->ComboBoxSrch->clear();
     ui->ComboBoxSrch->addItems(m_lists.Search);
     ui->ComboBoxSrch->setCurrentIndex(-1);
     ui->ComboBoxSrch->setEditText(QString());
-    // 20. The bookmark source, without running a change handler.
+    // Bookmark source: shown first, without running a change handler.
     {
         const QSignalBlocker mainBlocker(ui->PC_Main);
         const QSignalBlocker optionBlocker(ui->PC_Option);
@@ -240,7 +236,7 @@ void TFormMain::FormCreate()
     m_rooms->showBookmarkSource();
     ui->LabelStatus->setText(ui->EditBMGet->text() + QStringLiteral("：ブックマーク"));
     ui->LabelTime->setText(ui->EditBMTime->text());
-    // 21.
+    // Start logged; unreadable files reported.
     OutLogFile(QStringLiteral("プログラム開始"));
 
     if (!failures.isEmpty()) {
@@ -597,11 +593,6 @@ void TFormMain::ListWidth()
     m_rooms->ListWidth();
 }
 
-QString TFormMain::CheckEventList(const QString &eventName, const QString &roomId) const
-{
-    return m_rooms->CheckEventList(eventName, roomId);
-}
-
 void TFormMain::ListView1SelectItem()
 {
     m_rooms->ListView1SelectItem();
@@ -707,7 +698,7 @@ bool TFormMain::CheckSafeTime(bool star)
     return m_schedule->CheckSafeTime(star);
 }
 
-void TFormMain::TimerSubGet(ReservationList::Id rowId, int action, const QString &due)
+void TFormMain::TimerSubGet(ReservationList::Id rowId, ScheAction action, const QString &due)
 {
     m_schedule->TimerSubGet(rowId, action, due);
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 
+enum class ScheAction : int;
 class CollectionPart;
 class CollectionRun;
 class FileNaming;
@@ -88,7 +89,6 @@ public:
     void PC_MainChange();
     void BMRefresh();
     void ListWidth();
-    QString CheckEventList(const QString &eventName, const QString &roomId) const;
     void ListView1SelectItem();
     void mnNAMEClick();
     void mnIDClick();
@@ -120,7 +120,7 @@ public:
     void stopSchedule();
     bool CheckOldSche();
     bool CheckSafeTime(bool star);
-    void TimerSubGet(ReservationList::Id rowId, int action, const QString &due);
+    void TimerSubGet(ReservationList::Id rowId, ScheAction action, const QString &due);
 
 Q_SIGNALS:
     // The shut-down has run; the program ends.
@@ -150,11 +150,8 @@ private:
     HostSettings m_host;
     ExeSettings m_exe;
     int m_getEnd = 0;
-    QString HostName;
-    bool bFirstShow = true;
 
     QTimer *Timer1;
-    QTimer *TimerGet;
     TextTableModel *ListViewEventModel = nullptr;
     TextTableModel *ListViewFindModel = nullptr;
 

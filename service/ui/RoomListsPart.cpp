@@ -341,11 +341,6 @@ void RoomListsPart::emptyViews()
     m_bookmarkModel->setItemCount(0);
 }
 
-QString RoomListsPart::CheckEventList(const QString &eventName, const QString &roomId) const
-{
-    return m_display.CheckEventList(eventName, roomId);
-}
-
 void RoomListsPart::BMRefresh()
 {
     m_sources.BMRefresh();
@@ -373,28 +368,36 @@ void RoomListsPart::showList()
     ui.PC_Main->setCurrentWidget(ui.TabSheetList);
 }
 
-void RoomListsPart::ButtonSearchClick()
+void RoomListsPart::fillSource(SourceTab tab, const std::function<bool()> &fill)
 {
     if (refused())
         return;
-    const QString text = ui.ComboBoxSrch->currentText();
-    QStringList history = searchHistory(ui.ComboBoxSrch);
-    searchHistoryUse(history, text);
-    setSearchHistory(ui.ComboBoxSrch, history, text);
-
-    bool profile = false;
+    bool refreshRows = false;
     {
         const RepaintPause pause(ui.ListView1);
         m_model->setItemCount(0);
-        profile = m_sources.fillSearch(m_main.service(), text);
+        refreshRows = fill();
         showList();
     }
-    stampFill(&ui, SourceTab::Search);
-    if (profile)
+    stampFill(&ui, tab);
+    if (refreshRows) {
         m_main.ButtonStartTimeClick();
-    ui.PC_Main->setCurrentWidget(ui.TabSheetList);
-    showStamps(&ui, sourceControls(&ui, SourceTab::Search));
+        ui.PC_Main->setCurrentWidget(ui.TabSheetList);
+    }
+    showStamps(&ui, sourceControls(&ui, tab));
     m_main.DisableButtons();
+}
+
+void RoomListsPart::ButtonSearchClick()
+{
+    fillSource(SourceTab::Search, [this] {
+        const QString text = ui.ComboBoxSrch->currentText();
+        QStringList history = searchHistory(ui.ComboBoxSrch);
+        searchHistoryUse(history, text);
+        setSearchHistory(ui.ComboBoxSrch, history, text);
+        // A profile address gives one room that is then refreshed row by row.
+        return m_sources.fillSearch(m_main.service(), text);
+    });
 }
 
 void RoomListsPart::ButtonDelSrchClick()
@@ -413,19 +416,12 @@ void RoomListsPart::DisplayOnliveSub()
 
 void RoomListsPart::ButtonOnliveClick()
 {
-    if (refused())
-        return;
-    {
-        const RepaintPause pause(ui.ListView1);
-        m_model->setItemCount(0);
+    fillSource(SourceTab::Onlive, [this] {
         m_shownGenre = ui.ComboBoxOnliveGenre->currentIndex();
         m_sources.fillOnlive(m_main.service(), ui.ComboBoxOnliveGenre->currentIndex(),
                              ui.ComboBoxOnliveGenre->currentText());
-        showList();
-    }
-    stampFill(&ui, SourceTab::Onlive);
-    showStamps(&ui, sourceControls(&ui, SourceTab::Onlive));
-    m_main.DisableButtons();
+        return false;
+    });
 }
 
 void RoomListsPart::ComboBoxOnliveGenreClick()
@@ -445,36 +441,22 @@ void RoomListsPart::ComboBoxOnliveGenreClick()
 
 void RoomListsPart::ButtonNextLiveClick()
 {
-    if (refused())
-        return;
-    {
-        const RepaintPause pause(ui.ListView1);
-        m_model->setItemCount(0);
+    fillSource(SourceTab::NextLive, [this] {
         m_sources.fillNextLive(m_main.service(), ui.ComboBoxNextLiveGenre->currentIndex());
-        showList();
-    }
-    stampFill(&ui, SourceTab::NextLive);
-    showStamps(&ui, sourceControls(&ui, SourceTab::NextLive));
-    m_main.DisableButtons();
+        return false;
+    });
 }
 
 void RoomListsPart::ButtonBMClick()
 {
-    if (refused())
-        return;
     std::array<bool, 6> checked{};
     const auto boxes = m_main.kindFilters();
     for (size_t i = 0; i < checked.size(); ++i)
         checked[i] = boxes[i]->isChecked();
-    {
-        m_model->setItemCount(0);
-        const RepaintPause pause(ui.ListView1);
+    fillSource(SourceTab::Bookmark, [this, &checked] {
         m_sources.fillBookmarks(checked);
-        showList();
-    }
-    stampFill(&ui, SourceTab::Bookmark);
-    showStamps(&ui, sourceControls(&ui, SourceTab::Bookmark));
-    m_main.DisableButtons();
+        return false;
+    });
 }
 
 void RoomListsPart::PC_OptionChange()

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -39,7 +40,6 @@ public:
     void PC_OptionChange();
     void BMRefresh();
     void ListWidth();
-    QString CheckEventList(const QString &eventName, const QString &roomId) const;
     void ListView1SelectItem();
     void mnNAMEClick();
     void mnIDClick();
@@ -68,6 +68,10 @@ private:
     void createPopupMenus();
     // The list part of a fill or a tab change is done; the view shows it.
     void showList();
+    // The one path of the source fills: refused while a refresh walks the lists; otherwise the view
+    // pauses and empties, fill runs, the list shows and the tab is stamped. fill returns true when
+    // its rows are to be refreshed row by row before the stamps show.
+    void fillSource(SourceTab tab, const std::function<bool()> &fill);
     void refresh(RefreshKind kind);
     void runRefresh(RefreshKind kind);
 

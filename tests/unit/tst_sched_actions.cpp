@@ -15,9 +15,9 @@ private Q_SLOTS:
     void actionNumbers()
     {
         for (int i = 0; i < kScheModeCount; ++i)
-            QCOMPARE(scheActionNumber(g_ScheMode2[i]), i);
-        QCOMPARE(scheActionNumber(QStringLiteral("星回収3")), int(ActUnknown));
-        QCOMPARE(scheActionNumber(QString()), int(ActUnknown));
+            QCOMPARE(scheActionNumber(g_ScheMode2[i]), ScheAction(i));
+        QCOMPARE(scheActionNumber(QStringLiteral("星回収3")), ScheAction::Unknown);
+        QCOMPARE(scheActionNumber(QString()), ScheAction::Unknown);
     }
 
     void runParameters_data()
@@ -100,7 +100,7 @@ private Q_SLOTS:
         settings.onceMax = 4;
         settings.oneTime = 40;
         settings.waitTime = 30;
-        const int number = scheActionNumber(action);
+        const ScheAction number = scheActionNumber(action);
         QVERIFY(isCollectionRun(number));
         QFETCH(QString, startLog);
         const CollectRequest p =
@@ -224,7 +224,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, action);
         QFETCH(QString, parameter);
-        const int number = scheActionNumber(action);
+        const ScheAction number = scheActionNumber(action);
         QTEST(noticeText(number, parameter, QStringLiteral("ルームA"), HostSettings{}), "text");
         QTEST(int(preparationOf(number)), "preparation");
     }
@@ -278,9 +278,9 @@ private Q_SLOTS:
         settings.timeAdjustGet = int(kMax);
         settings.timeAdjustMouse = int(kMax);
         settings.mouseWait = int(kMax);
-        QCOMPARE(actionLeadSeconds(ActStarGet1, QString(), settings), kMax + 30);
-        QCOMPARE(actionLeadSeconds(ActCount, QString(), settings), 2 * kMax);
-        QCOMPARE(actionLeadSeconds(ActGetEnd, QStringLiteral("-2147483648"), settings), kMax + 1);
+        QCOMPARE(actionLeadSeconds(ScheAction::StarGet1, QString(), settings), kMax + 30);
+        QCOMPARE(actionLeadSeconds(ScheAction::Count, QString(), settings), 2 * kMax);
+        QCOMPARE(actionLeadSeconds(ScheAction::GetEnd, QStringLiteral("-2147483648"), settings), kMax + 1);
     }
 };
 
