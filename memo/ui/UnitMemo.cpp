@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -418,6 +419,10 @@ void TFormMemo::UpdUser(const QString &userId, const QString &name, const QStrin
             showMemoRow(std::nullopt);
     });
     FormUserName->showMemo(bSQLite, row ? row->Real : QString(), mode);
+    // The dialog belongs to the main window but opens over this one: the window manager keeps it above.
+    FormUserName->winId();
+    if (QWindow *dialog = FormUserName->windowHandle())
+        dialog->setTransientParent(windowHandle());
     if (FormUserName->ShowModal() != ModalResult::Ok || !bSQLite)
         return;
     const QString real = FormUserName->memoName();

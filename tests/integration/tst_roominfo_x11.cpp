@@ -1,0 +1,111 @@
+// The room information window and the listener dialog under X with a window manager and the service
+// stub: "○" on a room of the on-live list shows the window framed, centred and kept above the main
+// window, with every tab filled; the listener dialog opens over it the same way.
+
+#include "ProgramFixture.h"
+#include "StubProcess.h"
+
+#include "memo/ui/UnitMemo.h"
+#include "memo/ui/UnitUserName.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+template <class T> T *mainControl(const char *name)
+{
+    return ProgramFixture::control<T>(QString::fromLatin1(name));
+}
+
+// The window manager has framed the window, centred on the screen's free area. The frame is not
+// known before the first showing, so the centre may be off by the height of the title bar.
+void verifyCentredAndFramed(QWidget *window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint centre = window->screen()->availableGeometry().center();
+    QTRY_VERIFY(window->frameGeometry().height() > window->geometry().height()); // a title bar
+    const int titleBar = window->frameGeometry().height() - window->geometry().height();
+    const QPoint off = window->frameGeometry().center() - centre;
+    QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= titleBar, qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                                             .arg(window->frameGeometry().x())
+                                                                             .arg(window->frameGeometry().y())
+                                                                             .arg(window->frameGeometry().width())
+                                                                             .arg(window->frameGeometry().height())));
+}
+
+// The dialog belongs to the window below it, so the window manager keeps it on top.
+Window transientFor(QWidget *window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    Window owner = 0;
+    XGetTransientForHint(display, Window(window->winId()), &owner);
+    XCloseDisplay(display);
+    return owner;
+}
+} // namespace
+
+class TestRoomInfoX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    StubProcess m_stub;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_stub.start({"--rooms", "20"}, &error), qPrintable(error));
+    }
+
+    void windowOverTheMainWindow()
+    {
+        ProgramFixture program;
+        writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
+        program.start();
+        FormMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        mainControl<QPushButton>("ButtonOnlive")->click();
+        QTreeView *rooms = mainControl<QTreeView>("ListView1");
+        QVERIFY(rooms->model()->rowCount() > 0);
+        QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {},
+                          rooms->visualRect(rooms->model()->index(0, 0)).center());
+
+        bool checked = false;
+        QTimer::singleShot(0, FormMemo, [&] {
+            const auto close =
+                qScopeGuard([] { FormMemo->findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click(); });
+            verifyCentredAndFramed(FormMemo);
+            QCOMPARE(transientFor(FormMemo), Window(FormMain->winId()));
+            for (const char *list : {"ListViewUser", "ListViewComment", "ListViewRank", "ListViewFan"})
+                QVERIFY2(FormMemo->findChild<QTreeWidget *>(list)->topLevelItemCount() > 0, list);
+
+            auto *users = FormMemo->findChild<QTreeWidget *>(QStringLiteral("ListViewUser"));
+            users->setCurrentItem(users->topLevelItem(0));
+            bool dialogChecked = false;
+            QTimer::singleShot(0, FormUserName, [&] {
+                const auto cancel = qScopeGuard([] { FormUserName->done(2); });
+                verifyCentredAndFramed(FormUserName);
+                QCOMPARE(transientFor(FormUserName), Window(FormMemo->winId()));
+                dialogChecked = true;
+            });
+            FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"))->trigger();
+            QVERIFY(dialogChecked);
+            checked = true;
+        });
+        mainControl<QPushButton>("BitBtn3")->click();
+        QVERIFY(checked);
+        QVERIFY(program.dialogs.errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRoomInfoX11)
+#include "tst_roominfo_x11.moc"
