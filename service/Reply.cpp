@@ -69,7 +69,6 @@ public:
         m_data->names.reserve(m_data->columns);
         for (const std::string &n : m_names)
             m_data->names.append(QString::fromUtf8(n.data(), qsizetype(n.size())));
-        m_data->cells.shrink_to_fit();
         return std::move(m_data);
     }
 
