@@ -1,9 +1,11 @@
 // The room information window and the listener dialog under the offscreen platform, against the
 // loopback service stub, with and without a viewer memo.
 
+#include "FakeClipboard.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 
+#include "memo/UserProfile.h"
 #include "memo/ui/UnitMemo.h"
 #include "memo/ui/UnitUserName.h"
 #include "platform/real/CurlHttpClient.h"
@@ -86,6 +88,7 @@ class TestRoomInfoWindow : public QObject
 private:
     StubProcess m_stub;
     std::unique_ptr<ProgramFixture> m_program;
+    FakeClipboard m_clipboard;
 
     QString memoPath() const { return m_program->path(QStringLiteral(".db3")); }
 
@@ -102,6 +105,7 @@ private:
             sqlite3_close(db);
         }
         m_program->start();
+        appPlatform().clipboard = &m_clipboard;
         FormMain->show();
     }
 
@@ -272,12 +276,16 @@ private Q_SLOTS:
                 QVERIFY(pages->isTabVisible(pages->indexOf(FormUserName->findChild<QWidget *>("TabSheetRoom"))));
                 QVERIFY(!FormUserName->findChild<QLineEdit *>("LE_Fanlvl")->text().isEmpty());
                 QCOMPARE(FormUserName->findChild<QComboBox *>("ComboBox1")->currentText(), QStringLiteral("一般"));
+                // While the dialog is open the raw-data tab shows the viewer's memo row.
+                QCOMPARE(memoControl<QLineEdit>("DBEditUserId")->text(), userId);
+                QCOMPARE(memoControl<QLineEdit>("DBEditMode")->text(), QStringLiteral("一般"));
                 FormUserName->findChild<QLineEdit *>("LabeledEdit3")->setText(QStringLiteral("Friend"));
                 FormUserName->findChild<QComboBox *>("ComboBox1")->setCurrentIndex(1);
                 FormUserName->findChild<QPushButton *>("Button1")->click();
             });
             edit->trigger();
             QVERIFY(dialogShown);
+            QVERIFY(memoControl<QLineEdit>("DBEditUserId")->text().isEmpty());
             int seen = 0;
             for (int l = 0; l < 5; ++l) {
                 auto *view = memoControl<QTreeWidget>(kLists[l]);
@@ -310,6 +318,92 @@ private Q_SLOTS:
             QCOMPARE(users->topLevelItem(0)->text(2), userId);
             QCOMPARE(users->topLevelItem(0)->text(1), QStringLiteral("★Friend"));
         }));
+    }
+
+    // A row's menu names its viewer and copies the texts; losing the selection resets it.
+    void menusFollowTheSelection()
+    {
+        startProgram(true);
+        selectOnliveRoom(QStringLiteral("100002"));
+        QVERIFY(pressInfo([&] {
+            clickTab(memoControl<QTabWidget>("PageControl1"), memoControl<QWidget>("TabSheetRank"));
+            auto *rank = memoControl<QTreeWidget>("ListViewRank");
+            clickRow(rank, 1);
+            QTreeWidgetItem *row = rank->topLevelItem(1);
+            auto action = [](const char *name) { return FormMemo->findChild<QAction *>(QString::fromLatin1(name)); };
+            QCOMPARE(action("mnR_UserId")->text(), row->text(4));
+            QCOMPARE(action("mnR_Real")->text(), row->text(1));
+            QCOMPARE(action("mnR_Name")->text(), row->text(5));
+            QVERIFY(action("mnUpdRank")->isVisible());
+            action("mnR_UserId")->trigger();
+            QCOMPARE(m_clipboard.text(), row->text(4));
+            action("mnR_Name")->trigger();
+            QCOMPARE(m_clipboard.text(), row->text(5));
+            // The ranking's points are grouped; its rows are black for "一般".
+            QVERIFY(row->text(2).contains(QLatin1Char(',')));
+            QCOMPARE(row->foreground(1).color(), QColor(0, 0, 0));
+            rank->clearSelection();
+            QCOMPARE(action("mnR_UserId")->text(), QStringLiteral("UserId"));
+            QVERIFY(action("mnR_Real")->text().isEmpty());
+            QVERIFY(!action("mnUpdRank")->isVisible());
+        }));
+    }
+
+    // What the listener dialog shows of a profile: its tabs by SNS links and own room.
+    void listenerDialogFill_data()
+    {
+        QTest::addColumn<QStringList>("sns");
+        QTest::addColumn<QString>("onLive");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("snsTab");
+        QTest::addColumn<bool>("roomTab");
+        QTest::addColumn<bool>("onLiveLabel");
+        QTest::newRow("no SNS, no room, no description") << QStringList() << ""
+                                                         << "" << false << false << false;
+        QTest::newRow("two SNS, room on live") << QStringList{"https://a", "https://b"} << "True"
+                                               << "a\nb" << true << true << true;
+        QTest::newRow("room off line") << QStringList{"https://a"} << "False"
+                                       << "x" << true << true << false;
+    }
+    void listenerDialogFill()
+    {
+        QFETCH(QStringList, sns);
+        QFETCH(QString, onLive);
+        QFETCH(QString, description);
+        QFETCH(bool, snsTab);
+        QFETCH(bool, roomTab);
+        QFETCH(bool, onLiveLabel);
+        startProgram(false);
+        UserProfile p;
+        p.fanLevel = QStringLiteral("7");
+        p.description = description;
+        p.snsUrls = sns;
+        p.onLive = onLive;
+        p.roomId = onLive.isEmpty() ? QString() : QStringLiteral("42");
+        FormUserName->showProfile(QStringLiteral("11"), QStringLiteral("name"), p);
+        FormUserName->show();
+        auto *pages = FormUserName->findChild<QTabWidget *>("PC_User");
+        QCOMPARE(pages->isTabVisible(pages->indexOf(FormUserName->findChild<QWidget *>("TabSheetSNS"))), snsTab);
+        QCOMPARE(pages->isTabVisible(pages->indexOf(FormUserName->findChild<QWidget *>("TabSheetRoom"))), roomTab);
+        QCOMPARE(FormUserName->findChild<QLabel *>("LabelOnLive")->isVisible(), onLiveLabel);
+        QCOMPARE(FormUserName->findChild<QTreeWidget *>("ListViewSNS")->topLevelItemCount(), sns.size());
+        QCOMPARE(FormUserName->findChild<QPlainTextEdit *>("MemoProf")->toPlainText(), p.description);
+        QCOMPARE(pages->currentWidget(), FormUserName->findChild<QWidget *>("TabSheetUser"));
+        QCOMPARE(FormUserName->usRoomId, p.roomId);
+        FormUserName->hide();
+        if (!roomTab)
+            return;
+        // "プロフィール" opens the room's profile page with the profile browser entry, options first.
+        TCmdItem entry;
+        entry.Title = QStringLiteral("Chrome");
+        entry.Params[1] = QStringLiteral("/usr/bin/browser");
+        entry.Params[2] = QStringLiteral("--new-window");
+        FormMain->lists().CmdList.append(entry);
+        FormUserName->findChild<QPushButton *>("Btn_Prof")->click();
+        QCOMPARE(m_program->launcher.starts.size(), 1);
+        QCOMPARE(m_program->launcher.starts[0].program, QStringLiteral("/usr/bin/browser"));
+        QCOMPARE(m_program->launcher.starts[0].arguments,
+                 (QStringList{"--new-window", m_stub.webRoot() + "/room/profile?room_id=42"}));
     }
 
     // Cancel saves nothing.
