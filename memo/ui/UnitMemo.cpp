@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 TFormMemo *FormMemo = nullptr;
 
@@ -71,7 +72,7 @@ TFormMemo::TFormMemo(QWidget *parent)
     connect(ui->ButtonStream, &QPushButton::clicked, this, guarded(this, &TFormMemo::ButtonStreamClick));
     connect(ui->Button1, &QPushButton::clicked, this, guarded(this, &TFormMemo::Button1Click));
     connect(ui->Button2, &QPushButton::clicked, this, guarded(this, &TFormMemo::Button2Click));
-    m_info.lists.changed = [this](ListenerList list) { showList(list); };
+    m_info.lists.changed = [this](ListenerList list) { m_changed[std::size_t(list)] = true; };
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -191,8 +192,17 @@ void TFormMemo::showList(ListenerList list)
     ListViewSelectItem(list);
 }
 
+void TFormMemo::showChangedLists()
+{
+    for (int i = 0; i < kListenerListCount; ++i) {
+        if (std::exchange(m_changed[std::size_t(i)], false))
+            showList(ListenerList(i));
+    }
+}
+
 void TFormMemo::showInfo()
 {
+    showChangedLists();
     ui->EditRoomId->setText(m_info.roomId);
     ui->EditRoomName->setText(m_info.roomName);
     ui->EditCont->setText(m_info.cont);
@@ -288,6 +298,7 @@ void TFormMemo::Btn_RefreshClick()
     const auto mark = qScopeGuard([this] {
         ui->LE_FanName->setText(m_info.fanName);
         ui->LE_FanLimitLabel->setText(m_info.fanLimitLabel);
+        showChangedLists();
         PageControl1Change();
     });
     m_info.refresh(currentTab(), ui->LE_FanLimit->text());
@@ -378,6 +389,7 @@ QString TFormMemo::GetMode(const QString &userId)
 void TFormMemo::ChangeListViewReal(const QString &userId, const QString &real, const QString &mode)
 {
     m_info.lists.ChangeListViewReal(userId, real, mode);
+    showChangedLists();
 }
 
 void TFormMemo::FreeSQlite3()

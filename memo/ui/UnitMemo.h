@@ -81,6 +81,8 @@ private:
     void createMenus();
     void showInfo();
     void showList(ListenerList list);
+    // Shows the lists that changed since they were last shown (once per action, not per row).
+    void showChangedLists();
     void showMemoRow(const std::optional<MemoRow> &row);
     void log(const QString &line) const;
 
@@ -91,6 +93,7 @@ private:
     ViewerMemo m_memo;
     RoomInfo m_info;
     std::array<Menu, kListenerListCount> m_menus;
+    std::array<bool, kListenerListCount> m_changed{};
 };
 
 extern TFormMemo *FormMemo;
