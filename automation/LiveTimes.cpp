@@ -1,0 +1,100 @@
+#include "automation/LiveTimes.h"
+
+#include "core/AppError.h"
+#include "core/TimeText.h"
+#include "service/RoomDisplay.h"
+
+namespace {
+// A part without a date is a time of day on the given day; a blank part is no time at all.
+QDateTime readPart(const QString &part, const QDate &day)
+{
+    if (part.contains(QLatin1Char('/')))
+        return readDateTimeOrThrow(part);
+    if (part.trimmed().isEmpty())
+        throw AppError(QStringLiteral("'%1' は有効な日付と時刻ではありません").arg(part));
+    return readDateTimeOrThrow(day.toString(QStringLiteral("yyyy/MM/dd ")) + part);
+}
+} // namespace
+
+QString normaliseLiveLine(const QString &line)
+{
+    QString s = line;
+    for (const QChar c : {QChar(0xFF5E), QChar(0x301C), QChar(u'\t'), QChar(u'?')})
+        s.replace(c, QLatin1Char('-'));
+    return s;
+}
+
+QString memoAfterExit(const QString &text)
+{
+    QString s = text;
+    return s.replace(QLatin1Char('+'), QLatin1Char(':'));
+}
+
+std::optional<LiveTime> readLiveLine(const QString &line, const QDate &baseDay)
+{
+    const QString s = normaliseLiveLine(line);
+    if (s.trimmed().isEmpty())
+        return std::nullopt;
+    const qsizetype dash = s.indexOf(QLatin1Char('-'));
+    const QString startPart = dash < 0 ? s : s.left(dash);
+    const QString endPart = dash < 0 ? QString() : s.mid(dash + 1);
+
+    LiveTime live;
+    live.start = readPart(startPart, baseDay);
+    if (!endPart.isEmpty()) {
+        QDateTime end = readPart(endPart, live.start.date());
+        if (!endPart.contains(QLatin1Char('/')) && end < live.start)
+            end = end.addDays(1);
+        live.end = end;
+    }
+    return live;
+}
+
+LiveReservations liveReservations(const QStringList &lines, const LivePlan &plan)
+{
+    LiveReservations out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        try {
+            const std::optional<LiveTime> live = readLiveLine(lines.at(i), plan.baseDay);
+            if (!live)
+                continue;
+            out.anyLine = true;
+            const QString label = baseLabel(live->start);
+            if (plan.usePattern) {
+                if (plan.pattern)
+                    out.rows += expandPattern(*plan.pattern, live->start, label, plan.seed, plan.room);
+                continue;
+            }
+            ScheduleEntry e;
+            e.RoomName = plan.room.name;
+            e.BaseLabel = label;
+            e.UrlKey = plan.room.urlKey;
+            e.RoomId = plan.room.id;
+            e.Caption = minuteText(live->start);
+            e.Action = QStringLiteral("配信開始");
+            out.rows.append(e);
+            if (live->end) {
+                e.Caption = minuteText(live->end->addSecs(qint64(plan.endMargin) * 60));
+                e.Action = QStringLiteral("ブラウザ終了");
+                out.rows.append(e);
+            }
+        } catch (const AppError &e) {
+            throw AppError(QStringLiteral("%1行目: %2").arg(i + 1).arg(e.message()));
+        }
+    }
+    return out;
+}
+
+QString nextLiveText(const RoomRow &row)
+{
+    return japanTime(row[RoomRow::NextLive], QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
+int readEndMargin(const QString &text)
+{
+    bool ok = false;
+    const int minutes = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw AppError(QStringLiteral("ブラウザ終了: '%1' は有効な整数値ではありません").arg(text));
+    return minutes;
+}
