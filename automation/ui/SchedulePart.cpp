@@ -5,6 +5,7 @@
 #include "automation/CollectionRun.h"
 #include "automation/DueTimes.h"
 #include "automation/Executor.h"
+#include "automation/ScheduleColours.h"
 #include "automation/ScheduleModel.h"
 #include "automation/SchedulerTick.h"
 #include "core/ErrorGuard.h"
@@ -27,9 +28,14 @@
 
 namespace {
 // Colour values are stored blue, green, red (0x00BBGGRR).
+QColor colourOf(quint32 value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
 QString colourName(quint32 value)
 {
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)).name();
+    return colourOf(value).name();
 }
 
 void paintPanel(QLabel *panel, quint32 background, quint32 text)
@@ -37,6 +43,26 @@ void paintPanel(QLabel *panel, quint32 background, quint32 text)
     panel->setStyleSheet(
         QStringLiteral("background-color: %1; color: %2;").arg(colourName(background), colourName(text)));
 }
+
+// The reservation list with its row colours, worked out afresh on every paint.
+class ScheduleViewModel : public ScheduleModel
+{
+public:
+    ScheduleViewModel(ReservationList &list, QObject *parent) : ScheduleModel(list, parent), m_list(list) {}
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::ForegroundRole && role != Qt::BackgroundRole)
+            return ScheduleModel::data(index, role);
+        if (!index.isValid())
+            return QVariant();
+        const RowLook look = ListViewScheCustomDrawItem(m_list, m_list.indexOf(idAt(index.row())));
+        return QBrush(colourOf(role == Qt::ForegroundRole ? look.text : look.background));
+    }
+
+private:
+    const ReservationList &m_list;
+};
 
 } // namespace
 
@@ -140,7 +166,7 @@ SchedulePart::~SchedulePart() = default;
 void SchedulePart::createViews()
 {
     // the list view follows the reservations by row id, so its selection survives the tick
-    auto *model = new ScheduleModel(m_main.lists().Sche, &m_main);
+    auto *model = new ScheduleViewModel(m_main.lists().Sche, &m_main);
     ui.ListViewSche->setModel(model);
     ui.ListViewSche->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui.ListViewSche->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -171,6 +197,8 @@ void SchedulePart::connectHandlers()
     TFormMain *w = &m_main;
     QObject::connect(&m_timer, &QTimer::timeout, w, guarded(w, &TFormMain::Timer1Timer));
     QObject::connect(ui.Btn_Loop, &QPushButton::clicked, w, guarded(w, &TFormMain::Btn_LoopClick));
+    QObject::connect(m_mnMinus, &QAction::triggered, w, guarded([w] { w->mnMinusClick(); }));
+    QObject::connect(m_mnPlus, &QAction::triggered, w, guarded([w] { w->mnPlusClick(); }));
 }
 
 void SchedulePart::Timer1Timer()

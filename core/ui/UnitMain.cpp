@@ -3,6 +3,7 @@
 #include "ui_UnitMain.h"
 
 #include "automation/ui/CollectionPart.h"
+#include "automation/ui/ScheduleEditorPart.h"
 #include "automation/ui/SchedulePart.h"
 #include "core/AppError.h"
 #include "core/BusyGuard.h"
@@ -93,6 +94,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
     connectFrameHandlers();
     m_collection = std::make_unique<CollectionPart>(*this, *ui);
     m_roomInfo = std::make_unique<RoomInfoPart>(*this, *ui);
+    m_scheduleEditor = std::make_unique<ScheduleEditorPart>(*this, *ui);
     if (Notifier *notifier = appPlatform().notifier)
         notifier->setVisible(true);
 
@@ -204,6 +206,7 @@ void TFormMain::FormCreate()
             ui->ComboBoxSche->addItem(g_ScheMode2[i]);
         ui->ComboBoxSche->setCurrentIndex(0);
     }
+    ComboBoxScheSelect();
     // List columns: both room list views matched to the column table.
     matchListColumns();
     // List files: every one that exists. A file that cannot be read (a settings file too) is
@@ -701,4 +704,111 @@ bool TFormMain::CheckSafeTime(bool star)
 void TFormMain::TimerSubGet(ReservationList::Id rowId, ScheAction action, const QString &due)
 {
     m_schedule->TimerSubGet(rowId, action, due);
+}
+
+void TFormMain::ComboBoxScheSelect()
+{
+    m_scheduleEditor->ComboBoxScheSelect();
+}
+
+void TFormMain::ButtonScheAddClick()
+{
+    m_scheduleEditor->ButtonScheAddClick();
+}
+
+void TFormMain::ListViewScheClick()
+{
+    m_scheduleEditor->ListViewScheClick();
+}
+
+void TFormMain::ButtonScheUpdClick()
+{
+    m_scheduleEditor->ButtonScheUpdClick();
+}
+
+void TFormMain::ButtonScheCopyClick()
+{
+    m_scheduleEditor->ButtonScheCopyClick();
+}
+
+void TFormMain::ButtonScheDelClick()
+{
+    m_scheduleEditor->ButtonScheDelClick();
+}
+
+void TFormMain::ListViewScheItemChecked()
+{
+    // the reservation list changes while the window is built and freed as well
+    if (m_scheduleEditor)
+        m_scheduleEditor->ListViewScheItemChecked();
+}
+
+void TFormMain::ButtonNowClick()
+{
+    m_scheduleEditor->ButtonNowClick();
+}
+
+void TFormMain::ButtonP1hrClick()
+{
+    m_scheduleEditor->ButtonP1hrClick();
+}
+
+void TFormMain::ButtonM1hrClick()
+{
+    m_scheduleEditor->ButtonM1hrClick();
+}
+
+void TFormMain::ButtonP1minClick()
+{
+    m_scheduleEditor->ButtonP1minClick();
+}
+
+void TFormMain::ButtonM1minClick()
+{
+    m_scheduleEditor->ButtonM1minClick();
+}
+
+void TFormMain::mnPlusClick()
+{
+    m_scheduleEditor->mnPlusClick();
+}
+
+void TFormMain::mnMinusClick()
+{
+    m_scheduleEditor->mnMinusClick();
+}
+
+void TFormMain::ButtonSche_m_5mClick()
+{
+    m_scheduleEditor->ButtonSche_m_5mClick();
+}
+
+void TFormMain::ButtonSche_m_1mClick()
+{
+    m_scheduleEditor->ButtonSche_m_1mClick();
+}
+
+void TFormMain::ButtonSche_p_1mClick()
+{
+    m_scheduleEditor->ButtonSche_p_1mClick();
+}
+
+void TFormMain::ButtonSche_p_5mClick()
+{
+    m_scheduleEditor->ButtonSche_p_5mClick();
+}
+
+void TFormMain::ListViewScheDblClick()
+{
+    m_scheduleEditor->ListViewScheDblClick();
+}
+
+void TFormMain::ButtonScheSCClick()
+{
+    m_scheduleEditor->ButtonScheSCClick();
+}
+
+void TFormMain::ButtonSche_beforeClick()
+{
+    m_scheduleEditor->ButtonSche_beforeClick();
 }

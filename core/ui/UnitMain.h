@@ -24,6 +24,7 @@ class QCloseEvent;
 class QTimer;
 class RoomInfoPart;
 class RoomListsPart;
+class ScheduleEditorPart;
 class SchedulePart;
 class ServiceClient;
 class TextTableModel;
@@ -122,6 +123,30 @@ public:
     bool CheckSafeTime(bool star);
     void TimerSubGet(ReservationList::Id rowId, ScheAction action, const QString &due);
 
+    // ---- reservation editor (automation/ui/ScheduleEditorPart)
+    ScheduleEditorPart &scheduleEditor() { return *m_scheduleEditor; }
+    void ComboBoxScheSelect();
+    void ButtonScheAddClick();
+    void ListViewScheClick();
+    void ButtonScheUpdClick();
+    void ButtonScheCopyClick();
+    void ButtonScheDelClick();
+    void ListViewScheItemChecked();
+    void ButtonNowClick();
+    void ButtonP1hrClick();
+    void ButtonM1hrClick();
+    void ButtonP1minClick();
+    void ButtonM1minClick();
+    void mnPlusClick();
+    void mnMinusClick();
+    void ButtonSche_m_5mClick();
+    void ButtonSche_m_1mClick();
+    void ButtonSche_p_1mClick();
+    void ButtonSche_p_5mClick();
+    void ListViewScheDblClick();
+    void ButtonScheSCClick();
+    void ButtonSche_beforeClick();
+
 Q_SIGNALS:
     // The shut-down has run; the program ends.
     void programEnded();
@@ -179,6 +204,7 @@ private:
     std::unique_ptr<CollectionPart> m_collection;
     std::unique_ptr<RoomInfoPart> m_roomInfo;
     std::unique_ptr<SchedulePart> m_schedule;
+    std::unique_ptr<ScheduleEditorPart> m_scheduleEditor;
 };
 
 extern TFormMain *FormMain;

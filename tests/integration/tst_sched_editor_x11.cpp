@@ -1,0 +1,71 @@
+// The reservation editor on a real X screen with a window manager: a reservation entered with the
+// mouse for the next minute runs through the scheduler and the executor like any other.
+#include "ProgramFixture.h"
+
+#include "core/BusyGuard.h"
+#include "core/Tables.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QtTest>
+
+class TestSchedEditorX11 : public QObject
+{
+    Q_OBJECT
+
+    template <class T> static T *control(const char *name)
+    {
+        return ProgramFixture::control<T>(QString::fromLatin1(name));
+    }
+    static void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+
+private Q_SLOTS:
+    void addedByHandForTheNextMinute()
+    {
+        resetTables();
+        BusyGuard::reset();
+        ProgramFixture program;
+        program.clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 58, 20)));
+        program.start();
+        FormMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        auto *tabs = control<QTabWidget>("PC_Main");
+        const int page = tabs->indexOf(control<QWidget>("TabSheetSche"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+        QCOMPARE(tabs->currentIndex(), page);
+
+        click("ButtonNow");
+        click("ButtonP1min");
+        auto *box = control<QComboBox>("ComboBoxSche");
+        box->setFocus();
+        while (box->currentText() != QStringLiteral("ブラウザ終了") && box->currentIndex() < box->count() - 1)
+            QTest::keyClick(box, Qt::Key_Down);
+        click("ButtonScheAdd");
+        QCOMPARE(FormMain->lists().Sche.count(), 1);
+        QCOMPARE(FormMain->lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 11:59"));
+        QCOMPARE(FormMain->lists().Sche.at(0).Action, QStringLiteral("ブラウザ終了"));
+        QCOMPARE(control<QTreeView>("ListViewSche")->model()->rowCount(), 1);
+
+        click("Btn_Loop");
+        QVERIFY(FormMain->LoopRunning());
+        for (int i = 0; i < 120 && !FormMain->lists().Sche.isEmpty(); ++i) {
+            program.clock.setLocal(program.clock.localNow().addSecs(1));
+            FormMain->Timer1Timer();
+        }
+        QVERIFY(FormMain->lists().Sche.isEmpty());
+        FormMain->Timer1Timer(); // the list ran empty: the next tick stops the scheduler
+        QVERIFY(!FormMain->LoopRunning());
+        QCOMPARE(program.dialogs.errors, QStringList());
+
+        const QStringList log = logMessages(program.path("_user_host.log"));
+        QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^【"))),
+                 QStringList({"【2026/12/13 11:59】まもなくブラウザ終了が始まります",
+                              "【2026/12/13 11:59】Delete【ブラウザ終了:】", "【2026/12/13 11:59】ブラウザ終了",
+                              "【2026/12/13 11:59】ブラウザ終了:END"}));
+    }
+};
+
+QTEST_MAIN(TestSchedEditorX11)
+#include "tst_sched_editor_x11.moc"
