@@ -1,6 +1,7 @@
 #include "automation/LiveTimes.h"
 
 #include "core/AppError.h"
+#include "core/IntText.h"
 #include "core/TimeText.h"
 #include "service/RoomDisplay.h"
 
@@ -92,9 +93,8 @@ QString nextLiveText(const RoomRow &row)
 
 int readEndMargin(const QString &text)
 {
-    bool ok = false;
-    const int minutes = text.trimmed().toInt(&ok);
-    if (!ok)
+    const std::optional<int> minutes = parseInt(text);
+    if (!minutes)
         throw AppError(QStringLiteral("ブラウザ終了: '%1' は有効な整数値ではありません").arg(text));
-    return minutes;
+    return *minutes;
 }

@@ -3,6 +3,7 @@
 #include "automation/DueTimes.h"
 #include "automation/ScheduleEditor.h"
 #include "core/AppError.h"
+#include "core/IntText.h"
 #include "core/Tables.h"
 #include "core/TimeText.h"
 
@@ -43,11 +44,10 @@ QString baseLabel(const QDateTime &base)
 
 int stepOffset(const QString &offset)
 {
-    bool ok = false;
-    const int minutes = offset.trimmed().toInt(&ok);
-    if (!ok)
+    const std::optional<int> minutes = parseInt(offset);
+    if (!minutes)
         throw AppError(QStringLiteral("'%1' は有効な整数値ではありません").arg(offset));
-    return minutes;
+    return *minutes;
 }
 
 std::optional<ScheduleEntry> expandStep(const QDateTime &base, const QString &label, bool seed,

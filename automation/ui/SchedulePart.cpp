@@ -161,7 +161,17 @@ SchedulePart::SchedulePart(TFormMain &main, Ui_TFormMain &ui, QTimer &timer)
     connectHandlers();
 }
 
-SchedulePart::~SchedulePart() = default;
+SchedulePart::~SchedulePart()
+{
+    // The views outlive this part and the lists (they go with the window's widgets) and may still
+    // lay themselves out: they let go of the models over what is freed now.
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(ui.ListViewSche), static_cast<QAbstractItemView *>(ui.ListViewScheView)}) {
+        QAbstractItemModel *model = view->model();
+        view->setModel(nullptr);
+        delete model;
+    }
+}
 
 void SchedulePart::createViews()
 {

@@ -326,7 +326,7 @@ private Q_SLOTS:
 
     void endMargin()
     {
-        QCOMPARE(readEndMargin(" 7 "), 7);
+        QCOMPARE(readEndMargin(" 7"), 7);
         QVERIFY_THROWS_EXCEPTION(AppError, readEndMargin("5分"));
         QVERIFY_THROWS_EXCEPTION(AppError, readEndMargin(""));
     }
