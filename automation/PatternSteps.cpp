@@ -11,13 +11,13 @@
 
 namespace {
 // The star member of each star/seed pair and its seed member.
-int pairMember(int action, bool seed)
+ScheAction pairMember(ScheAction action, bool seed)
 {
-    static const std::pair<int, int> pairs[] = {{ActStarGet1, ActSeedGet1},
-                                                {ActStarGet2, ActSeedGet2},
-                                                {ActStarDrop, ActSeedDrop},
-                                                {ActStarOnce, ActSeedOnce},
-                                                {ActPickStar, ActPickSeed}};
+    static const std::pair<ScheAction, ScheAction> pairs[] = {{ScheAction::StarGet1, ScheAction::SeedGet1},
+                                                              {ScheAction::StarGet2, ScheAction::SeedGet2},
+                                                              {ScheAction::StarDrop, ScheAction::SeedDrop},
+                                                              {ScheAction::StarOnce, ScheAction::SeedOnce},
+                                                              {ScheAction::PickStar, ScheAction::PickSeed}};
     for (const auto &[star, seedMember] : pairs) {
         if (action == star || action == seedMember)
             return seed ? seedMember : star;
@@ -55,12 +55,12 @@ std::optional<ScheduleEntry> expandStep(const QDateTime &base, const QString &la
                                         const QString &extra)
 {
     const int minutes = stepOffset(offset);
-    const int number = scheActionNumber(action);
-    if (number == ActUnknown)
+    const ScheAction number = scheActionNumber(action);
+    if (number == ScheAction::Unknown)
         return std::nullopt;
     ScheduleEntry e;
     e.Caption = minuteText(base.addSecs(qint64(minutes) * 60));
-    e.Action = g_ScheMode2[pairMember(number, seed)];
+    e.Action = g_ScheMode2[int(pairMember(number, seed))];
     e.RoomName = room.name;
     e.BaseLabel = label;
     e.UrlKey = room.urlKey;

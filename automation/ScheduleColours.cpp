@@ -11,18 +11,18 @@ enum class Group
     Seed,
 };
 
-Group groupOf(int action)
+Group groupOf(ScheAction action)
 {
     switch (action) {
-    case ActStarGet1:
-    case ActStarDrop:
-    case ActStarOnce:
-    case ActPickStar:
+    case ScheAction::StarGet1:
+    case ScheAction::StarDrop:
+    case ScheAction::StarOnce:
+    case ScheAction::PickStar:
         return Group::Star;
-    case ActSeedGet1:
-    case ActSeedDrop:
-    case ActSeedOnce:
-    case ActPickSeed:
+    case ScheAction::SeedGet1:
+    case ScheAction::SeedDrop:
+    case ScheAction::SeedOnce:
+    case ScheAction::PickSeed:
         return Group::Seed;
     default:
         return Group::None;
@@ -36,12 +36,12 @@ RowLook ListViewScheCustomDrawItem(const ReservationList &list, qsizetype index)
     if (index < 0 || index >= list.count())
         return look;
     const ScheduleEntry &row = list.at(index);
-    const int action = scheActionNumber(row.Action);
-    if (action == ActLiveBegin) {
+    const ScheAction action = scheActionNumber(row.Action);
+    if (action == ScheAction::LiveBegin) {
         look.text = ScheduleColour::Magenta;
         return look;
     }
-    if (action == ActBrowserEnd || action == ActGetEnd) {
+    if (action == ScheAction::BrowserEnd || action == ScheAction::GetEnd) {
         look.background = ScheduleColour::LightPink;
         return look;
     }

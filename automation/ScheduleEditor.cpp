@@ -9,13 +9,13 @@
 ParameterView parameterView(const QString &action)
 {
     switch (scheActionNumber(action)) {
-    case ActFanRoom:
+    case ScheAction::FanRoom:
         return ParameterView::Comment;
-    case ActStarGet1:
-    case ActStarGet2:
-    case ActSeedGet1:
-    case ActSeedGet2:
-    case ActGetEnd:
+    case ScheAction::StarGet1:
+    case ScheAction::StarGet2:
+    case ScheAction::SeedGet1:
+    case ScheAction::SeedGet2:
+    case ScheAction::GetEnd:
         return ParameterView::Editable;
     default:
         return ParameterView::None;
@@ -33,7 +33,7 @@ ScheduleEditor::ScheduleEditor(ReservationList &list, std::function<void()> stop
 
 std::optional<ReservationList::Id> ScheduleEditor::add(const EditorValues &values)
 {
-    if (scheActionNumber(values.action) == ActUnknown)
+    if (scheActionNumber(values.action) == ScheAction::Unknown)
         return std::nullopt;
     m_stop();
     ScheduleEntry e;
@@ -46,7 +46,7 @@ std::optional<ReservationList::Id> ScheduleEditor::add(const EditorValues &value
 
 bool ScheduleEditor::update(ReservationList::Id id, const EditorValues &values)
 {
-    if (!m_list.find(id) || scheActionNumber(values.action) == ActUnknown)
+    if (!m_list.find(id) || scheActionNumber(values.action) == ScheAction::Unknown)
         return false;
     m_stop();
     ScheduleEntry e = *m_list.find(id);
