@@ -10,11 +10,16 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <functional>
+
+#include <sqlite3.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -103,6 +108,76 @@ private Q_SLOTS:
         });
         mainControl<QPushButton>("BitBtn3")->click();
         QVERIFY(checked);
+        QVERIFY(program.dialogs.errors.isEmpty());
+    }
+
+    // With a memo database: a viewer renamed in the listener dialog shows the new name in every list
+    // at once and again after the window is opened anew.
+    void renameWithTheMemo()
+    {
+        ProgramFixture program;
+        writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
+        sqlite3 *db = nullptr;
+        sqlite3_open(program.path(".db3").toUtf8().constData(), &db);
+        sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        program.start();
+        FormMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        mainControl<QPushButton>("ButtonOnlive")->click();
+        QTreeView *rooms = mainControl<QTreeView>("ListView1");
+        QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {},
+                          rooms->visualRect(rooms->model()->index(0, 0)).center());
+
+        QString userId;
+        auto open = [&](const std::function<void()> &inside) {
+            bool ran = false;
+            QTimer::singleShot(0, FormMemo, [&] {
+                const auto close =
+                    qScopeGuard([] { FormMemo->findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click(); });
+                QVERIFY(QTest::qWaitForWindowExposed(FormMemo));
+                inside();
+                ran = true;
+            });
+            mainControl<QPushButton>("BitBtn3")->click();
+            QVERIFY(ran);
+        };
+        // Rows of the viewer in the viewer, comment and ranking lists (user id in columns 2, 3, 4).
+        auto namesOf = [&] {
+            QStringList names;
+            const struct
+            {
+                const char *list;
+                int idColumn;
+            } lists[] = {{"ListViewUser", 2}, {"ListViewComment", 3}, {"ListViewRank", 4}};
+            for (const auto &l : lists) {
+                auto *view = FormMemo->findChild<QTreeWidget *>(QString::fromLatin1(l.list));
+                for (int r = 0; r < view->topLevelItemCount(); ++r) {
+                    if (view->topLevelItem(r)->text(l.idColumn) == userId)
+                        names << view->topLevelItem(r)->text(1).remove(QStringLiteral("★"));
+                }
+            }
+            return names;
+        };
+        open([&] {
+            auto *users = FormMemo->findChild<QTreeWidget *>(QStringLiteral("ListViewUser"));
+            users->setCurrentItem(users->topLevelItem(0));
+            userId = users->topLevelItem(0)->text(2);
+            QTimer::singleShot(0, FormUserName, [] {
+                QVERIFY(QTest::qWaitForWindowExposed(FormUserName));
+                FormUserName->findChild<QLineEdit *>(QStringLiteral("LabeledEdit3"))->setText(QStringLiteral("Friend"));
+                FormUserName->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+            });
+            FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"))->trigger();
+            const QStringList names = namesOf();
+            QVERIFY(names.size() >= 2);
+            QCOMPARE(names, QStringList(names.size(), QStringLiteral("Friend")));
+        });
+        open([&] {
+            const QStringList names = namesOf();
+            QVERIFY(names.size() >= 2);
+            QCOMPARE(names, QStringList(names.size(), QStringLiteral("Friend")));
+        });
         QVERIFY(program.dialogs.errors.isEmpty());
     }
 };
