@@ -1,6 +1,7 @@
 // The room information window and the listener dialog under X with a window manager and the service
 // stub: "○" on a room of the on-live list shows the window framed, centred and kept above the main
-// window, with every tab filled; the listener dialog opens over it the same way.
+// window, with every tab filled; the listener dialog opens over it the same way,
+// and a viewer renamed there shows the new name in every list, also after reopening.
 
 #include "ProgramFixture.h"
 #include "StubProcess.h"
