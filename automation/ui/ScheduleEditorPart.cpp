@@ -2,11 +2,14 @@
 
 #include "ui_UnitMain.h"
 
+#include "automation/FanComment.h"
 #include "automation/ScheduleModel.h"
+#include "automation/ui/UnitText.h"
 #include "core/ErrorGuard.h"
 #include "core/ui/UnitMain.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/gui/FormSupport.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -45,6 +48,7 @@ void ScheduleEditorPart::connectHandlers()
     button(ui.ButtonScheDel, &TFormMain::ButtonScheDelClick);
     button(ui.ButtonScheSC, &TFormMain::ButtonScheSCClick);
     button(ui.ButtonSche_before, &TFormMain::ButtonSche_beforeClick);
+    button(ui.Btn_Text, &TFormMain::Btn_TextClick);
     QObject::connect(ui.ComboBoxSche, &QComboBox::activated, w, guarded([w] { w->ComboBoxScheSelect(); }));
     QObject::connect(ui.ListViewSche, &QAbstractItemView::clicked, w, guarded([w] { w->ListViewScheClick(); }));
     QObject::connect(ui.ListViewSche, &QAbstractItemView::doubleClicked, w,
@@ -161,4 +165,21 @@ void ScheduleEditorPart::ListViewScheDblClick()
 void ScheduleEditorPart::ButtonSche_beforeClick()
 {
     m_editor.checkDue(appPlatform().clock->localNow());
+}
+
+void ScheduleEditorPart::Btn_TextClick()
+{
+    const FanFiles files(m_main.naming());
+    const QStringList history1 = files.history(1);
+    FormText->loadHistories(history1, files.history(2));
+    const FanComment::Parts parts = FanComment::split(history1, ui.EditText->text());
+    FormText->setParts(parts.part1, parts.part3);
+    if (FormText->ShowModal() != ModalResult::Ok)
+        return;
+
+    const QString comment = FormText->takeComment();
+    files.saveHistory(1, FormText->history(1));
+    files.saveHistory(2, FormText->history(2));
+    ui.EditText->setText(comment);
+    ui.EditText->setToolTip(comment);
 }

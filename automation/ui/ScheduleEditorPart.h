@@ -43,6 +43,8 @@ public:
     void ListViewScheDblClick();
     void ButtonScheSCClick() { m_editor.uncheckAll(); }
     void ButtonSche_beforeClick();
+    // "書き込み文字列": composes the text of EditText in the comment dialog.
+    void Btn_TextClick();
 
 private:
     void connectHandlers();

@@ -2,6 +2,7 @@
 
 #include "ui_UnitMain.h"
 
+#include "automation/FanComment.h"
 #include "automation/ui/CollectionPart.h"
 #include "automation/ui/ScheduleEditorPart.h"
 #include "automation/ui/SchedulePart.h"
@@ -616,6 +617,11 @@ void TFormMain::mnURLClick()
     m_rooms->mnURLClick();
 }
 
+void TFormMain::mnFanClick()
+{
+    m_rooms->mnFanClick();
+}
+
 void TFormMain::ButtonStartTimeClick()
 {
     m_rooms->ButtonStartTimeClick();
@@ -811,4 +817,19 @@ void TFormMain::ButtonScheSCClick()
 void TFormMain::ButtonSche_beforeClick()
 {
     m_scheduleEditor->ButtonSche_beforeClick();
+}
+
+void TFormMain::Btn_TextClick()
+{
+    m_scheduleEditor->Btn_TextClick();
+}
+
+QDateTime TFormMain::GetFanDT(const QString &roomId) const
+{
+    return FanFiles(*m_naming).GetFanDT(roomId, appPlatform().clock->localNow());
+}
+
+void TFormMain::SetFanDT(const QString &roomId, const QDateTime &t)
+{
+    FanFiles(*m_naming).SetFanDT(roomId, t);
 }

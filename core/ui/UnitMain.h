@@ -8,6 +8,7 @@
 #include "core/UnreadableFiles.h"
 #include "core/UserSettings.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QString>
 
@@ -56,6 +57,8 @@ public:
     // Appends one line to the log: "[yyyy/MM/dd HH:mm:ss]" + message.
     void OutLogFile(const QString &message);
     LogFile &logFile() { return *m_log; }
+    // The names of the program's files for this user and host.
+    const FileNaming &naming() const { return *m_naming; }
 
     // Every list kept between runs (bookmarks, reservations, patterns, browser entries, ...).
     ListSet &lists() { return m_lists; }
@@ -94,6 +97,7 @@ public:
     void mnNAMEClick();
     void mnIDClick();
     void mnURLClick();
+    void mnFanClick();
     void ButtonStartTimeClick();
     void ButtonEventOnliveClick();
 
@@ -146,6 +150,11 @@ public:
     void ListViewScheDblClick();
     void ButtonScheSCClick();
     void ButtonSche_beforeClick();
+    void Btn_TextClick();
+
+    // ---- fan-room comments: the proposed and the stored time of a room
+    QDateTime GetFanDT(const QString &roomId) const;
+    void SetFanDT(const QString &roomId, const QDateTime &t);
 
 Q_SIGNALS:
     // The shut-down has run; the program ends.

@@ -2,6 +2,8 @@
 
 #include "ui_UnitMain.h"
 
+#include "automation/FanComment.h"
+#include "automation/ui/UnitFanMsg.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/TimeText.h"
@@ -274,7 +276,7 @@ void RoomListsPart::createPopupMenus()
     QObject::connect(bookmarked, &QAction::triggered, bookmarked,
                      [bookmarked](bool checked) { bookmarked->setChecked(!checked); });
     addMenuSeparator(popup1, QStringLiteral("mnFanSep"));
-    addMenuItem(popup1, QStringLiteral("mnFan"), QStringLiteral("ファンルーム書き込み"));
+    m_mnFan = addMenuItem(popup1, QStringLiteral("mnFan"), QStringLiteral("ファンルーム書き込み"));
     attachPopup(ui.ListView1, popup1);
 
     auto *popup2 = new QMenu(&m_main);
@@ -316,6 +318,7 @@ void RoomListsPart::connectHandlers()
     QObject::connect(m_mnNAME, &QAction::triggered, w, guarded([w] { w->mnNAMEClick(); }));
     QObject::connect(m_mnID, &QAction::triggered, w, guarded([w] { w->mnIDClick(); }));
     QObject::connect(m_mnURL, &QAction::triggered, w, guarded([w] { w->mnURLClick(); }));
+    QObject::connect(m_mnFan, &QAction::triggered, w, guarded([w] { w->mnFanClick(); }));
 }
 
 void RoomListsPart::showBookmarkSource()
@@ -484,13 +487,19 @@ void RoomListsPart::PC_OptionChange()
     m_main.DisableButtons();
 }
 
-void RoomListsPart::ListView1SelectItem()
+int RoomListsPart::selectedRow() const
 {
     const QModelIndex current = ui.ListView1->selectionModel()->currentIndex();
     if (!current.isValid() || !ui.ListView1->selectionModel()->isRowSelected(current.row(), QModelIndex()))
-        return;
+        return -1;
     const int row = current.row();
-    if (row < 0 || row >= m_DispList->size())
+    return row < m_DispList->size() ? row : -1;
+}
+
+void RoomListsPart::ListView1SelectItem()
+{
+    const int row = selectedRow();
+    if (row < 0)
         return;
     const RoomRow &r = (*m_DispList)[row];
     m_copyName = r[RoomRow::RoomName];
@@ -522,6 +531,30 @@ void RoomListsPart::mnIDClick()
 void RoomListsPart::mnURLClick()
 {
     appPlatform().clipboard->setText(m_copyUrl);
+}
+
+void RoomListsPart::mnFanClick()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    // A copy: the lists may change while the dialog is open.
+    const RoomRow room = (*m_DispList)[row];
+    const QString id = room[RoomRow::RoomId];
+    const FanFiles files(m_main.naming());
+
+    FormFanMsg->setRoom(FanComment::displayName(room), m_main.GetFanDT(id));
+    FormFanMsg->loadHistories(files.history(1), files.history(2));
+    if (FormFanMsg->ShowModal() != ModalResult::Ok)
+        return;
+
+    const QString comment = FormFanMsg->takeComment();
+    files.saveHistory(1, FormFanMsg->history(1));
+    files.saveHistory(2, FormFanMsg->history(2));
+    const QDateTime t = FormFanMsg->pickedTime();
+    m_main.SetFanDT(id, t);
+    m_main.stopSchedule();
+    m_main.lists().Sche.addAll(FanComment::reservations(room, t, comment));
 }
 
 void RoomListsPart::runRefresh(RefreshKind kind)

@@ -44,6 +44,7 @@ public:
     void mnNAMEClick();
     void mnIDClick();
     void mnURLClick();
+    void mnFanClick();
     void ButtonStartTimeClick();
     void ButtonEventOnliveClick();
 
@@ -72,6 +73,8 @@ private:
     // pauses and empties, fill runs, the list shows and the tab is stamped. fill returns true when
     // its rows are to be refreshed row by row before the stamps show.
     void fillSource(SourceTab tab, const std::function<bool()> &fill);
+    // The row of DispList selected in ListView1, -1 when none is.
+    int selectedRow() const;
     void refresh(RefreshKind kind);
     void runRefresh(RefreshKind kind);
 
@@ -97,6 +100,7 @@ private:
     QAction *m_mnID = nullptr;
     QAction *m_mnURL = nullptr;
     QAction *m_mnBookmark = nullptr;
+    QAction *m_mnFan = nullptr;
     QAction *m_mnNameEdit = nullptr;
     // Raw texts behind the popup's copy items ("&" is doubled in their captions).
     QString m_copyName, m_copyId, m_copyUrl;
