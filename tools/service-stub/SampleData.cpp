@@ -2,6 +2,8 @@
 
 #include "JsonWriter.h"
 
+#include <QStringList>
+
 const char *const SampleData::kGenres[8] = {"101", "102", "103", "104", "105", "107", "200", "999"};
 
 namespace {
@@ -363,6 +365,40 @@ QByteArray SampleData::eventSearch(int page) const
     }
     w.endArray().endObject();
     return w.bytes();
+}
+
+QByteArray SampleData::eventPage(const QString &eventKey) const
+{
+    // event_N lists the rooms whose id ends in N modulo 50, as the room profiles name their event.
+    const int n = eventKey.section(QLatin1Char('_'), -1).toInt() % 50;
+    QStringList lines{QStringLiteral("<html lang=\"ja\">"),
+                      QStringLiteral("<head><title>%1</title></head>").arg(eventKey), QStringLiteral("<body>"),
+                      QStringLiteral("<div class=\"onlive-cards\">")};
+    QList<qint64> rooms;
+    for (qint64 id = kFirstRoomId + (n - kFirstRoomId % 50 + 50) % 50; rooms.size() < 12; id += 50)
+        rooms.append(id);
+    // The first two rooms on live also appear as cards at the top of the page.
+    int cards = 0;
+    for (qint64 id : rooms) {
+        if (isOnLive(id) && cards < 2) {
+            lines << QStringLiteral("<a class=\"onlivecard-link\" href=\"/room_%1\" data-room-id=\"%1\">").arg(id)
+                  << QStringLiteral("</a>");
+            ++cards;
+        }
+    }
+    lines << QStringLiteral("</div>") << QStringLiteral("<ul class=\"ranking\">");
+    int rank = 0;
+    for (qint64 id : rooms) {
+        lines << QStringLiteral("<li class=\"ranking-item\">")
+              << (isOnLive(id) ? QStringLiteral("<span class=\"label\">配信中</span>")
+                               : QStringLiteral("<span></span>"))
+              << QStringLiteral("<span class=\"rank\">%1位</span>").arg(++rank)
+              << QStringLiteral("<span class=\"name\">%1</span>").arg(roomName(id))
+              << QStringLiteral("<a href=\"/room_%1\" data-room-id=\"%1\" class=\"room-url\">").arg(id)
+              << QStringLiteral("</a></li>");
+    }
+    lines << QStringLiteral("</ul>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
 }
 
 QByteArray SampleData::notFound()

@@ -41,6 +41,8 @@ public:
     QByteArray activeFanUsers(qint64 roomId, int limit) const;
     QByteArray userProfile(qint64 userId) const;
     QByteArray eventSearch(int page) const;
+    // The HTML of an event's ranking page, one element a line, as a browser's developer tools copy it.
+    QByteArray eventPage(const QString &eventKey) const;
     static QByteArray notFound();
 
 private:

@@ -15,6 +15,12 @@
 #include <zlib.h>
 
 namespace {
+bool eventPagePath(const QString &path)
+{
+    static const QRegularExpression re(QStringLiteral("^/event/[A-Za-z0-9_-]+$"));
+    return re.match(path).hasMatch();
+}
+
 constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
 const char *const kRedirectPrefix = "/_stub/r";
 
@@ -196,7 +202,7 @@ StubServer::Reply StubServer::handle(const QByteArray &rawTarget, const QHash<QB
     m_log.append({rawTarget, headers.value("cookie"), headers.value("accept"), headers.value("accept-charset"),
                   headers.value("accept-encoding")});
 
-    const FaultSet f = m_faults.value(path);
+    const FaultSet f = faultFor(path, target);
     if (f.redirect && !redirected) {
         Reply r;
         r.status = 302;
@@ -241,6 +247,13 @@ StubServer::Reply StubServer::handle(const QByteArray &rawTarget, const QHash<QB
     r.trickleMs = f.trickleMs;
     r.truncated = f.truncated;
     return r;
+}
+
+FaultSet StubServer::faultFor(const QString &path, const QByteArray &target) const
+{
+    // A fault set for one whole address (one page of the event search) wins over its path's.
+    const auto exact = m_faults.constFind(QString::fromUtf8(target));
+    return exact != m_faults.cend() ? *exact : m_faults.value(path);
 }
 
 StubServer::Reply StubServer::control(const QString &path, const QByteArray &target)
@@ -331,6 +344,9 @@ StubServer::Reply StubServer::serve(const QString &path, const QByteArray &targe
         r.body = s.upcoming(query.queryItemValue(QStringLiteral("genre_id"), QUrl::FullyDecoded));
     } else if (path == QLatin1String("/api/event/search")) {
         r.body = s.eventSearch(number("page", id) ? int(id) : 1);
+    } else if (eventPagePath(path)) {
+        r.contentType = "text/html; charset=utf-8";
+        r.body = s.eventPage(path.mid(qsizetype(qstrlen("/event/"))));
     } else if (path == QLatin1String("/api/user/profile") && number("user_id", id)) {
         r.body = s.userProfile(id);
     } else if (path == QLatin1String("/api/active_fan/users") && number("room_id", id)) {

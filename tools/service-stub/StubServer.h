@@ -71,6 +71,7 @@ private:
     void onConnection();
     void onReadable(QTcpSocket *socket);
     Reply handle(const QByteArray &target, const QHash<QByteArray, QByteArray> &headers);
+    FaultSet faultFor(const QString &path, const QByteArray &target) const;
     Reply control(const QString &path, const QByteArray &target);
     Reply serve(const QString &path, const QByteArray &target);
     bool fixture(const QString &path, const QString &firstValue, QByteArray &body) const;

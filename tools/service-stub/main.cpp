@@ -24,11 +24,13 @@ int main(int argc, char *argv[])
                  QStringLiteral("3000")});
     p.addOption({QStringLiteral("now"), QStringLiteral("Unix seconds the sample times are built around."),
                  QStringLiteral("seconds"), QStringLiteral("1765000000")});
-    p.addOption({QStringLiteral("fault"),
-                 QStringLiteral("Fault of one address, e.g. /api/live/onlives=503,slow:2000 (repeatable). Kinds: "
-                                "503, status:N, slow:MS, trickle:MS, notjson, html404, empty, gzip, deflate, "
-                                "badgzip, truncated, redirect, cookie, huge:MB, deep:N."),
-                 QStringLiteral("path=kinds")});
+    p.addOption(
+        {QStringLiteral("fault"),
+         QStringLiteral("Fault of one path, or of one address with its query, e.g. /api/live/onlives=503,slow:2000 or "
+                        "/api/event/search?page=2=503 (repeatable). Kinds: "
+                        "503, status:N, slow:MS, trickle:MS, notjson, html404, empty, gzip, deflate, "
+                        "badgzip, truncated, redirect, cookie, huge:MB, deep:N."),
+         QStringLiteral("path=kinds")});
     p.process(app);
 
     QTextStream err(stderr);
@@ -51,10 +53,12 @@ int main(int argc, char *argv[])
     }
     StubServer server(sample, p.value(QStringLiteral("fixtures")));
     for (const QString &faultText : p.values(QStringLiteral("fault"))) {
-        const QString path = faultText.section(QLatin1Char('='), 0, 0);
+        // The kinds hold no "=", so the last one ends the address (which may carry a query).
+        const qsizetype split = faultText.lastIndexOf(QLatin1Char('='));
+        const QString path = faultText.left(split);
         FaultSet f;
         QString error;
-        if (path.isEmpty() || !FaultSet::parse(faultText.section(QLatin1Char('='), 1), f, &error)) {
+        if (split <= 0 || !FaultSet::parse(faultText.mid(split + 1), f, &error)) {
             err << "bad --fault " << faultText << ": " << error << "\n";
             return 2;
         }
