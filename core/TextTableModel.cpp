@@ -16,7 +16,11 @@ int TextTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant TextTableModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows())
+    if (!index.isValid() || index.row() >= m_rows())
+        return QVariant();
+    if (role == Qt::ForegroundRole && m_foreground)
+        return m_foreground(index.row());
+    if (role != Qt::DisplayRole)
         return QVariant();
     return m_text(index.row(), index.column());
 }

@@ -14,6 +14,8 @@ class TextTableModel : public QAbstractTableModel
 public:
     using RowCount = std::function<int()>;
     using Text = std::function<QString(int row, int column)>;
+    // The text colour of a row (a QColor in the variant); an empty variant leaves the view's own.
+    using Foreground = std::function<QVariant(int row)>;
 
     TextTableModel(QStringList captions, RowCount rows, Text text, QObject *parent = nullptr);
 
@@ -23,9 +25,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void reset();
+    void setForeground(Foreground foreground) { m_foreground = std::move(foreground); }
 
 private:
     QStringList m_captions;
     RowCount m_rows;
     Text m_text;
+    Foreground m_foreground;
 };

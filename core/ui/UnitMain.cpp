@@ -15,6 +15,7 @@
 #include "core/TextTableModel.h"
 #include "core/ui/StartSplash.h"
 #include "core/ui/UnitLogview.h"
+#include "core/ui/UnitSetup.h"
 #include "memo/ui/RoomInfoPart.h"
 #include "platform/Clock.h"
 #include "platform/KeepAwake.h"
@@ -28,12 +29,14 @@
 #include "service/RoomListModel.h"
 #include "service/ServiceAddresses.h"
 #include "service/ServiceClient.h"
+#include "service/ui/EventsPart.h"
 #include "service/ui/RoomListsPart.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
@@ -52,7 +55,6 @@ const QString kLegalCopyright = QStringLiteral("Copyright (C) 2026 Lanternwick d
 // The designed columns of the list views.
 const QStringList kListViewEventColumns{QStringLiteral("日時"), QStringLiteral("ルームID"), QStringLiteral("ルーム名"),
                                         QStringLiteral("URL")};
-const QStringList kListViewFindColumns{QStringLiteral("記号"), QStringLiteral("検索文字")};
 
 const QString kRoomsSuffix = QStringLiteral(" ルーム");
 
@@ -92,6 +94,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
 
     createModels();
     m_rooms = std::make_unique<RoomListsPart>(*this, *ui);
+    m_events = std::make_unique<EventsPart>(*this, *ui);
     connectFrameHandlers();
     m_collection = std::make_unique<CollectionPart>(*this, *ui);
     m_roomInfo = std::make_unique<RoomInfoPart>(*this, *ui);
@@ -155,11 +158,6 @@ void TFormMain::createModels()
         [this](int row, int column) { return eventViewText(m_lists.Events.at(row), column); }, this);
     ui->ListViewEvent->setModel(ListViewEventModel);
     connect(&m_lists.Events, &EventViewList::changed, ListViewEventModel, &TextTableModel::reset);
-    ListViewFindModel = new TextTableModel(
-        kListViewFindColumns, [this] { return int(m_lists.Finds.size()); },
-        [this](int row, int column) { return column == 0 ? m_lists.Finds.at(row).Mark : m_lists.Finds.at(row).Text; },
-        this);
-    ui->ListViewFind->setModel(ListViewFindModel);
 }
 
 void TFormMain::connectFrameHandlers()
@@ -167,6 +165,7 @@ void TFormMain::connectFrameHandlers()
     connect(ui->ButtonExit, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonExitClick));
     connect(ui->BtnBackup, &QPushButton::clicked, this, guarded(this, &TFormMain::BtnBackupClick));
     connect(ui->ButtonLogview, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonLogviewClick));
+    connect(ui->ButtonSetup, &QPushButton::clicked, this, guarded(this, &TFormMain::ButtonSetupClick));
     connect(ui->Button1, &QPushButton::clicked, this, guarded(this, &TFormMain::Button1Click));
 }
 
@@ -200,13 +199,7 @@ void TFormMain::FormCreate()
     m_exe = readExeSettings(m_naming->base());
     m_host = loadHostSettings(*m_naming, m_exe.webRoot, &m_unreadableIni);
     // Reservation actions: the editor's action list.
-    {
-        const QSignalBlocker blocker(ui->ComboBoxSche);
-        ui->ComboBoxSche->clear();
-        for (int i = 0; !g_ScheMode2[i].isEmpty(); ++i)
-            ui->ComboBoxSche->addItem(g_ScheMode2[i]);
-        ui->ComboBoxSche->setCurrentIndex(0);
-    }
+    fillScheduleActions();
     ComboBoxScheSelect();
     // List columns: both room list views matched to the column table.
     matchListColumns();
@@ -309,7 +302,33 @@ void TFormMain::showLoadedLists()
 {
     m_rooms->showLoadedBookmarks();
     ui->lbl_EvTotal->setText(QString::number(m_lists.Events.count()) + kRoomsSuffix);
-    ListViewFindModel->reset();
+    m_events->showFinds();
+}
+
+void TFormMain::fillScheduleActions()
+{
+    const QSignalBlocker blocker(ui->ComboBoxSche);
+    ui->ComboBoxSche->clear();
+    for (int i = 0; !g_ScheMode2[i].isEmpty(); ++i)
+        ui->ComboBoxSche->addItem(g_ScheMode2[i]);
+    ui->ComboBoxSche->setCurrentIndex(0);
+}
+
+void TFormMain::ButtonSetupClick()
+{
+    // The working copies go with the dialog's end, whatever the way out.
+    const auto clear = qScopeGuard([] {
+        FormSetup->ClearPatSubList();
+        FormSetup->ClearCmdSubList();
+    });
+    FormSetup->open(m_host, g_BMThruKind, m_lists.PatList, m_lists.CmdList);
+    if (FormSetup->ShowModal() != ModalResult::Ok)
+        return;
+    FormSetup->take(m_host, g_BMThruKind, m_lists.PatList, m_lists.CmdList);
+    BtnBackupClick();
+    fillScheduleActions();
+    // The editor's controls follow the action now shown.
+    ComboBoxScheSelect();
 }
 
 void TFormMain::fillGenres()
@@ -630,6 +649,36 @@ void TFormMain::ButtonStartTimeClick()
 void TFormMain::ButtonEventOnliveClick()
 {
     m_rooms->ButtonEventOnliveClick();
+}
+
+void TFormMain::ButtonEventSrcClick()
+{
+    m_rooms->ButtonEventSrcClick();
+}
+
+void TFormMain::Button_FindAddClick()
+{
+    m_events->Button_FindAddClick();
+}
+
+void TFormMain::Button_FindUpdClick()
+{
+    m_events->Button_FindUpdClick();
+}
+
+void TFormMain::Button_FindDelClick()
+{
+    m_events->Button_FindDelClick();
+}
+
+void TFormMain::ListViewFindClick()
+{
+    m_events->ListViewFindClick();
+}
+
+void TFormMain::Btn_EvtListClick()
+{
+    m_events->Btn_EvtListClick();
 }
 
 void TFormMain::ButtonGetStarClick()

@@ -18,6 +18,7 @@
 enum class ScheAction : int;
 class CollectionPart;
 class CollectionRun;
+class EventsPart;
 class FileNaming;
 class LogFile;
 class QCheckBox;
@@ -49,6 +50,7 @@ public:
     void BtnBackupClick();
     void ButtonExitClick();
     void ButtonLogviewClick();
+    void ButtonSetupClick();
     void DisableButtons();
     // The kind filters CheckBox0 to CheckBox5 of the bookmark source.
     std::array<QCheckBox *, 6> kindFilters() const;
@@ -79,6 +81,7 @@ public:
 
     // ---- the parts
     RoomListsPart &roomLists() { return *m_rooms; }
+    EventsPart &events() { return *m_events; }
     CollectionPart &collection() { return *m_collection; }
 
     // ---- room lists (service/ui/RoomListsPart)
@@ -100,6 +103,14 @@ public:
     void mnFanClick();
     void ButtonStartTimeClick();
     void ButtonEventOnliveClick();
+    void ButtonEventSrcClick();
+
+    // ---- event markers and the event search (service/ui/EventsPart)
+    void Button_FindAddClick();
+    void Button_FindUpdClick();
+    void Button_FindDelClick();
+    void ListViewFindClick();
+    void Btn_EvtListClick();
 
     // ---- room information (memo/ui/RoomInfoPart)
     void BitBtn3Click();
@@ -173,6 +184,8 @@ private:
     void readUserSettingsIntoControls();
     UserSettings userSettingsFromControls() const;
     void showLoadedLists();
+    // The reservation editor's action box: the action names, the first selected.
+    void fillScheduleActions();
     void ClearListEL();
     void ClearBMList();
     void ClearPatList();
@@ -187,7 +200,6 @@ private:
 
     QTimer *Timer1;
     TextTableModel *ListViewEventModel = nullptr;
-    TextTableModel *ListViewFindModel = nullptr;
 
     std::unique_ptr<FileNaming> m_naming;
     std::unique_ptr<LogFile> m_log;
@@ -210,6 +222,7 @@ private:
 
     // The parts, in the order they are built; the scheduler's needs the start-up to have run.
     std::unique_ptr<RoomListsPart> m_rooms;
+    std::unique_ptr<EventsPart> m_events;
     std::unique_ptr<CollectionPart> m_collection;
     std::unique_ptr<RoomInfoPart> m_roomInfo;
     std::unique_ptr<SchedulePart> m_schedule;

@@ -25,3 +25,13 @@ int TFormPatName::ShowModal()
 {
     return showModal(this);
 }
+
+void TFormPatName::setName(const QString &name)
+{
+    ui->Edit1->setText(name);
+}
+
+QString TFormPatName::name() const
+{
+    return ui->Edit1->text();
+}

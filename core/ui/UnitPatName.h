@@ -18,6 +18,9 @@ public:
     // Shows the window modally, centred on the screen; returns the modal result.
     int ShowModal();
 
+    void setName(const QString &name);
+    QString name() const;
+
 private:
     const std::unique_ptr<Ui_TFormPatName> ui;
 };

@@ -2,6 +2,7 @@
 
 #include "ui_UnitPatSort.h"
 
+#include "core/PatternEditor.h"
 #include "platform/gui/FormSupport.h"
 
 TFormPatSort *FormPatSort = nullptr;
@@ -13,6 +14,8 @@ TFormPatSort::TFormPatSort(QWidget *parent) : QDialog(parent), ui(new Ui_TFormPa
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonOk, this, ModalResult::Ok);
     setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);
+    connect(ui->Button1, &QPushButton::clicked, this, &TFormPatSort::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TFormPatSort::Button2Click);
 }
 
 TFormPatSort::~TFormPatSort()
@@ -21,7 +24,42 @@ TFormPatSort::~TFormPatSort()
         FormPatSort = nullptr;
 }
 
-int TFormPatSort::ShowModal()
+int TFormPatSort::ShowModal(const QStringList &names)
 {
+    ui->ListView1->clear();
+    for (const QString &n : names)
+        new QTreeWidgetItem(ui->ListView1, QStringList{n});
     return showModal(this);
+}
+
+QStringList TFormPatSort::names() const
+{
+    QStringList out;
+    for (int i = 0; i < ui->ListView1->topLevelItemCount(); ++i)
+        out << ui->ListView1->topLevelItem(i)->text(0);
+    return out;
+}
+
+void TFormPatSort::move(int (*how)(QStringList &, int))
+{
+    QTreeWidget *list = ui->ListView1;
+    if (!list->currentItem())
+        return;
+    QStringList all = names();
+    const int row = how(all, list->indexOfTopLevelItem(list->currentItem()));
+    list->clear();
+    for (const QString &n : all)
+        new QTreeWidgetItem(list, QStringList{n});
+    list->setCurrentItem(list->topLevelItem(row));
+    list->scrollToItem(list->currentItem());
+}
+
+void TFormPatSort::Button1Click()
+{
+    move(&moveNameUp);
+}
+
+void TFormPatSort::Button2Click()
+{
+    move(&moveNameDown);
 }

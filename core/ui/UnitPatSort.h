@@ -6,7 +6,7 @@
 
 class Ui_TFormPatSort;
 
-// Re-orders the schedule patterns.
+// The order of the schedule patterns.
 class TFormPatSort : public QDialog
 {
     Q_OBJECT
@@ -15,10 +15,17 @@ public:
     explicit TFormPatSort(QWidget *parent = nullptr);
     ~TFormPatSort() override;
 
-    // Shows the window modally, centred on the screen; returns the modal result.
-    int ShowModal();
+    // Lists the names in their order and shows the window modally; returns the modal result.
+    int ShowModal(const QStringList &names);
+    // The names in the order the list shows them.
+    QStringList names() const;
+
+    void Button1Click();
+    void Button2Click();
 
 private:
+    void move(int (*how)(QStringList &, int));
+
     const std::unique_ptr<Ui_TFormPatSort> ui;
 };
 

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "core/HostSettings.h"
+#include "core/PatternEditor.h"
 #include "core/Records.h"
+#include "core/Tables.h"
+
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class Ui_TFormSetup;
 
-// The settings dialog; it works on copies of the patterns and browser entries.
+// The settings dialog. It works on copies: the general values go into its controls, the patterns
+// and browser entries into PatSubList and CmdSubList; only take() hands anything back.
 class TFormSetup : public QDialog
 {
     Q_OBJECT
@@ -19,14 +25,40 @@ public:
     // Shows the window modally, centred on the screen; returns the modal result.
     int ShowModal();
 
-    // Working copies of the main window's lists, handed back on OK.
+    // Opening: the values, kinds, patterns and entries into the dialog; the "ブラウザ" page shown.
+    void open(const HostSettings &settings, const QString *thruKinds, const PatList &patterns, const CmdList &entries);
+    // OK: the dialog's values into the settings and tables; the patterns in the pattern box's order.
+    void take(HostSettings &settings, QString *thruKinds, PatList &patterns, CmdList &entries) const;
+
+    // Working copies of the main window's lists.
     ::PatList PatSubList;
     ::CmdList CmdSubList;
-    void ClearPatSubList() { PatSubList.clear(); }
+    void ClearPatSubList();
     void ClearCmdSubList() { CmdSubList.clear(); }
 
+    // ---- the pattern page ("スケジュール")
+    void ComboBoxPatShow();
+    void ComboBoxPatSelect();
+    void ButtonPat_AddClick();
+    void ButtonPat_UpdClick();
+    void ButtonPat_CopyClick();
+    void ButtonPat_DelClick();
+    void ButtonPat_SortClick();
+    void ButtonPat_LAddClick();
+    void ButtonPat_LUpdClick();
+    void ButtonPat_LDelClick();
+    void ButtonSampleClick();
+
+    // ---- the browser-entries page ("ブラウザ"), over CmdSubList
+    void ComboBoxCmdShow();
+
 private:
+    void showPatterns();
+    // The name dialog until a free name or Cancel; false on Cancel.
+    bool askPatternName(const QString &preset, const std::function<bool(const QString &)> &accept);
+
     const std::unique_ptr<Ui_TFormSetup> ui;
+    PatternEditor m_patterns{PatSubList};
 };
 
 extern TFormSetup *FormSetup;

@@ -12,11 +12,13 @@
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
 #include "platform/gui/FormSupport.h"
+#include "service/EventPageParser.h"
 #include "service/ListWidth.h"
 #include "service/RoomListModel.h"
 #include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
 #include "service/ui/UnitRun.h"
+#include "service/ui/UnitSrc.h"
 
 #include <QAction>
 #include <QBrush>
@@ -300,6 +302,7 @@ void RoomListsPart::connectHandlers()
     QObject::connect(ui.ButtonBM, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonBMClick));
     QObject::connect(ui.ButtonStartTime, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonStartTimeClick));
     QObject::connect(ui.ButtonEventOnlive, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventOnliveClick));
+    QObject::connect(ui.ButtonEventSrc, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventSrcClick));
 
     // Page changes by the user only.
     m_optionInput = new UserInputMark(w);
@@ -621,4 +624,25 @@ void RoomListsPart::ButtonStartTimeClick()
 void RoomListsPart::ButtonEventOnliveClick()
 {
     refresh(RefreshKind::EventOnlive);
+}
+
+void RoomListsPart::ButtonEventSrcClick()
+{
+    if (refused())
+        return;
+    // The rooms held so far stay until the user hands over a page.
+    if (FormSrc->ShowModal() != ModalResult::Ok)
+        return;
+    RoomList rooms = parseEventPage(FormSrc->pastedText(), FormSrc->onliveOnly());
+    {
+        m_model->setItemCount(0);
+        const RepaintPause pause(ui.ListView1);
+        *m_sources.ListEL = std::move(rooms);
+        m_sources.PC_OptionChange(SourceTab::EventList);
+        m_sources.prepareShow();
+        showList();
+    }
+    stampFill(&ui, SourceTab::EventList);
+    showStamps(&ui, sourceControls(&ui, SourceTab::EventList));
+    m_main.DisableButtons();
 }

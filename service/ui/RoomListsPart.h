@@ -47,6 +47,7 @@ public:
     void mnFanClick();
     void ButtonStartTimeClick();
     void ButtonEventOnliveClick();
+    void ButtonEventSrcClick();
 
     // Start-up: the bookmark source is the one shown.
     void showBookmarkSource();

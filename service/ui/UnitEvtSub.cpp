@@ -3,6 +3,7 @@
 #include "ui_UnitEvtSub.h"
 
 #include "platform/gui/FormSupport.h"
+#include "service/HalfWidthKana.h"
 
 TFormEvtSub *FormEvtSub = nullptr;
 
@@ -13,6 +14,8 @@ TFormEvtSub::TFormEvtSub(QWidget *parent) : QDialog(parent), ui(new Ui_TFormEvtS
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModalResult(ui->Btn_Ok, this, ModalResult::Ok);
     setModalResult(ui->Btn_Cancel, this, ModalResult::Cancel);
+    ui->LE_Name->setReadOnly(true);
+    connect(ui->Btn_Copy, &QPushButton::clicked, this, &TFormEvtSub::Btn_CopyClick);
 }
 
 TFormEvtSub::~TFormEvtSub()
@@ -21,7 +24,19 @@ TFormEvtSub::~TFormEvtSub()
         FormEvtSub = nullptr;
 }
 
-int TFormEvtSub::ShowModal()
+int TFormEvtSub::ShowModal(const QString &eventName, const QString &shortName)
 {
+    ui->LE_Name->setText(eventName);
+    ui->LE_Mode->setText(shortName);
     return showModal(this);
+}
+
+QString TFormEvtSub::shortName() const
+{
+    return ui->LE_Mode->text();
+}
+
+void TFormEvtSub::Btn_CopyClick()
+{
+    ui->LE_Mode->setText(halfWidthKatakana(ui->LE_Name->text()));
 }

@@ -6,7 +6,7 @@
 
 class Ui_TFormEvtSub;
 
-// The short name of an event.
+// The short name of one event.
 class TFormEvtSub : public QDialog
 {
     Q_OBJECT
@@ -15,8 +15,11 @@ public:
     explicit TFormEvtSub(QWidget *parent = nullptr);
     ~TFormEvtSub() override;
 
-    // Shows the window modally, centred on the screen; returns the modal result.
-    int ShowModal();
+    // Shows the event's name and its short name so far, modally; returns the modal result.
+    int ShowModal(const QString &eventName, const QString &shortName);
+    QString shortName() const;
+
+    void Btn_CopyClick();
 
 private:
     const std::unique_ptr<Ui_TFormEvtSub> ui;

@@ -23,5 +23,16 @@ TFormSrc::~TFormSrc()
 
 int TFormSrc::ShowModal()
 {
+    ui->Memo1->clear();
     return showModal(this);
+}
+
+QString TFormSrc::pastedText() const
+{
+    return ui->Memo1->toPlainText();
+}
+
+bool TFormSrc::onliveOnly() const
+{
+    return ui->CheckBoxOnlive->isChecked();
 }

@@ -15,8 +15,13 @@ public:
     explicit TFormSrc(QWidget *parent = nullptr);
     ~TFormSrc() override;
 
-    // Shows the window modally, centred on the screen; returns the modal result.
+    // Empties the paste box and shows the window modally, centred on the screen; returns the modal
+    // result.
     int ShowModal();
+
+    QString pastedText() const;
+    // "ONLIVEのみ": only the rooms the page shows as on live.
+    bool onliveOnly() const;
 
 private:
     const std::unique_ptr<Ui_TFormSrc> ui;
