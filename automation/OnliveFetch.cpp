@@ -23,6 +23,7 @@ void GetOnlive(ServiceClient &client, Waiter &waiter, const std::function<void(c
     log(QStringLiteral("GetOnLive"));
     scheList.clear();
 
+    const ServiceClient::ShowOnce showOnce(client);
     WorkGridPtr blocks;
     for (int i = 0; i < kTries && !blocks; ++i) {
         if (!client.GetVloInfoEx(client.addresses().onlives(), ServiceRoots::Onlives, &blocks))

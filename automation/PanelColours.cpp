@@ -2,11 +2,11 @@
 
 #include "automation/DueTimes.h"
 
-bool CheckSafeTime(const QList<ScheduleEntry> &rows, const QDateTime &now, bool star)
+bool CheckSafeTime(const ReservationList &rows, const QDateTime &now, bool star)
 {
     const QString limit = secondText(now.addSecs(65 * 60));
     const QString mark = star ? QStringLiteral("星") : QStringLiteral("種");
-    for (const ScheduleEntry &row : rows) {
+    for (const auto &[id, row] : rows.rows()) {
         // a minute caption equal to the limit's minute sorts before the limit and still counts
         if (QString::compare(row.Caption, limit) > 0)
             return false;
@@ -16,14 +16,10 @@ bool CheckSafeTime(const QList<ScheduleEntry> &rows, const QDateTime &now, bool 
     return false;
 }
 
-bool CheckOldSche(const QList<ScheduleEntry> &rows, const QDateTime &now)
+bool CheckOldSche(const ReservationList &rows, const QDateTime &now)
 {
-    const QString current = minuteText(now);
-    for (const ScheduleEntry &row : rows) {
-        if (QString::compare(row.Caption, current) < 0)
-            return true;
-    }
-    return false;
+    // the rows stand in due order: the first is the earliest
+    return !rows.isEmpty() && QString::compare(rows.at(0).Caption, minuteText(now)) < 0;
 }
 
 PanelLook timeWindowPanel(const QString &windowTime, int count, bool safe, const QDateTime &now)
@@ -41,10 +37,10 @@ PanelLook timeWindowPanel(const QString &windowTime, int count, bool safe, const
     return look;
 }
 
-QList<PreviewRow> previewRows(const QList<ScheduleEntry> &rows)
+QList<PreviewRow> previewRows(const ReservationList &rows)
 {
     QList<PreviewRow> out;
-    for (int i = 0; i < rows.size() && i < 5; ++i)
-        out.append({rows[i].Caption.mid(11, 5), rows[i].Action});
+    for (qsizetype i = 0; i < rows.count() && i < 5; ++i)
+        out.append({rows.at(i).Caption.mid(11, 5), rows.at(i).Action});
     return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Records.h"
+#include "core/ReservationList.h"
 
 #include <QDateTime>
 #include <QList>
@@ -26,10 +26,10 @@ struct PanelLook
 };
 
 // True when a star (star true) or seed reservation is due within the next 65 minutes or already past.
-bool CheckSafeTime(const QList<ScheduleEntry> &rows, const QDateTime &now, bool star);
+bool CheckSafeTime(const ReservationList &rows, const QDateTime &now, bool star);
 
 // True when some reservation's minute has already passed.
-bool CheckOldSche(const QList<ScheduleEntry> &rows, const QDateTime &now);
+bool CheckOldSche(const ReservationList &rows, const QDateTime &now);
 
 // The star or seed panel: windowTime is StarsTime/BeensTime ("yyyy/MM/dd HH:mm:ss" or empty),
 // count StarsNum/BeensNum, safe the CheckSafeTime of its kind.
@@ -43,4 +43,5 @@ struct PreviewRow
     bool operator==(const PreviewRow &) const = default;
 };
 
-QList<PreviewRow> previewRows(const QList<ScheduleEntry> &rows);
+// The first five reservations.
+QList<PreviewRow> previewRows(const ReservationList &rows);

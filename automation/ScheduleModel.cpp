@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 const char *const kHeaders[ScheduleModel::ColumnCount] = {"開始日時", "処理内容", "ルーム名", "基準",
                                                           "事前通知", "URL",      "ID",       "文字列"};
@@ -53,7 +55,7 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_ids.size())
         return {};
-    const ScheduleEntry *e = m_list.find(m_ids.at(index.row()));
+    const ScheduleEntry *e = entryAt(index.row());
     if (!e)
         return {};
     if (role == Qt::DisplayRole)
@@ -92,9 +94,44 @@ int ScheduleModel::columnWidth(int column)
     return column >= 0 && column < ColumnCount ? kWidths[column] : 50;
 }
 
+const ScheduleEntry *ScheduleModel::entryAt(int row) const
+{
+    // Between edits the rows stand as in the list; a lookup by id only while the rows catch up.
+    const ReservationList::Id id = m_ids.at(row);
+    if (row < m_list.count() && m_list.idAt(row) == id)
+        return &m_list.at(row);
+    return m_list.find(id);
+}
+
+// One removed row or a row changed in place is followed in one step; other edits re-sort the list
+// anyway and are followed as a whole.
+void ScheduleModel::follow(const ReservationList::Change &change)
+{
+    using Change = ReservationList::Change;
+    const int i = int(change.index);
+    if (change.kind == Change::Removed && i < m_ids.size() && m_ids.at(i) == change.rows.constFirst().id) {
+        beginRemoveRows({}, i, i);
+        m_ids.removeAt(i);
+        endRemoveRows();
+        return;
+    }
+    if (change.kind == Change::Replaced && !change.moved && i < m_ids.size() &&
+        m_ids.at(i) == change.rows.constFirst().id) {
+        Q_EMIT dataChanged(index(i, 0), index(i, ColumnCount - 1));
+        return;
+    }
+    if (change.kind == Change::Cleared) {
+        beginResetModel();
+        m_ids.clear();
+        endResetModel();
+        return;
+    }
+    followAll();
+}
+
 // Brings the rows in line with the list in steps a view can follow: removals, the new order,
 // insertions, then the texts.
-void ScheduleModel::follow()
+void ScheduleModel::followAll()
 {
     QList<ReservationList::Id> now;
     for (const auto &row : m_list.rows())
@@ -127,12 +164,20 @@ void ScheduleModel::follow()
         Q_EMIT layoutChanged();
     }
 
-    for (int j = 0; j < now.size(); ++j) {
-        if (j >= m_ids.size() || m_ids.at(j) != now.at(j)) {
-            beginInsertRows({}, j, j);
-            m_ids.insert(j, now.at(j));
-            endInsertRows();
+    // The rows kept now stand in the list's order; the new ones go in run by run.
+    for (int j = 0; j < now.size();) {
+        if (kept.contains(now.at(j))) {
+            ++j;
+            continue;
         }
+        int end = j;
+        while (end < now.size() && !kept.contains(now.at(end)))
+            ++end;
+        beginInsertRows({}, j, end - 1);
+        m_ids.insert(j, end - j, 0);
+        std::copy(now.begin() + j, now.begin() + end, m_ids.begin() + j);
+        endInsertRows();
+        j = end;
     }
 
     if (!m_ids.isEmpty())

@@ -30,7 +30,9 @@ public:
     int rowOf(ReservationList::Id id) const { return int(m_ids.indexOf(id)); }
 
 private:
-    void follow();
+    const ScheduleEntry *entryAt(int row) const;
+    void follow(const ReservationList::Change &change);
+    void followAll();
 
     ReservationList &m_list;
     QList<ReservationList::Id> m_ids;

@@ -38,7 +38,7 @@ void SchedulerTick::stop()
 
 bool SchedulerTick::CheckOldSche() const
 {
-    return ::CheckOldSche(m_list.values(), m_clock.localNow());
+    return ::CheckOldSche(m_list, m_clock.localNow());
 }
 
 QString SchedulerTick::Timer1Timer()
@@ -60,11 +60,10 @@ void SchedulerTick::tick()
     const QDateTime now = m_clock.localNow();
     m_host.showClock({now.toString(QStringLiteral("HH:mm:ss")), PanelColour::White, PanelColour::Black});
 
-    const QList<ScheduleEntry> rows = m_list.values();
     const HostSettings &s = m_host.hostSettings();
-    m_host.showTimePanels(timeWindowPanel(s.starsTime, s.starsNum, CheckSafeTime(rows, now, true), now),
-                          timeWindowPanel(s.beensTime, s.beensNum, CheckSafeTime(rows, now, false), now));
-    m_host.showPreview(previewRows(rows));
+    m_host.showTimePanels(timeWindowPanel(s.starsTime, s.starsNum, CheckSafeTime(m_list, now, true), now),
+                          timeWindowPanel(s.beensTime, s.beensNum, CheckSafeTime(m_list, now, false), now));
+    m_host.showPreview(previewRows(m_list));
 
     if (!m_running)
         return;

@@ -1,27 +1,42 @@
 #include "automation/VisitedPairs.h"
 
+VisitedList::VisitedList(std::initializer_list<VisitedPair> pairs)
+{
+    for (const VisitedPair &p : pairs)
+        insert(p);
+}
+
+bool VisitedList::insert(const VisitedPair &pair)
+{
+    if (m_set.contains(pair))
+        return false;
+    m_set.insert(pair);
+    m_pairs.append(pair);
+    return true;
+}
+
+void VisitedList::keepOnly(const QSet<VisitedPair> &keep)
+{
+    m_pairs.removeIf([&keep](const VisitedPair &p) { return !keep.contains(p); });
+    m_set.intersect(keep);
+}
+
+void VisitedList::clear()
+{
+    m_pairs.clear();
+    m_set.clear();
+}
+
 bool CheckGetList(VisitedList &list, const QString &roomId, const QString &liveStart)
 {
-    for (const VisitedPair &p : list) {
-        if (p.RoomId == roomId && p.LiveStart == liveStart)
-            return true;
-    }
-    list.append(VisitedPair{roomId, liveStart});
-    return false;
+    return !list.insert(VisitedPair{roomId, liveStart});
 }
 
 void ReleaseGetList(VisitedList &list, const RoomList &rows)
 {
-    for (qsizetype i = list.size() - 1; i >= 0; --i) {
-        const VisitedPair &p = list.at(i);
-        bool live = false;
-        for (const RoomRow &r : rows) {
-            if (r[RoomRow::RoomId] == p.RoomId && r[RoomRow::LiveStart] == p.LiveStart) {
-                live = true;
-                break;
-            }
-        }
-        if (!live)
-            list.removeAt(i);
-    }
+    QSet<VisitedPair> live;
+    live.reserve(rows.size());
+    for (const RoomRow &r : rows)
+        live.insert(VisitedPair{r[RoomRow::RoomId], r[RoomRow::LiveStart]});
+    list.keepOnly(live);
 }

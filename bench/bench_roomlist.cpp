@@ -1,11 +1,16 @@
-// Painting data of the visible rows of a long room list, with and without long reservation and
-// event-viewing lists; sorting a long list with CompareLists.
-#include "core/RoomOrder.h"
+// What grows with the lists: painting the visible rows of the room list with and without long
+// reservation and event-viewing lists, and after an edit of a long reservation list; the
+// reservation list's own repaint at its end and the one-second tick, with 100,000 reservations
+// against 1,000.
+#include "automation/ScheduleModel.h"
 #include "core/Tables.h"
 #include "service/ListWidth.h"
 #include "service/ReservationIndex.h"
 #include "service/RoomDisplay.h"
 #include "service/RoomListModel.h"
+
+#include "PairRatios.h"
+#include "SchedFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,74 +76,114 @@ QList<EventViewEntry> makeViewings(int n)
 }
 
 // Everything a view asks for while painting the visible rows: every cell's text and the row colour.
-void paintVisible(benchmark::State &state, bool withLists)
+void paintRooms(const RoomListModel &model)
 {
-    resetTables();
-    matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
+    const int first = kRows / 2;
+    for (int r = first; r < first + kVisible; ++r) {
+        benchmark::DoNotOptimize(model.ListView1CustomDrawItem(r));
+        for (int c = 0; c < model.columnCount(); ++c)
+            benchmark::DoNotOptimize(model.data(model.index(r, c), Qt::DisplayRole));
+    }
+}
+
+// The room list with its display over the given reservations and viewings.
+struct RoomView
+{
+    RoomView(int reservationCount, int viewingCount)
+    {
+        resetTables();
+        matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
+        reservations.addAll(makeReservations(reservationCount));
+        index.setReservations(reservations);
+        QObject::connect(&reservations, &ReservationList::changed,
+                         [this](const ReservationList::Change &change) { index.follow(change); });
+        index.setEventViews(makeViewings(viewingCount));
+        display.keyword = QStringLiteral("『超超超』");
+        display.findList = &finds;
+        display.index = &index;
+        model.setDisplay(&display);
+        model.setToday([] { return QDate(2026, 12, 13); });
+        model.setRows(&rows);
+        model.setItemCount(int(rows.size()));
+    }
+
     const RoomList rows = makeRows();
-    const QList<ScheduleEntry> reservations = makeReservations(withLists ? 10000 : 0);
-    const QList<EventViewEntry> viewings = makeViewings(withLists ? 1000 : 0);
+    ReservationList reservations;
     const QList<FindEntry> finds{{QStringLiteral("◆"), QStringLiteral("春")},
                                  {QStringLiteral("●"), QStringLiteral("夏")}};
     ReservationIndex index;
-    index.setReservationSource([&] { return reservations; });
-    index.setEventViewSource([&] { return viewings; });
     RoomDisplay display;
-    display.keyword = QStringLiteral("『超超超』");
-    display.findList = &finds;
-    display.index = &index;
-    RoomListModel model(ListViewKind::Rooms);
-    model.setDisplay(&display);
-    model.setToday([] { return QDate(2026, 12, 13); });
-    model.setRows(&rows);
-    model.setItemCount(int(rows.size()));
-    const int first = kRows / 2;
+    RoomListModel model{ListViewKind::Rooms};
+};
+
+void BM_PaintRooms(benchmark::State &state)
+{
+    const bool withLists = state.range(0) != 0;
+    RoomView view(withLists ? 10000 : 0, withLists ? 1000 : 0);
+    for (auto _ : state)
+        paintRooms(view.model);
+}
+
+// A reservation changes (its check mark, as a click makes it) before each repaint.
+void BM_PaintRoomsAfterEdit(benchmark::State &state)
+{
+    RoomView view(int(state.range(0)), 0);
+    const ReservationList::Id id = view.reservations.idAt(view.reservations.count() / 2);
+    bool checked = false;
     for (auto _ : state) {
-        for (int r = first; r < first + kVisible; ++r) {
-            for (int c = 0; c < model.columnCount(); ++c) {
+        checked = !checked;
+        view.reservations.setChecked(id, checked);
+        paintRooms(view.model);
+    }
+}
+
+// The last screenful of the reservation list, as a view scrolled to its end paints it.
+void BM_PaintReservationsEnd(benchmark::State &state)
+{
+    ReservationList list;
+    list.addAll(makeReservations(int(state.range(0))));
+    ScheduleModel model(list);
+    const int rows = model.rowCount();
+    for (auto _ : state) {
+        for (int r = rows - kVisible; r < rows; ++r) {
+            for (int c = 0; c < ScheduleModel::ColumnCount; ++c) {
                 const QModelIndex i = model.index(r, c);
                 benchmark::DoNotOptimize(model.data(i, Qt::DisplayRole));
-                benchmark::DoNotOptimize(model.ListView1CustomDrawItem(r));
+                benchmark::DoNotOptimize(model.data(i, Qt::CheckStateRole));
             }
         }
     }
 }
 
-void BM_PaintVisibleRows_NoLists(benchmark::State &state)
+// One tick of the running scheduler whose next reservation lies days ahead.
+void BM_Tick(benchmark::State &state)
 {
-    paintVisible(state, false);
-}
-
-void BM_PaintVisibleRows_10kReservations_1kViewings(benchmark::State &state)
-{
-    paintVisible(state, true);
-}
-
-void BM_SortCompareLists_10k(benchmark::State &state)
-{
-    resetTables();
-    const RoomList rows = makeRows();
-    for (auto _ : state) {
-        RoomList copy = rows;
-        sortRooms(copy, ListSortKey, CompareLists);
-        benchmark::DoNotOptimize(copy.data());
-    }
-}
-
-void BM_ListWidth_10k(benchmark::State &state)
-{
-    resetTables();
-    matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
-    const RoomList rows = makeRows();
-    RoomDisplay display;
+    SchedFixture f;
+    f.list.addAll(makeReservations(int(state.range(0))));
+    f.host.settings.starsTime = QStringLiteral("2025/05/14 09:30:00");
+    f.tick.Btn_LoopClick();
+    if (!f.tick.LoopRunning())
+        state.SkipWithError("the scheduler did not start");
     for (auto _ : state)
-        benchmark::DoNotOptimize(measureColumns(ListViewKind::Rooms, rows, &display, 12));
+        benchmark::DoNotOptimize(f.tick.Timer1Timer());
 }
 } // namespace
 
-BENCHMARK(BM_PaintVisibleRows_NoLists)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintVisibleRows_10kReservations_1kViewings)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SortCompareLists_10k)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListWidth_10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintRooms)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintRoomsAfterEdit)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintReservationsEnd)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runRatioBenchmarks(
+        argc, argv,
+        {
+            {"room rows painted, 10k reservations+1k viewings / none", "BM_PaintRooms/1", "BM_PaintRooms/0", 1.5},
+            {"room rows painted after an edit, 100k / 1k reservations", "BM_PaintRoomsAfterEdit/100000",
+             "BM_PaintRoomsAfterEdit/1000", 1.5},
+            {"reservation list end painted, 100k / 1k", "BM_PaintReservationsEnd/100000",
+             "BM_PaintReservationsEnd/1000", 1.5},
+            {"scheduler tick, 100k / 1k reservations", "BM_Tick/100000", "BM_Tick/1000", 1.5},
+        });
+}

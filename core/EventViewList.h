@@ -17,5 +17,5 @@ Q_SIGNALS:
     void changed();
 
 protected:
-    void rowsChanged() override { Q_EMIT changed(); }
+    void rowsChanged(const Change &) override { Q_EMIT changed(); }
 };

@@ -2,6 +2,7 @@
 
 #include "core/AtomicWriter.h"
 #include "core/FileCase.h"
+#include "core/TextLines.h"
 #include "core/Utf16Le.h"
 #include "core/WholeFile.h"
 
@@ -9,35 +10,29 @@ namespace ListFile {
 
 QStringList decodeLines(const QByteArray &bytes)
 {
-    qsizetype start = 0;
-    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE)
-        start = 2;
-    const QString text = fromUtf16Le(QByteArrayView(bytes).sliced(start));
-
+    const TextLines text(bytes);
     QStringList lines;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(begin, i - begin));
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        begin = i + 1;
-    }
-    if (begin < text.size())
-        lines.append(text.mid(begin));
+    lines.reserve(text.count());
+    for (qsizetype i = 0; i < text.count(); ++i)
+        lines.append(text.line(i).toString());
     return lines;
+}
+
+QByteArray encodeLineViews(const QList<QStringView> &lines)
+{
+    qsizetype units = 1; // FF FE
+    for (QStringView line : lines)
+        units += line.size() + 2;
+    QByteArray out(units * 2, Qt::Uninitialized);
+    char *p = putUtf16Le(u"\uFEFF", out.data());
+    for (QStringView line : lines)
+        p = putUtf16Le(u"\r\n", putUtf16Le(line, p));
+    return out;
 }
 
 QByteArray encodeLines(const QStringList &lines)
 {
-    QByteArray out("\xFF\xFE", 2);
-    for (const QString &line : lines) {
-        out += toUtf16Le(line);
-        out += toUtf16Le(u"\r\n");
-    }
-    return out;
+    return encodeLineViews(QList<QStringView>(lines.begin(), lines.end()));
 }
 
 QStringList splitFields(const QString &line)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class AtomicWriter;
 
@@ -16,6 +17,7 @@ namespace ListFile {
 // CR LF, lone CR and lone LF. A break at the very end adds no empty line.
 QStringList decodeLines(const QByteArray &bytes);
 // FF FE, then each line followed by CR LF. The lines are written as given.
+QByteArray encodeLineViews(const QList<QStringView> &lines);
 QByteArray encodeLines(const QStringList &lines);
 
 // The fields of a line; an empty line has none, a TAB at the end adds an empty last field.

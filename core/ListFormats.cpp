@@ -58,9 +58,9 @@ void readReservations(const QStringList &lines, ReservationList &list)
         e.UrlKey = field(f, 5);
         e.RoomId = field(f, 6);
         e.Parameter = field(f, 7);
-        entries.append(e);
+        entries.append(std::move(e));
     }
-    list.addAll(entries);
+    list.addAll(std::move(entries));
 }
 
 QStringList writeReservations(const ReservationList &list)
@@ -81,7 +81,7 @@ void readEventViews(const QStringList &lines, EventViewList &list)
         const QStringList f = splitFields(line);
         entries.append(EventViewEntry{field(f, 0), field(f, 1), field(f, 2), field(f, 3)});
     }
-    list.addAll(entries);
+    list.addAll(std::move(entries));
 }
 
 QStringList writeEventViews(const EventViewList &list)

@@ -5,6 +5,7 @@
 #include "core/ListFile.h"
 #include "core/TimeText.h"
 #include "core/Utf16Le.h"
+#include "core/WholeFile.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -50,18 +51,19 @@ void LogFile::OutLogFile(const QString &message) noexcept
     }
 }
 
-QStringList LogFile::readLines() const
+TextLines LogFile::readLines() const
 {
-    const ListFile::ReadResult result = ListFile::read(m_path);
-    if (result.status == WholeFile::Missing)
-        throw AppError(QStringLiteral("ログファイルがありません: ") + QDir::toNativeSeparators(result.path));
-    if (result.status == WholeFile::Unreadable)
-        throw AppError(QStringLiteral("ログファイルを読み込めません: ") + QDir::toNativeSeparators(result.path) +
-                       QLatin1Char('\n') + result.reason);
-    return result.lines;
+    const QString path = existingCase(m_path);
+    const WholeFile file = readWholeFile(path);
+    if (file.status == WholeFile::Missing)
+        throw AppError(QStringLiteral("ログファイルがありません: ") + QDir::toNativeSeparators(path));
+    if (file.status == WholeFile::Unreadable)
+        throw AppError(QStringLiteral("ログファイルを読み込めません: ") + QDir::toNativeSeparators(path) +
+                       QLatin1Char('\n') + file.reason);
+    return TextLines(file.bytes);
 }
 
-void LogFile::rewrite(const QStringList &lines) const
+void LogFile::rewrite(const QList<QStringView> &lines) const
 {
-    ListFile::write(m_writer, m_path, lines);
+    m_writer.writeFile(m_path, ListFile::encodeLineViews(lines));
 }

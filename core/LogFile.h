@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AtomicWriter.h"
+#include "core/TextLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,10 +29,10 @@ public:
     bool appendFailing() const { return m_failing; }
 
     // The log as lines (for the viewer); throws AppError when it is missing or cannot be read.
-    QStringList readLines() const;
+    TextLines readLines() const;
     // Replaces the whole log with FF FE and these lines, each ending in CR LF, atomically; throws
     // AppError naming the file.
-    void rewrite(const QStringList &lines) const;
+    void rewrite(const QList<QStringView> &lines) const;
 
     // One log line without its LF: each LF and CR inside the message becomes "／".
     static QString formatLine(const QDateTime &localTime, const QString &message);

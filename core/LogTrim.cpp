@@ -1,12 +1,12 @@
 #include "core/LogTrim.h"
 
-QStringList keepLinesOfDay(const QStringList &lines, const QDate &day)
+QList<QStringView> keepLinesOfDay(const TextLines &lines, const QDate &day)
 {
     const QString key = QLatin1Char('[') + day.toString(QStringLiteral("yyyy/MM/dd"));
-    QStringList kept;
-    for (const QString &line : lines) {
-        if (line.startsWith(key))
-            kept.append(line);
+    QList<QStringView> kept;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        if (lines.line(i).startsWith(key))
+            kept.append(lines.line(i));
     }
     return kept;
 }

@@ -12,14 +12,16 @@ class ReservationList : public QObject, public SortedRows<ScheduleEntry, &Schedu
     Q_OBJECT
 
 public:
+    using Change = SortedRows<ScheduleEntry, &ScheduleEntry::Caption>::Change;
+
     using QObject::QObject;
 
     // Sets a row's check mark (kept only while the program runs); false when the row is gone.
     bool setChecked(Id id, bool checked);
 
 Q_SIGNALS:
-    void changed();
+    void changed(const ReservationList::Change &change);
 
 protected:
-    void rowsChanged() override { Q_EMIT changed(); }
+    void rowsChanged(const Change &change) override { Q_EMIT changed(change); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,24 @@ public:
         T value;
     };
 
+    // What one edit did, so that followers can keep up in time proportional to the edit.
+    struct Change
+    {
+        enum Kind
+        {
+            Added,    // ids: the rows added (the list is sorted again)
+            Removed,  // rows: the row removed; index: where it stood
+            Replaced, // rows: the row as it is now; before: its value before; index: where it stood
+            Cleared,  // every row is gone
+        };
+        Kind kind = Cleared;
+        QList<Id> ids;
+        QList<Row> rows;
+        T before{};
+        qsizetype index = -1;
+        bool moved = false; // Replaced: the row changed place
+    };
+
     virtual ~SortedRows() = default;
 
     qsizetype count() const { return m_rows.size(); }
@@ -26,14 +45,18 @@ public:
     Id idAt(qsizetype index) const { return m_rows.at(index).id; }
     const QList<Row> &rows() const { return m_rows; }
 
-    // Position of the row with this id, -1 when it is gone.
+    // Position of the row with this id, -1 when it is gone. The positions are worked out again
+    // only after an edit, not on every lookup.
     qsizetype indexOf(Id id) const
     {
-        for (qsizetype i = 0; i < m_rows.size(); ++i) {
-            if (m_rows.at(i).id == id)
-                return i;
+        if (!m_positionsValid) {
+            m_positions.clear();
+            m_positions.reserve(m_rows.size());
+            for (qsizetype i = 0; i < m_rows.size(); ++i)
+                m_positions.insert(m_rows.at(i).id, i);
+            m_positionsValid = true;
         }
-        return -1;
+        return m_positions.value(id, -1);
     }
     const T *find(Id id) const
     {
@@ -43,17 +66,19 @@ public:
 
     Id add(const T &value) { return addAll({value}).constFirst(); }
     // Adds the rows and sorts once; returns their ids in the order given.
-    QList<Id> addAll(const QList<T> &values)
+    QList<Id> addAll(QList<T> values)
     {
-        QList<Id> ids;
-        ids.reserve(values.size());
-        for (const T &v : values) {
-            ids.append(m_nextId);
-            m_rows.append(Row{m_nextId++, v});
+        Change change;
+        change.kind = Change::Added;
+        change.ids.reserve(values.size());
+        m_rows.reserve(m_rows.size() + values.size());
+        for (T &v : values) {
+            change.ids.append(m_nextId);
+            m_rows.append(Row{m_nextId++, std::move(v)});
         }
         sortRows();
-        rowsChanged();
-        return ids;
+        rowsChanged(change);
+        return change.ids;
     }
     // Replaces the row's value (its place follows its key); false when the row is gone.
     bool replace(Id id, const T &value)
@@ -61,11 +86,16 @@ public:
         const qsizetype i = indexOf(id);
         if (i < 0)
             return false;
-        const bool moved = m_rows.at(i).value.*Key != value.*Key;
+        Change change;
+        change.kind = Change::Replaced;
+        change.index = i;
+        change.before = m_rows.at(i).value;
+        change.moved = change.before.*Key != value.*Key;
         m_rows[i].value = value;
-        if (moved)
+        if (change.moved)
             sortRows();
-        rowsChanged();
+        change.rows = {Row{id, value}};
+        rowsChanged(change);
         return true;
     }
     bool remove(Id id)
@@ -73,14 +103,19 @@ public:
         const qsizetype i = indexOf(id);
         if (i < 0)
             return false;
-        m_rows.removeAt(i);
-        rowsChanged();
+        Change change;
+        change.kind = Change::Removed;
+        change.index = i;
+        change.rows = {m_rows.takeAt(i)};
+        m_positionsValid = false;
+        rowsChanged(change);
         return true;
     }
     void clear()
     {
         m_rows.clear();
-        rowsChanged();
+        m_positionsValid = false;
+        rowsChanged(Change{});
     }
     QList<T> values() const
     {
@@ -92,15 +127,18 @@ public:
     }
 
 protected:
-    virtual void rowsChanged() {}
+    virtual void rowsChanged(const Change &) {}
 
 private:
     void sortRows()
     {
         std::stable_sort(m_rows.begin(), m_rows.end(),
                          [](const Row &a, const Row &b) { return QString::compare(a.value.*Key, b.value.*Key) < 0; });
+        m_positionsValid = false;
     }
 
     QList<Row> m_rows;
     Id m_nextId = 1;
+    mutable QHash<Id, qsizetype> m_positions;
+    mutable bool m_positionsValid = false;
 };

@@ -1,13 +1,18 @@
 #include "core/Utf16Le.h"
 
+char *putUtf16Le(QStringView text, char *out)
+{
+    for (QChar c : text) {
+        *out++ = char(c.unicode() & 0xFF);
+        *out++ = char(c.unicode() >> 8);
+    }
+    return out;
+}
+
 QByteArray toUtf16Le(QStringView text)
 {
     QByteArray out(text.size() * 2, Qt::Uninitialized);
-    char *p = out.data();
-    for (QChar c : text) {
-        *p++ = char(c.unicode() & 0xFF);
-        *p++ = char(c.unicode() >> 8);
-    }
+    putUtf16Le(text, out.data());
     return out;
 }
 

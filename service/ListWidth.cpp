@@ -3,9 +3,12 @@
 #include "core/Tables.h"
 #include "service/RoomDisplay.h"
 
+#include <QStringView>
+
 #include <unicode/ucnv.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 struct ConverterDeleter
@@ -38,25 +41,48 @@ int roughLength(const QString &text)
     return n;
 }
 
-int entryColumn(const ListColumnEntry &e, ListViewKind view)
-{
-    return view == ListViewKind::Rooms ? e.ListCol : e.BkCol;
-}
-} // namespace
+// Bytes of every BMP character outside the surrogates in CP932 (a character the code page lacks
+// is its one-byte "?"), found by converting them all once. The code page keeps no state between
+// characters, so a text's length is the sum of its characters'. Empty when there is no converter.
+using WidthTable = std::vector<quint8>;
 
-int cp932Length(const QString &text)
+const WidthTable &cp932Widths()
 {
-    if (text.isEmpty())
-        return 0;
-    bool ascii = true;
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
+    static const WidthTable table = [] {
+        WidthTable widths;
+        UConverter *c = cp932();
+        if (!c)
+            return widths;
+        std::vector<UChar> source;
+        source.reserve(0x10000);
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            if (!QChar::isSurrogate(u))
+                source.push_back(UChar(u));
         }
-    }
-    if (ascii)
-        return int(text.size());
+        std::vector<char> target(source.size() * 4);
+        std::vector<int32_t> offsets(target.size());
+        const UChar *from = source.data();
+        char *to = target.data();
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_resetFromUnicode(c);
+        ucnv_fromUnicode(c, &to, target.data() + target.size(), &from, source.data() + source.size(), offsets.data(),
+                         true, &status);
+        if (U_FAILURE(status) || from != source.data() + source.size())
+            return widths;
+        widths.assign(0x10000, 0);
+        for (std::ptrdiff_t i = 0; i < to - target.data(); ++i) {
+            if (offsets[size_t(i)] >= 0)
+                ++widths[source[size_t(offsets[size_t(i)])]];
+        }
+        return widths;
+    }();
+    return table;
+}
+
+// A text with a surrogate, or any text when the table could not be made, goes through the
+// converter as a whole.
+int convertedLength(const QString &text)
+{
     UConverter *c = cp932();
     if (!c)
         return roughLength(text);
@@ -67,6 +93,29 @@ int cp932Length(const QString &text)
     if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status))
         return roughLength(text);
     return int(n);
+}
+
+int entryColumn(const ListColumnEntry &e, ListViewKind view)
+{
+    return view == ListViewKind::Rooms ? e.ListCol : e.BkCol;
+}
+} // namespace
+
+int cp932Length(const QString &text)
+{
+    if (QtPrivate::isAscii(QStringView(text)))
+        return int(text.size());
+    const WidthTable &widths = cp932Widths();
+    if (widths.empty())
+        return convertedLength(text);
+    int n = 0;
+    for (QChar c : text) {
+        const quint8 w = widths[c.unicode()];
+        if (w == 0 && c.isSurrogate())
+            return convertedLength(text);
+        n += w;
+    }
+    return n;
 }
 
 void matchListColumns(ListViewKind view, const QStringList &captions)
@@ -92,11 +141,12 @@ QStringList measureColumns(ListViewKind view, const RoomList &rows, const RoomDi
         }
         QString longest = e->Caption;
         int longestLength = cp932Length(longest);
+        const bool shown = view == ListViewKind::Rooms && display;
         for (const RoomRow &row : rows) {
-            const QString t = (view == ListViewKind::Rooms && display) ? display->text(row, e->Index) : row[e->Index];
-            const int n = cp932Length(t);
+            // Only a new longest text is built; the others are measured.
+            const int n = shown ? display->textLength(row, e->Index) : cp932Length(row[e->Index]);
             if (n > longestLength) {
-                longest = t;
+                longest = shown ? display->text(row, e->Index) : row[e->Index];
                 longestLength = n;
             }
         }

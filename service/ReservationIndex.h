@@ -1,29 +1,31 @@
 #pragma once
 
 #include "core/Records.h"
+#include "core/ReservationList.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <unordered_map>
-#include <unordered_set>
 
 // Reservations and event viewings keyed by room id, so that colouring and marking a painted row
-// costs the same whatever the length of those lists. The owner of a list tells the index when the
-// list changed; the index rebuilds itself from its source at the next lookup.
+// costs the same whatever the length of those lists. The reservations follow their list edit by
+// edit; the event viewings are read again from their source at the next lookup after a change.
 class ReservationIndex
 {
 public:
-    using ReservationSource = std::function<QList<ScheduleEntry>()>;
     using EventViewSource = std::function<QList<EventViewEntry>()>;
 
-    void setReservationSource(ReservationSource source);
-    void setEventViewSource(EventViewSource source);
-    void reservationsChanged() { m_reservationsDirty = true; }
-    void eventViewsChanged() { m_eventViewsDirty = true; }
+    // Every reservation of the list, then each edit of it as it happens. The list must outlive
+    // the index.
+    void setReservations(const ReservationList &list);
+    void follow(const ReservationList::Change &change);
 
+    void setEventViewSource(EventViewSource source);
+    void eventViewsChanged() { m_eventViewsDirty = true; }
     // Direct filling, for owners that hold the rows themselves.
     void setEventViews(const QList<EventViewEntry> &rows);
 
@@ -43,15 +45,16 @@ private:
     };
     struct RoomReservations
     {
-        std::unordered_set<QString, TextHash> baseLabels;
-        QString earliest; // smallest due-time text
+        std::unordered_map<QString, int, TextHash> baseLabels; // label, how many carry it
+        std::map<QString, int> dueTimes;                       // due-time text, how many; smallest first
     };
-    void refresh() const;
+    void add(const ScheduleEntry &e);
+    void drop(const ScheduleEntry &e);
+    void refreshEventViews() const;
 
-    ReservationSource m_reservationSource;
+    const ReservationList *m_list = nullptr;
+    std::unordered_map<QString, RoomReservations, TextHash> m_reservations;
     EventViewSource m_eventViewSource;
-    mutable bool m_reservationsDirty = false;
     mutable bool m_eventViewsDirty = false;
-    mutable std::unordered_map<QString, RoomReservations, TextHash> m_reservations;
     mutable std::unordered_map<QString, int, TextHash> m_eventViews;
 };

@@ -2,6 +2,7 @@
 
 #include "core/IntText.h"
 #include "core/Tables.h"
+#include "service/ListWidth.h"
 #include "service/ReservationIndex.h"
 
 #include <QDateTime>
@@ -9,6 +10,7 @@
 namespace {
 constexpr int kJapanOffsetSeconds = 9 * 3600;
 const QString kListTimeFormat = QStringLiteral("MM/dd HH:mm");
+constexpr int kListTimeLength = 11; // kListTimeFormat as shown
 const QString kBaseLabelFormat = QStringLiteral("dd HH:mm");
 const QString kCircledDigits = QStringLiteral("①②③④⑤⑥⑦⑧⑨");
 } // namespace
@@ -32,17 +34,43 @@ std::uint32_t rowColourRgb(RowColour colour)
     return 0x000000;
 }
 
-QString japanTime(const QString &unixSeconds, const QString &format)
+namespace {
+// Seconds of a service value; false for a value shown as "" before any calendar is asked.
+bool serviceSeconds(const QString &unixSeconds, qint64 *seconds)
 {
     if (unixSeconds.isEmpty())
-        return QString();
-    const qint64 seconds = parseInt64(unixSeconds).value_or(0);
-    if (seconds == 0)
-        return QString();
-    const QDateTime t = QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, kJapanOffsetSeconds);
-    if (!t.isValid())
-        return QString();
-    return t.toString(format);
+        return false;
+    *seconds = parseInt64(unixSeconds).value_or(0);
+    return *seconds != 0;
+}
+
+// The time a service value stands for, invalid when it is shown as "".
+QDateTime japanDateTime(const QString &unixSeconds)
+{
+    qint64 seconds = 0;
+    if (!serviceSeconds(unixSeconds, &seconds))
+        return QDateTime();
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, kJapanOffsetSeconds);
+}
+
+// Length of a list time "MM/dd HH:mm": fixed, or 0 when the value shows as "". Within a million
+// millennia every second is a time; only beyond that does the calendar decide.
+int listTimeLength(const QString &unixSeconds)
+{
+    constexpr qint64 kAlwaysValid = 1000000LL * 1000 * 366 * 86400;
+    qint64 seconds = 0;
+    if (!serviceSeconds(unixSeconds, &seconds))
+        return 0;
+    if (seconds > -kAlwaysValid && seconds < kAlwaysValid)
+        return kListTimeLength;
+    return japanDateTime(unixSeconds).isValid() ? kListTimeLength : 0;
+}
+} // namespace
+
+QString japanTime(const QString &unixSeconds, const QString &format)
+{
+    const QDateTime t = japanDateTime(unixSeconds);
+    return t.isValid() ? t.toString(format) : QString();
 }
 
 bool kindExcluded(const QString &kind)
@@ -109,6 +137,26 @@ QString RoomDisplay::text(const RoomRow &row, int field) const
         return row[field] == QLatin1String("Excluded") ? QStringLiteral("除外") : row[field];
     default:
         return row[field];
+    }
+}
+
+int RoomDisplay::textLength(const RoomRow &row, int field) const
+{
+    switch (field) {
+    case RoomRow::LiveStart: {
+        const int n = listTimeLength(row[field]);
+        return n > 0 && row[RoomRow::Premium] == QLatin1String("1") ? n + 1 : n;
+    }
+    case RoomRow::NextLive:
+    case RoomRow::EventEnd:
+        return listTimeLength(row[field]);
+    case RoomRow::EventStart:
+        return listTimeLength(row[field]) + cp932Length(CheckEventList(row[RoomRow::EventName], row[RoomRow::RoomId]));
+    case RoomRow::Genre:
+    case RoomRow::League:
+        return cp932Length(text(row, field));
+    default:
+        return cp932Length(row[field]); // shown as stored
     }
 }
 

@@ -44,6 +44,8 @@ public:
     QString CheckEventList(const QString &eventName, const QString &roomId) const;
     // Field of the row as the room list shows it.
     QString text(const RoomRow &row, int field) const;
+    // cp932Length of text(row, field), without formatting the times: a list time has one length.
+    int textLength(const RoomRow &row, int field) const;
     // today: the local date now; reservations due before today + 2 days colour blue.
     RowColour colour(const RoomRow &row, const QDate &today) const;
 };

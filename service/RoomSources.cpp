@@ -169,6 +169,7 @@ void RoomSources::fillOnlive(ServiceClient &client, int genreItemIndex, const QS
 {
     DispList->clear();
     OLList->clear();
+    const ServiceClient::ShowOnce showOnce(client);
     const WorkGridPtr grid = client.GetVloInfo(client.addresses().onlives(), ServiceRoots::Onlives);
     readOnliveBlocks(client, *grid, *OLList, GetGridStringOnlive);
     DisplayOnliveSub(genreItemIndex, genreItemText);

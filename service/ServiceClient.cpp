@@ -7,14 +7,14 @@
 #include "service/RoomReaders.h"
 
 ServiceClient::ServiceClient(HttpClient &http, ServiceAddresses addresses, LogSink log, Waiter *waiter)
-    : m_http(http), m_addresses(std::move(addresses)), m_log(std::move(log)), m_waiter(waiter)
+    : m_http(http), m_addresses(std::move(addresses)), m_log(std::move(log)), m_waiter(waiter), m_last(m_model.grid())
 {}
 
 WorkGridPtr ServiceClient::request(const QString &address, const QString &root, bool nested)
 {
     // A failed request leaves no reply behind: the WORK tab must not show the previous one as if
     // it were this one's.
-    m_model.setGrid(nullptr);
+    show(nullptr);
     if (!m_addresses.configured())
         throw AppError(ServiceAddresses::notConfiguredMessage());
     HttpResponse response = m_http.get(address);
@@ -22,7 +22,7 @@ WorkGridPtr ServiceClient::request(const QString &address, const QString &root, 
         throw AppError(QStringLiteral("HTTP %1: %2").arg(response.status).arg(address));
     const auto reply = Reply::parse(std::move(response.body), response.status, address);
     WorkGridPtr grid = reply->grid(root, nested);
-    m_model.setGrid(grid);
+    show(grid);
     return grid;
 }
 
@@ -63,8 +63,27 @@ WorkGridPtr ServiceClient::reroot(const WorkGrid &grid, const QString &root)
     if (!grid.reply())
         throw AppError(QStringLiteral("Root element \"%1\" not found: no response has been received").arg(root));
     WorkGridPtr next = grid.reply()->grid(root, grid.nestedElements());
-    m_model.setGrid(next);
+    show(next);
     return next;
+}
+
+void ServiceClient::show(WorkGridPtr grid)
+{
+    // a failed request shows the grid before any request
+    m_last = grid ? std::move(grid) : std::make_shared<WorkGrid>();
+    if (m_showHeld == 0)
+        m_model.setGrid(m_last);
+}
+
+ServiceClient::ShowOnce::ShowOnce(ServiceClient &client) : m_client(client)
+{
+    ++m_client.m_showHeld;
+}
+
+ServiceClient::ShowOnce::~ShowOnce()
+{
+    if (--m_client.m_showHeld == 0 && m_client.m_model.grid() != m_client.m_last)
+        m_client.m_model.setGrid(m_client.m_last);
 }
 
 bool ServiceClient::CheckOnlive(const QString &roomId)

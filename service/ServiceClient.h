@@ -42,15 +42,32 @@ public:
     // Lets pending events run once (before a request of a reader that makes its own requests).
     void breathe();
 
-    const WorkGridPtr &lastGrid() const { return m_model.grid(); }
+    const WorkGridPtr &lastGrid() const { return m_last; }
     GridModel *gridModel() { return &m_model; }
+
+    // While one lives, the WORK tab's model is not reset for each grid read but once, when the last
+    // holder ends, to the last grid: one fill reads nine grids of one reply.
+    class ShowOnce
+    {
+    public:
+        explicit ShowOnce(ServiceClient &client);
+        ~ShowOnce();
+        ShowOnce(const ShowOnce &) = delete;
+        ShowOnce &operator=(const ShowOnce &) = delete;
+
+    private:
+        ServiceClient &m_client;
+    };
 
 private:
     WorkGridPtr request(const QString &address, const QString &root, bool nested);
+    void show(WorkGridPtr grid);
 
     HttpClient &m_http;
     ServiceAddresses m_addresses;
     LogSink m_log;
     Waiter *m_waiter;
     GridModel m_model;
+    WorkGridPtr m_last;
+    int m_showHeld = 0;
 };

@@ -241,7 +241,7 @@ bool SchedulePart::CheckOldSche()
 
 bool SchedulePart::CheckSafeTime(bool star)
 {
-    return ::CheckSafeTime(m_main.lists().Sche.values(), appPlatform().clock->localNow(), star);
+    return ::CheckSafeTime(m_main.lists().Sche, appPlatform().clock->localNow(), star);
 }
 
 void SchedulePart::TimerSubGet(ReservationList::Id rowId, ScheAction action, const QString &due)

@@ -5,17 +5,45 @@
 #include "core/ErrorGuard.h"
 #include "core/LogFile.h"
 #include "core/LogTrim.h"
+#include "core/TextLinesModel.h"
 #include "core/ui/UnitMain.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
 
+#include <QStyledItemDelegate>
+
 TFormLogview *FormLogview = nullptr;
 
-TFormLogview::TFormLogview(QWidget *parent) : QDialog(parent), ui(new Ui_TFormLogview)
+namespace {
+// Every line is one text line high; the first line's width stands for all (the view's uniform
+// sizes), so it is the widest a line of the longest length can be.
+class LineDelegate : public QStyledItemDelegate
+{
+public:
+    LineDelegate(const TextLinesModel &lines, QObject *parent) : QStyledItemDelegate(parent), m_lines(lines) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize one = QStyledItemDelegate::sizeHint(option, index);
+        const qsizetype longest = m_lines.lines().longest();
+        const int wide = option.fontMetrics.horizontalAdvance(QChar(0x3042));
+        const qint64 width = qint64(wide) * longest + one.height();
+        return QSize(int(qMin<qint64>(width, QWIDGETSIZE_MAX)), one.height());
+    }
+
+private:
+    const TextLinesModel &m_lines;
+};
+} // namespace
+
+TFormLogview::TFormLogview(QWidget *parent)
+    : QDialog(parent), ui(new Ui_TFormLogview), m_lines(new TextLinesModel(this))
 {
     FormLogview = this;
     ui->setupUi(this);
+    ui->Memo1->setModel(m_lines);
+    ui->Memo1->setItemDelegate(new LineDelegate(*m_lines, ui->Memo1));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setModalResult(ui->Btn_Exit, this, ModalResult::Ok);
@@ -34,13 +62,15 @@ int TFormLogview::ShowModal()
     return showModal(this);
 }
 
-void TFormLogview::showLines(const QStringList &lines)
+void TFormLogview::showLines(TextLines lines)
 {
-    ui->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    m_lines->setLines(std::move(lines));
+    ui->Memo1->scrollToTop();
 }
 
 void TFormLogview::Btn_DelClick()
 {
+    const BusyCursor busy;
     LogFile &log = FormMain->logFile();
     log.rewrite(keepLinesOfDay(log.readLines(), appPlatform().clock->localNow().date()));
     showLines(log.readLines());

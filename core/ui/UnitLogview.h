@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class TextLines;
+class TextLinesModel;
 class Ui_TFormLogview;
 
 // Shows the log file read-only; can empty it or keep only today's lines.
@@ -17,13 +19,16 @@ public:
 
     // Shows the window modally, centred on the screen; returns the modal result.
     int ShowModal();
-    // Fills the memo with the log's lines.
-    void showLines(const QStringList &lines);
+    // Shows the log's lines; the view paints only those on screen.
+    void showLines(TextLines lines);
     // "前日まで削除": rewrites the log with today's lines only and shows the result.
     void Btn_DelClick();
 
 private:
     const std::unique_ptr<Ui_TFormLogview> ui;
+
+private:
+    TextLinesModel *m_lines;
 };
 
 extern TFormLogview *FormLogview;

@@ -425,14 +425,20 @@ void TFormMain::ButtonLogviewClick()
     if (!m_log)
         return;
     // A missing or unreadable log is reported and the viewer stays closed.
-    FormLogview->showLines(m_log->readLines());
+    {
+        const BusyCursor busy;
+        FormLogview->showLines(m_log->readLines());
+    }
     const int result = FormLogview->ShowModal();
     if (result == ModalResult::Ok) {
         // Rewritten as the file is now, so lines logged while the viewer was open stay.
-        m_log->rewrite(m_log->readLines());
+        const BusyCursor busy;
+        m_log->rewrite(m_log->readLines().views());
     } else if (result == ModalResult::ClearLog) {
-        m_log->rewrite(QStringList());
+        m_log->rewrite({});
     }
+    // The viewer's copy of a long log is not kept until the next opening.
+    FormLogview->showLines(TextLines());
 }
 
 void TFormMain::setMinimizeButton(bool on)

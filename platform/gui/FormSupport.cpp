@@ -55,3 +55,13 @@ void attachPopup(QAbstractItemView *view, QMenu *menu)
     QObject::connect(view, &QWidget::customContextMenuRequested, menu,
                      [view, menu](const QPoint &pos) { menu->popup(view->viewport()->mapToGlobal(pos)); });
 }
+
+BusyCursor::BusyCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}

@@ -37,3 +37,14 @@ QString menuCaption(const QString &raw);
 
 // The menu pops up where the view is right-clicked.
 void attachPopup(QAbstractItemView *view, QMenu *menu);
+
+// The wait cursor for a step that may take longer than a moment (a long file read); the cursor
+// comes back on every path.
+class BusyCursor
+{
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};

@@ -217,13 +217,7 @@ RoomListsPart::RoomListsPart(TFormMain &main, Ui_TFormMain &ui)
                                        &main.lists().BMList, &m_OLList, &m_DispList})
 {
     ListSet &lists = main.lists();
-    m_index.setReservationSource([&lists] {
-        QList<ScheduleEntry> rows;
-        rows.reserve(lists.Sche.count());
-        for (const auto &row : lists.Sche.rows())
-            rows.append(row.value);
-        return rows;
-    });
+    m_index.setReservations(lists.Sche);
     m_index.setEventViewSource([&lists] {
         QList<EventViewEntry> rows;
         rows.reserve(lists.Events.count());
@@ -232,8 +226,8 @@ RoomListsPart::RoomListsPart(TFormMain &main, Ui_TFormMain &ui)
         return rows;
     });
     // Colours and markers follow those lists at the next repaint.
-    QObject::connect(&lists.Sche, &ReservationList::changed, &main, [this] {
-        m_index.reservationsChanged();
+    QObject::connect(&lists.Sche, &ReservationList::changed, &main, [this](const ReservationList::Change &change) {
+        m_index.follow(change);
         m_model->repaint();
     });
     QObject::connect(&lists.Events, &EventViewList::changed, &main, [this] {

@@ -4,8 +4,10 @@
 
 #include "core/ui/UnitLogview.h"
 
-#include <QPlainTextEdit>
+#include <QFontMetrics>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -49,9 +51,18 @@ QPushButton *viewerButton(const char *name)
     return FormLogview->findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
+QListView *memo()
+{
+    return FormLogview->findChild<QListView *>(QStringLiteral("Memo1"));
+}
+
 QString memoText()
 {
-    return FormLogview->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+    const QAbstractItemModel *lines = memo()->model();
+    QStringList shown;
+    for (int r = 0; r < lines->rowCount(); ++r)
+        shown.append(lines->index(r, 0).data().toString());
+    return shown.join(QLatin1Char('\n'));
 }
 
 void openViewer()
@@ -74,6 +85,7 @@ private Q_SLOTS:
     void deleteKeepsTodaysLines_data();
     void deleteKeepsTodaysLines();
     void missingLogIsReported();
+    void longLogScrollsToEveryLine();
 };
 
 void TestLogview::viewerForm()
@@ -86,7 +98,7 @@ void TestLogview::viewerForm()
     QCOMPARE(viewerButton("Btn_Exit")->text(), QStringLiteral("終了"));
     QCOMPARE(viewerButton("Btn_Clear")->text(), QStringLiteral("クリア"));
     QCOMPARE(viewerButton("Btn_Del")->text(), QStringLiteral("前日まで削除"));
-    QVERIFY(FormLogview->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->isReadOnly());
+    QCOMPARE(memo()->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void TestLogview::exitRewritesTheFileAsItIsNow()
@@ -215,6 +227,45 @@ void TestLogview::missingLogIsReported()
     QVERIFY2(program.dialogs.errors.first().contains("Lanternwick_user_host.log"),
              qPrintable(program.dialogs.errors.first()));
     QVERIFY(!QFileInfo::exists(program.path("_user_host.log")));
+    QVERIFY(!QGuiApplication::overrideCursor()); // the busy cursor is gone on the error path too
+}
+
+// A long log with one very long line deep inside: the view reaches its last line and the whole
+// width of the long one.
+void TestLogview::longLogScrollsToEveryLine()
+{
+    ProgramFixture program;
+    program.start();
+    const QString log = program.path("_user_host.log");
+    QStringList lines;
+    for (int i = 0; i < 50000; ++i)
+        lines.append(QStringLiteral("[2026/12/13 09:00:00]行%1").arg(i));
+    const QString wide = QStringLiteral("[2026/12/13 09:00:00]") + QString(300, QChar(0x3042)) + QStringLiteral("終");
+    lines[30000] = wide;
+    writeBytes(log, lfLines(lines));
+
+    int rows = 0;
+    QString last;
+    bool reachesEnd = false;
+    const auto run = whileViewerOpen([&] {
+        QListView *view = memo();
+        rows = view->model()->rowCount();
+        view->scrollToBottom();
+        const QModelIndex end = view->model()->index(rows - 1, 0);
+        QTRY_VERIFY(view->visualRect(end).top() >= 0 &&
+                    view->visualRect(end).bottom() < view->viewport()->height()); // on screen
+        last = view->indexAt(QPoint(1, view->visualRect(end).center().y())).data().toString();
+        const int needed = view->fontMetrics().horizontalAdvance(wide);
+        reachesEnd = view->horizontalScrollBar()->maximum() + view->viewport()->width() >= needed;
+        FormLogview->close();
+    });
+    openViewer();
+
+    QVERIFY(run->shown);
+    QCOMPARE(rows, lines.size());
+    QCOMPARE(last, lines.last());
+    QVERIFY(reachesEnd);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestLogview)

@@ -115,7 +115,11 @@ private Q_SLOTS:
     {
         RoomSources s;
         s.PC_OptionChange(SourceTab::Onlive);
+        QSignalSpy resets(m_client->gridModel(), &QAbstractItemModel::modelReset);
         s.fillOnlive(*m_client, 0, QStringLiteral("すべて"));
+        // The WORK tab is reset once, to the last block read, not for each of the grids.
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(m_client->gridModel()->grid(), m_client->lastGrid());
         QCOMPARE(defGenre[0].OnliveIndex, 4);  // 101: the later block
         QCOMPARE(defGenre[1].OnliveIndex, 3);  // 102
         QCOMPARE(defGenre[5].OnliveIndex, -1); // 107: no block

@@ -3,6 +3,7 @@
 #include "core/ListFormats.h"
 #include "core/ReservationList.h"
 #include "core/Tables.h"
+#include "core/TextLines.h"
 
 #include "TestSupport.h"
 
@@ -99,6 +100,8 @@ private Q_SLOTS:
         QTest::newRow("empty middle line") << kMark + utf16le("a\r\n\r\nc\r\n") << QStringList{"a", "", "c"};
         QTest::newRow("empty last line stays") << kMark + utf16le("a\r\n\r\n") << QStringList{"a", ""};
         QTest::newRow("LF then CR is two breaks") << utf16le("a\n\rc") << QStringList{"a", "", "c"};
+        QTest::newRow("CR then CR LF is two breaks") << utf16le("a\r\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("only breaks") << utf16le("\n\n\r") << QStringList{"", "", ""};
         QTest::newRow("trailing TAB kept") << kMark + utf16le("a\t\r\n") << QStringList{"a\t"};
         QTest::newRow("only the mark") << kMark << QStringList{};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
@@ -114,7 +117,17 @@ private Q_SLOTS:
     void decode()
     {
         QFETCH(QByteArray, bytes);
-        QTEST(ListFile::decodeLines(bytes), "lines");
+        QFETCH(QStringList, lines);
+        QCOMPARE(ListFile::decodeLines(bytes), lines);
+        // The log viewer's lines: the same, and the longest one's length.
+        const TextLines text(bytes);
+        QCOMPARE(text.count(), lines.size());
+        qsizetype longest = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QCOMPARE(text.line(i).toString(), lines[i]);
+            longest = qMax(longest, lines[i].size());
+        }
+        QCOMPARE(text.longest(), longest);
     }
 
     void encode()

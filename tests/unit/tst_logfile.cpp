@@ -1,5 +1,6 @@
 #include "core/AppError.h"
 #include "core/LogFile.h"
+#include "core/LogTrim.h"
 
 #include "FakeClock.h"
 #include "TestSupport.h"
@@ -11,6 +12,14 @@
 namespace {
 const QByteArray kMark("\xFF\xFE", 2);
 const QDateTime kNow(QDate(2026, 1, 2), QTime(3, 4, 5));
+
+QStringList strings(const TextLines &text)
+{
+    QStringList out;
+    for (QStringView line : text.views())
+        out.append(line.toString());
+    return out;
+}
 } // namespace
 
 class TestLogFile : public QObject
@@ -94,19 +103,24 @@ private Q_SLOTS:
         writeBytes(path, utf16le("[2026/01/01 10:00:00]a\n[2026/01/01 11:00:00]b\rc\n"));
         FakeClock clock(kNow);
         LogFile log(path, clock);
-        const QStringList lines = log.readLines();
+        const TextLines text = log.readLines();
+        const QStringList lines = strings(text);
         QCOMPARE(lines, (QStringList{"[2026/01/01 10:00:00]a", "[2026/01/01 11:00:00]b", "c"}));
 
         // Written back: mark and CR LF; the next line follows with LF alone and reads back too.
-        log.rewrite(lines);
+        log.rewrite(text.views());
         QCOMPARE(readBytes(path), kMark + utf16le("[2026/01/01 10:00:00]a\r\n[2026/01/01 11:00:00]b\r\nc\r\n"));
         log.OutLogFile("d");
-        QCOMPARE(log.readLines(), lines + QStringList{"[2026/01/02 03:04:05]d"});
+        QCOMPARE(strings(log.readLines()), lines + QStringList{"[2026/01/02 03:04:05]d"});
+
+        // Today's lines kept: only those that begin with the day's stamp.
+        log.rewrite(keepLinesOfDay(log.readLines(), QDate(2026, 1, 1)));
+        QCOMPARE(strings(log.readLines()), lines.mid(0, 2));
 
         // Emptied: only the mark.
         log.rewrite({});
         QCOMPARE(readBytes(path), kMark);
-        QCOMPARE(log.readLines(), QStringList{});
+        QVERIFY(log.readLines().isEmpty());
     }
 
     void viewerReportsMissingLog()
@@ -117,7 +131,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(AppError, log.readLines());
         QVERIFY(QDir(dir.path()).mkdir("lw.log"));
         QVERIFY_THROWS_EXCEPTION(AppError, log.readLines());
-        QVERIFY_THROWS_EXCEPTION(AppError, log.rewrite({"x"}));
+        QVERIFY_THROWS_EXCEPTION(AppError, log.rewrite({u"x"}));
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <unicode/ucnv.h>
+
 #include <ctime>
 
 namespace {
@@ -235,9 +237,10 @@ private Q_SLOTS:
         g_BMThruKind[0] = QStringLiteral("abc");
         g_BMThruKind[3] = QStringLiteral("2");
 
+        ReservationList list;
+        list.addAll(reservations);
         ReservationIndex index;
-        QList<ScheduleEntry> source = reservations;
-        index.setReservationSource([&source] { return source; });
+        index.setReservations(list);
         RoomDisplay display;
         display.index = &index;
         // 2026-12-20 12:00 UTC = 21:00 in Japan.
@@ -249,20 +252,50 @@ private Q_SLOTS:
         QCOMPARE(int(display.colour(r, QDate(2026, 12, 13))), expected);
     }
 
-    void indexFollowsItsSource()
+    // The index follows the list edit by edit and answers as one built afresh from the list would.
+    void indexFollowsEdits()
     {
-        QList<ScheduleEntry> source;
+        ReservationList list;
         ReservationIndex index;
-        index.setReservationSource([&source] { return source; });
-        QVERIFY(!index.hasReservationBefore("42", "2026/12/15"));
-        source.append(reservation("2026/12/14 10:00", "42", "14 10:00"));
-        QVERIFY(!index.hasReservationBefore("42", "2026/12/15")); // not told yet
-        index.reservationsChanged();
-        QVERIFY(index.hasReservationBefore("42", "2026/12/15"));
+        index.setReservations(list);
+        QObject::connect(&list, &ReservationList::changed,
+                         [&index](const ReservationList::Change &change) { index.follow(change); });
+        const auto agrees = [&](const char *step) {
+            ReservationIndex fresh;
+            fresh.setReservations(list);
+            for (const QString &room : QStringList{"41", "42", "43"}) {
+                for (const QString &label : QStringList{"", "14 10:00", "15 09:00"})
+                    QVERIFY2(index.hasReservationAt(room, label) == fresh.hasReservationAt(room, label), step);
+                for (const QString &limit : QStringList{"2026/12/14 10:00", "2026/12/14 10:01", "2026/12/16"})
+                    QVERIFY2(index.hasReservationBefore(room, limit) == fresh.hasReservationBefore(room, limit), step);
+            }
+        };
+
+        const auto first = list.add(reservation("2026/12/14 10:00", "42", "14 10:00"));
+        const auto second = list.add(reservation("2026/12/15 09:00", "42", "14 10:00"));
+        QVERIFY(index.hasReservationBefore("42", "2026/12/14 10:01"));
+        agrees("two of one room");
+        list.remove(first); // the other still carries the label; the earliest is now the second
         QVERIFY(index.hasReservationAt("42", "14 10:00"));
-        source.clear();
-        index.reservationsChanged();
+        QVERIFY(!index.hasReservationBefore("42", "2026/12/14 10:01"));
+        agrees("one removed");
+        ScheduleEntry moved = *list.find(second);
+        moved.Caption = QStringLiteral("2026/12/14 09:00");
+        moved.BaseLabel = QStringLiteral("15 09:00");
+        list.replace(second, moved);
         QVERIFY(!index.hasReservationAt("42", "14 10:00"));
+        agrees("moved in time");
+        moved.RoomId = QStringLiteral("43");
+        list.replace(second, moved);
+        QVERIFY(!index.hasReservationBefore("42", "2026/12/16"));
+        agrees("moved to another room");
+        list.setChecked(second, true);
+        agrees("check mark");
+        list.addAll({reservation("2026/12/14 10:00", "41", ""), reservation("2026/12/14 10:00", "41", "")});
+        agrees("added together");
+        list.clear();
+        QVERIFY(!index.hasReservationBefore("43", "2026/12/16"));
+        agrees("cleared");
     }
 
     void colourValuesAreRgb()
@@ -292,6 +325,87 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, bytes);
         QCOMPARE(cp932Length(text), bytes);
+    }
+
+    // The length table gives what the converter gives for every character, one at a time.
+    void cp932LengthOfEveryCharacter()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        UConverter *c = ucnv_open("windows-31j", &status);
+        QVERIFY(U_SUCCESS(status));
+        ucnv_setSubstChars(c, "?", 1, &status);
+        for (char32_t u = 1; u < 0x10000; ++u) {
+            if (QChar::isSurrogate(u))
+                continue;
+            const UChar text[1] = {UChar(u)};
+            status = U_ZERO_ERROR;
+            const int32_t bytes = ucnv_fromUChars(c, nullptr, 0, text, 1, &status);
+            if (cp932Length(QString(QChar(u))) != bytes)
+                QFAIL(qPrintable(QStringLiteral("U+%1: %2 bytes").arg(quint32(u), 4, 16).arg(bytes)));
+        }
+        ucnv_close(c);
+        // outside the table: a character beyond the BMP is one "?", a lone surrogate too
+        QCOMPARE(cp932Length(QStringLiteral("a😀b")), 3);
+        QCOMPARE(cp932Length(QString(QChar(0xD800)) + QStringLiteral("あ")), 3);
+    }
+
+    // The lengths the sizing measures are those of the texts the list shows.
+    void textLengths_data()
+    {
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<QString>("premium");
+        QTest::addColumn<QString>("eventName");
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("time, premium") << kSeconds << "1"
+                                       << "春の陣";
+        QTest::newRow("no time, premium") << ""
+                                          << "1"
+                                          << "夏の陣";
+        QTest::newRow("zero") << "0"
+                              << "0"
+                              << "キーワード杯";
+        QTest::newRow("not a number") << "abc"
+                                      << "1"
+                                      << "";
+        QTest::newRow("beyond 64 bits") << "99999999999999999999"
+                                        << "1"
+                                        << "";
+        QTest::newRow("beyond the calendar") << "9000000000000000000"
+                                             << "1"
+                                             << "";
+        QTest::newRow("far but within it") << "-9000000000000"
+                                           << "1"
+                                           << "";
+        QTest::newRow("negative") << "-86400"
+                                  << "0"
+                                  << "";
+    }
+
+    void textLengths()
+    {
+        QFETCH(QString, seconds);
+        QFETCH(QString, premium);
+        QFETCH(QString, eventName);
+        const QList<FindEntry> finds{{QStringLiteral("◆"), QStringLiteral("春")},
+                                     {QStringLiteral("ﾏｰｸ"), QStringLiteral("夏")}};
+        ReservationIndex index;
+        index.setEventViews({viewing(QStringLiteral("42"))});
+        RoomDisplay display;
+        display.keyword = QStringLiteral("キーワード");
+        display.findList = &finds;
+        display.index = &index;
+        RoomRow r = room(QStringLiteral("42"), seconds);
+        for (int f : {RoomRow::LiveStart, RoomRow::EventStart, RoomRow::EventEnd})
+            r[f] = seconds;
+        r[RoomRow::Premium] = premium;
+        r[RoomRow::EventName] = eventName;
+        r[RoomRow::Genre] = QStringLiteral("105");
+        r[RoomRow::League] = QStringLiteral("Excluded");
+        r[RoomRow::Name] = QStringLiteral("配信者ﾃｽﾄ");
+        for (int f = 0; f < RoomRow::FieldCount; ++f)
+            QVERIFY2(display.textLength(r, f) == cp932Length(display.text(r, f)), qPrintable(QString::number(f)));
     }
 
     void listWidth()

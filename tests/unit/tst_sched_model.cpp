@@ -66,6 +66,57 @@ private Q_SLOTS:
         QCOMPARE(model.idAt(1), early);
     }
 
+    // Random edits, as the editor, the executor and the check boxes make them: after each one the
+    // rows, their ids and the list's own lookups agree.
+    void followsEveryEdit()
+    {
+        ReservationList list;
+        ScheduleModel model(list);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        quint32 h = 99;
+        const auto next = [&h](quint32 n) {
+            h = h * 1103515245u + 12345u;
+            return (h >> 8) % n;
+        };
+        const auto caption = [&] { return QStringLiteral("2025/05/%1 10:00").arg(10 + next(20)); };
+        for (int step = 0; step < 400; ++step) {
+            const quint32 what = list.isEmpty() ? 0 : next(6);
+            const ReservationList::Id id = list.isEmpty() ? 0 : list.idAt(next(quint32(list.count())));
+            ScheduleEntry e = list.isEmpty() ? ScheduleEntry() : *list.find(id);
+            const qsizetype at = list.indexOf(id);
+            layouts.clear();
+            removed.clear();
+            if (what == 0) {
+                list.addAll({entry(caption(), "訪問"), entry(caption(), "カウント")});
+            } else if (what == 1) {
+                list.remove(id);
+                QCOMPARE(layouts.count(), 0);
+                QCOMPARE(removed.count(), 1);
+                QCOMPARE(removed.at(0).at(1).toLongLong(), at);
+            } else if (what == 2) {
+                e.Caption = caption();
+                list.replace(id, e);
+            } else if (what == 3) {
+                e.Notice = QStringLiteral("PUSH");
+                list.replace(id, e);
+                QCOMPARE(layouts.count(), 0);
+            } else if (what == 4) {
+                model.setData(model.index(int(at), 0), Qt::Checked, Qt::CheckStateRole);
+            } else if (step % 50 == 0) {
+                list.clear();
+            }
+            QCOMPARE(model.rowCount(), list.count());
+            for (int r = 0; r < list.count(); ++r) {
+                QCOMPARE(model.idAt(r), list.idAt(r));
+                QCOMPARE(list.indexOf(list.idAt(r)), r);
+                QCOMPARE(model.index(r, 0).data().toString(), list.at(r).Caption);
+                QCOMPARE(model.index(r, 4).data().toString(), list.at(r).Notice);
+            }
+        }
+    }
+
     void checkMarks()
     {
         ReservationList list;

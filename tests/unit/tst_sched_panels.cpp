@@ -40,8 +40,8 @@ private Q_SLOTS:
         QTest::newRow("seed row for seeds behind other rows")
             << QList<ScheduleEntry>{entry("2025/05/14 12:10", "カウント"), entry("2025/05/14 12:20", "種捨て種")}
             << false << true;
-        QTest::newRow("walk stops at the first row past the limit")
-            << QList<ScheduleEntry>{entry("2025/05/14 13:30", "カウント"), entry("2025/05/14 12:00", "星回収1")} << true
+        QTest::newRow("star row past the limit behind another row")
+            << QList<ScheduleEntry>{entry("2025/05/14 12:00", "カウント"), entry("2025/05/14 13:30", "星回収1")} << true
             << false;
     }
 
@@ -49,7 +49,9 @@ private Q_SLOTS:
     {
         QFETCH(QList<ScheduleEntry>, rows);
         QFETCH(bool, star);
-        QTEST(CheckSafeTime(rows, at(12, 0, 30), star), "expected");
+        ReservationList list;
+        list.addAll(rows);
+        QTEST(CheckSafeTime(list, at(12, 0, 30), star), "expected");
     }
 
     void timePanel_data()
@@ -91,28 +93,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("old");
         QTest::newRow("none") << QStringList{} << false;
         QTest::newRow("current minute is not past") << QStringList{"2025/05/14 12:00"} << false;
-        QTest::newRow("one minute ago is past") << QStringList{"2025/05/14 11:59", "2025/05/14 12:05"} << true;
+        QTest::newRow("one minute ago is past") << QStringList{"2025/05/14 12:05", "2025/05/14 11:59"} << true;
     }
 
     void oldReservations()
     {
         QFETCH(QStringList, captions);
-        QList<ScheduleEntry> rows;
+        ReservationList rows;
         for (const QString &c : captions)
-            rows.append(entry(c, "カウント"));
+            rows.add(entry(c, "カウント"));
         QTEST(CheckOldSche(rows, at(12, 0, 30)), "old");
     }
 
     void preview()
     {
-        QList<ScheduleEntry> rows;
-        for (int i = 0; i < 7; ++i)
-            rows.append(entry(QStringLiteral("2025/05/14 1%1:0%1").arg(i), QStringLiteral("訪問%1").arg(i)));
+        ReservationList rows;
+        QVERIFY(previewRows(rows).isEmpty());
+        for (int i = 6; i >= 0; --i)
+            rows.add(entry(QStringLiteral("2025/05/14 1%1:0%1").arg(i), QStringLiteral("訪問%1").arg(i)));
         const QList<PreviewRow> shown = previewRows(rows);
         QCOMPARE(shown.size(), 5);
         QCOMPARE(shown.first(), (PreviewRow{"10:00", "訪問0"}));
         QCOMPARE(shown.last(), (PreviewRow{"14:04", "訪問4"}));
-        QVERIFY(previewRows({}).isEmpty());
     }
 };
 

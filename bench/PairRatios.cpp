@@ -1,0 +1,107 @@
+#include "PairRatios.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace {
+// Keeps every repetition (not the aggregates) and shows one line per benchmark.
+class CollectingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        std::vector<Run> shown;
+        for (const Run &r : runs) {
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                byName[r.benchmark_name()].push_back(r);
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                shown.push_back(r);
+            if (r.error_occurred)
+                shown.push_back(r);
+        }
+        if (!shown.empty())
+            ConsoleReporter::ReportRuns(shown);
+    }
+
+    std::map<std::string, std::vector<Run>> byName;
+};
+
+double quantile(std::vector<double> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    const double pos = q * double(v.size() - 1);
+    const size_t lo = size_t(pos);
+    const size_t hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (pos - double(lo));
+}
+
+bool hasFlag(int argc, char **argv, const char *name)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], name, std::strlen(name)) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goals, int repetitions)
+{
+    std::vector<char *> args(argv, argv + argc);
+    std::string repeat = "--benchmark_repetitions=" + std::to_string(repetitions);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string minTime = "--benchmark_min_time=0.05";
+    if (!hasFlag(argc, argv, "--benchmark_repetitions"))
+        args.push_back(repeat.data());
+    if (!hasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
+        args.push_back(interleave.data());
+    if (!hasFlag(argc, argv, "--benchmark_min_time"))
+        args.push_back(minTime.data());
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 2;
+
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n%-52s %8s %17s %17s %5s %6s\n", "goal (CPU time, paired repetitions)", "median", "spread p25-p75",
+                "min-max", "pairs", "limit");
+    bool allHeld = true;
+    for (const RatioGoal &g : goals) {
+        const auto num = reporter.byName.find(g.numerator);
+        const auto den = g.denominator.empty() ? reporter.byName.end() : reporter.byName.find(g.denominator);
+        std::vector<double> ratios;
+        if (num != reporter.byName.end()) {
+            for (size_t k = 0; k < num->second.size(); ++k) {
+                const auto &a = num->second[k];
+                if (g.denominator.empty()) {
+                    const auto c = a.counters.find(g.counter);
+                    if (c != a.counters.end())
+                        ratios.push_back(c->second.value);
+                } else if (den != reporter.byName.end() && k < den->second.size()) {
+                    const double b = den->second[k].GetAdjustedCPUTime();
+                    if (b > 0)
+                        ratios.push_back(a.GetAdjustedCPUTime() / b);
+                }
+            }
+        }
+        if (ratios.empty()) {
+            std::printf("%-52s %8s\n", g.label.c_str(), "not run");
+            continue;
+        }
+        const double median = quantile(ratios, 0.5);
+        const bool held = median <= g.limit;
+        allHeld = allHeld && held;
+        std::printf("%-52s %8.2f %8.2f-%-8.2f %8.2f-%-8.2f %5zu %6.2f %s\n", g.label.c_str(), median,
+                    quantile(ratios, 0.25), quantile(ratios, 0.75), quantile(ratios, 0.0), quantile(ratios, 1.0),
+                    ratios.size(), g.limit, held ? "held" : "MISSED");
+    }
+    return allHeld ? 0 : 1;
+}

@@ -1,0 +1,121 @@
+// Opening the log viewer on a 64 MB log (reading, splitting, showing the first screen) beside a bare
+// read and UTF-16 decode of the same file, and the memory the opening takes against the file's size.
+#include "ProgramFixture.h"
+
+#include "core/LogFile.h"
+#include "core/TextLines.h"
+#include "core/ui/UnitLogview.h"
+
+#include "PairRatios.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+
+namespace {
+constexpr qint64 kLogBytes = 64LL * 1024 * 1024;
+
+// Kilobytes of a "Vm..." line of /proc/self/status.
+qint64 statusKb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// The peak resident size starts again from the current one.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+void writeLog(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QString block;
+    for (int i = 0; i < 1000; ++i)
+        block += QStringLiteral("[2026/12/13 09:%1:%2]LoopRoom(%3/10):12/13 08:00:101:ルーム名前%4:room_key_%4\n")
+                     .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+                     .arg(i % 60, 2, 10, QLatin1Char('0'))
+                     .arg(i % 10 + 1, 2, 10, QLatin1Char('0'))
+                     .arg(i);
+    const QByteArray bytes(reinterpret_cast<const char *>(block.utf16()), block.size() * 2);
+    while (file.size() < kLogBytes)
+        file.write(bytes);
+}
+
+struct LogFolder
+{
+    LogFolder()
+    {
+        program.start();
+        writeLog(FormMain->logFile().path());
+        size = QFileInfo(FormMain->logFile().path()).size();
+    }
+    ProgramFixture program;
+    qint64 size = 0;
+};
+
+LogFolder *g_folder = nullptr;
+
+void BM_LogBareRead(benchmark::State &state)
+{
+    const QString path = FormMain->logFile().path();
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the log");
+        const QByteArray bytes = file.readAll();
+        const QString text =
+            QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()) + 1, (bytes.size() - 2) / 2);
+        benchmark::DoNotOptimize(text.constData());
+    }
+}
+
+void BM_LogOpen(benchmark::State &state)
+{
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 before = statusKb("VmRSS:");
+        resetPeak();
+        state.ResumeTiming();
+        FormLogview->showLines(FormMain->logFile().readLines());
+        FormLogview->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        peak = std::max(peak, double(statusKb("VmHWM:") - before) * 1024 / double(g_folder->size));
+        FormLogview->hide();
+        FormLogview->showLines(TextLines());
+        state.ResumeTiming();
+    }
+    state.counters["memory/file"] = peak;
+}
+
+BENCHMARK(BM_LogBareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogOpen)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    LogFolder folder; // gone before the application
+    g_folder = &folder;
+    return runRatioBenchmarks(argc, argv,
+                              {
+                                  {"log viewer opening / bare read+decode, 64 MB", "BM_LogOpen", "BM_LogBareRead", 2},
+                                  {"log viewer memory at opening / file size", "BM_LogOpen", "", 3, "memory/file"},
+                              },
+                              5);
+}

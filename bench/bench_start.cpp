@@ -1,0 +1,82 @@
+// Start to idle of the whole program under Qt's offscreen platform: a program folder with long lists
+// (10,000 reservations, 5,000 bookmarks, 10,000 event viewings) against an empty one.
+#include "ProgramFixture.h"
+
+#include "core/FileNaming.h"
+#include "core/ListStore.h"
+#include "core/Tables.h"
+
+#include "PairRatios.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+namespace {
+// The lists written through the program's own list store, as a long use of the program leaves them.
+void writeLargeFolder(const ProgramFixture &program)
+{
+    ListSet lists;
+    for (int i = 0; i < 5000; ++i) {
+        RoomRow b;
+        b[RoomRow::Name] = QStringLiteral("お気に入りの配信者%1").arg(i);
+        b[RoomRow::RoomName] = QStringLiteral("ルーム%1").arg(i);
+        b[RoomRow::RoomId] = QString::number(100001 + i);
+        b[RoomRow::UrlKey] = QStringLiteral("room_%1").arg(i);
+        b[RoomRow::Kind] = g_BMKind[i % kKindCount];
+        lists.BMList.append(b);
+    }
+    QList<ScheduleEntry> reservations;
+    for (int i = 0; i < 10000; ++i) {
+        ScheduleEntry e;
+        e.Caption = QStringLiteral("2027/%1/%2 %3:%4")
+                        .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                        .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                        .arg(i % 24, 2, 10, QLatin1Char('0'))
+                        .arg(i % 60, 2, 10, QLatin1Char('0'));
+        e.Action = g_ScheMode2[i % kScheModeCount];
+        e.RoomName = QStringLiteral("ルーム%1").arg(i % 5000);
+        e.BaseLabel = QStringLiteral("%1 21:00").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        e.UrlKey = QStringLiteral("room_%1").arg(i % 5000);
+        e.RoomId = QString::number(100001 + i % 5000);
+        reservations.append(e);
+    }
+    lists.Sche.addAll(reservations);
+    QList<EventViewEntry> views;
+    for (int i = 0; i < 10000; ++i)
+        views.append({QStringLiteral("2026/12/13 10:00"), QString::number(100001 + i % 5000),
+                      QStringLiteral("ルーム%1").arg(i % 5000), QStringLiteral("room_%1").arg(i % 5000)});
+    lists.Events.addAll(views);
+    const FileNaming naming(program.system);
+    ListStore(naming).save(lists);
+}
+
+void BM_StartToIdle(benchmark::State &state)
+{
+    ProgramFixture program;
+    if (state.range(0) != 0)
+        writeLargeFolder(program);
+    for (auto _ : state) {
+        program.start();
+        FormMain->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        program.stop();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_StartToIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return runRatioBenchmarks(
+        argc, argv,
+        {
+            {"start to idle, large folder / empty (offscreen)", "BM_StartToIdle/1", "BM_StartToIdle/0", 2},
+        });
+}
