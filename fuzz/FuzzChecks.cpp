@@ -184,14 +184,17 @@ void fuzzLogLines(const QByteArray &data)
     const QDateTime at(QDate(2026, 12, 24), QTime(21, 5, 7));
     const QString message = fromUtf16Le(data);
     const QString line = LogFile::formatLine(at, message);
-    const QStringList appended = ListFile::decodeLines(toUtf16Le(line + QLatin1Char('\n')));
-    check(appended == QStringList{line}, "a message made more than one line");
-    check(keepLinesOfDay(appended, at.date()) == appended, "a message left its day");
+    const TextLines appended(toUtf16Le(line + QLatin1Char('\n')));
+    check(appended.count() == 1 && appended.line(0) == line, "a message made more than one line");
+    check(keepLinesOfDay(appended, at.date()).size() == 1, "a message left its day");
 
     // A log as it stands, the message appended: trimming to a day keeps the message once.
     QStringList lines = ListFile::decodeLines(data);
     lines.append(line);
-    const QStringList kept = keepLinesOfDay(lines, at.date());
+    const TextLines log(ListFile::encodeLines(lines));
+    QStringList kept;
+    for (QStringView l : keepLinesOfDay(log, at.date()))
+        kept.append(l.toString());
     check(!kept.isEmpty() && kept.last() == line, "the message was not kept");
     for (const QString &l : kept)
         check(l.startsWith(QStringLiteral("[2026/12/24")), "a line of another day was kept");
