@@ -5,6 +5,7 @@
 #include "automation/FanComment.h"
 #include "automation/ui/CollectionPart.h"
 #include "automation/ui/ScheduleEditorPart.h"
+#include "automation/ui/ScheduleGeneratorPart.h"
 #include "automation/ui/SchedulePart.h"
 #include "core/AppError.h"
 #include "core/BusyGuard.h"
@@ -99,6 +100,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
     m_collection = std::make_unique<CollectionPart>(*this, *ui);
     m_roomInfo = std::make_unique<RoomInfoPart>(*this, *ui);
     m_scheduleEditor = std::make_unique<ScheduleEditorPart>(*this, *ui);
+    m_scheduleGenerator = std::make_unique<ScheduleGeneratorPart>(*this, *ui);
     if (Notifier *notifier = appPlatform().notifier)
         notifier->setVisible(true);
 
@@ -887,4 +889,24 @@ QDateTime TFormMain::GetFanDT(const QString &roomId) const
 void TFormMain::SetFanDT(const QString &roomId, const QDateTime &t)
 {
     FanFiles(*m_naming).SetFanDT(roomId, t);
+}
+
+void TFormMain::ButtonScheNewClick()
+{
+    m_scheduleGenerator->ButtonScheNewClick();
+}
+
+void TFormMain::Btn_StarsClick()
+{
+    m_scheduleGenerator->Btn_StarsClick();
+}
+
+void TFormMain::Btn_BeensClick()
+{
+    m_scheduleGenerator->Btn_BeensClick();
+}
+
+void TFormMain::Btn_GetClick()
+{
+    m_scheduleGenerator->Btn_GetClick();
 }

@@ -27,6 +27,7 @@ class QTimer;
 class RoomInfoPart;
 class RoomListsPart;
 class ScheduleEditorPart;
+class ScheduleGeneratorPart;
 class SchedulePart;
 class ServiceClient;
 class TextTableModel;
@@ -68,6 +69,7 @@ public:
     HostSettings &host() { return m_host; }
     ExeSettings &exe() { return m_exe; }
     int getEnd() const { return m_getEnd; }
+    void setGetEnd(int minutes) { m_getEnd = minutes; }
 
     // The program's one client of the service; its last grid is what the WORK tab shows.
     ServiceClient &service();
@@ -167,6 +169,12 @@ public:
     QDateTime GetFanDT(const QString &roomId) const;
     void SetFanDT(const QString &roomId, const QDateTime &t);
 
+    // ---- reservations from live times and patterns (automation/ui/ScheduleGeneratorPart)
+    void ButtonScheNewClick();
+    void Btn_StarsClick();
+    void Btn_BeensClick();
+    void Btn_GetClick();
+
 Q_SIGNALS:
     // The shut-down has run; the program ends.
     void programEnded();
@@ -227,6 +235,7 @@ private:
     std::unique_ptr<RoomInfoPart> m_roomInfo;
     std::unique_ptr<SchedulePart> m_schedule;
     std::unique_ptr<ScheduleEditorPart> m_scheduleEditor;
+    std::unique_ptr<ScheduleGeneratorPart> m_scheduleGenerator;
 };
 
 extern TFormMain *FormMain;
