@@ -152,7 +152,8 @@ void ScheduleModel::followAll()
         if (kept.contains(id))
             order.append(id);
     }
-    if (order != m_ids) {
+    // std::equal, not QList's ==: Qt 6.4's compares two empty lists through memcmp on null.
+    if (!std::equal(order.cbegin(), order.cend(), m_ids.cbegin(), m_ids.cend())) {
         Q_EMIT layoutAboutToBeChanged();
         const QModelIndexList before = persistentIndexList();
         QModelIndexList after;

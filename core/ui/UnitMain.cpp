@@ -113,6 +113,10 @@ TFormMain::~TFormMain()
 {
     if (FormMain == this)
         FormMain = nullptr;
+    // The views outlive this body and may lay out once more; these models read members that are
+    // gone by then.
+    ui->ListViewEvent->setModel(nullptr);
+    ui->ListViewFind->setModel(nullptr);
 }
 
 ServiceClient &TFormMain::service()
