@@ -30,14 +30,18 @@
 #include "service/RoomListModel.h"
 #include "service/ServiceAddresses.h"
 #include "service/ServiceClient.h"
+#include "service/ui/BookmarksPart.h"
+#include "service/ui/EventViewsPart.h"
 #include "service/ui/EventsPart.h"
 #include "service/ui/RoomListsPart.h"
+#include "service/ui/RoomPagesPart.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
@@ -56,8 +60,6 @@ const QString kLegalCopyright = QStringLiteral("Copyright (C) 2026 Lanternwick d
 // The designed columns of the list views.
 const QStringList kListViewEventColumns{QStringLiteral("日時"), QStringLiteral("ルームID"), QStringLiteral("ルーム名"),
                                         QStringLiteral("URL")};
-
-const QString kRoomsSuffix = QStringLiteral(" ルーム");
 
 QString eventViewText(const EventViewEntry &e, int column)
 {
@@ -96,6 +98,9 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
     createModels();
     m_rooms = std::make_unique<RoomListsPart>(*this, *ui);
     m_events = std::make_unique<EventsPart>(*this, *ui);
+    m_bookmarks = std::make_unique<BookmarksPart>(*this, *ui, *m_rooms);
+    m_pages = std::make_unique<RoomPagesPart>(*this, *ui, *m_rooms);
+    m_eventViews = std::make_unique<EventViewsPart>(*this, *ui, *m_rooms);
     connectFrameHandlers();
     m_collection = std::make_unique<CollectionPart>(*this, *ui);
     m_roomInfo = std::make_unique<RoomInfoPart>(*this, *ui);
@@ -307,7 +312,6 @@ void TFormMain::matchListColumns()
 void TFormMain::showLoadedLists()
 {
     m_rooms->showLoadedBookmarks();
-    ui->lbl_EvTotal->setText(QString::number(m_lists.Events.count()) + kRoomsSuffix);
     m_events->showFinds();
 }
 
@@ -401,6 +405,16 @@ void TFormMain::closeEvent(QCloseEvent *event)
     FormClose();
     event->accept();
     Q_EMIT programEnded();
+}
+
+void TFormMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The first show only; the window may be shown again later.
+    if (!bFirstShow)
+        return;
+    bFirstShow = false;
+    runGuarded([this] { FormShow(); });
 }
 
 void TFormMain::FormClose()
@@ -691,6 +705,86 @@ void TFormMain::ListViewFindClick()
 void TFormMain::Btn_EvtListClick()
 {
     m_events->Btn_EvtListClick();
+}
+
+void TFormMain::ButtonBookmarkClick()
+{
+    m_bookmarks->ButtonBookmarkClick();
+}
+
+void TFormMain::mnNameEditClick()
+{
+    m_bookmarks->mnNameEditClick();
+}
+
+void TFormMain::ButtonBMDelClick()
+{
+    m_bookmarks->ButtonBMDelClick();
+}
+
+void TFormMain::ButtonBMUpClick()
+{
+    m_bookmarks->ButtonBMUpClick();
+}
+
+void TFormMain::ButtonBMDownClick()
+{
+    m_bookmarks->ButtonBMDownClick();
+}
+
+void TFormMain::ButtonBMSortClick()
+{
+    m_bookmarks->ButtonBMSortClick();
+}
+
+void TFormMain::ButtonKindSetClick()
+{
+    m_bookmarks->ButtonKindSetClick();
+}
+
+void TFormMain::StringGridKindExit()
+{
+    m_bookmarks->StringGridKindExit();
+}
+
+void TFormMain::StringGridKindSelectCell()
+{
+    m_bookmarks->StringGridKindSelectCell();
+}
+
+void TFormMain::FormShow()
+{
+    m_bookmarks->FormShow();
+}
+
+void TFormMain::ButtonProfileClick()
+{
+    m_pages->ButtonProfileClick();
+}
+
+void TFormMain::ButtonLiveClick()
+{
+    m_pages->ButtonLiveClick();
+}
+
+void TFormMain::ButtonFanclubClick()
+{
+    m_pages->ButtonFanclubClick();
+}
+
+void TFormMain::ButtonEventClick()
+{
+    m_eventViews->ButtonEventClick();
+}
+
+void TFormMain::ButtonEventClearClick()
+{
+    m_eventViews->ButtonEventClearClick();
+}
+
+void TFormMain::ButtonEventDelClick()
+{
+    m_eventViews->ButtonEventDelClick();
 }
 
 void TFormMain::ButtonGetStarClick()

@@ -16,16 +16,20 @@
 #include <memory>
 
 enum class ScheAction : int;
+class BookmarksPart;
 class CollectionPart;
+class EventViewsPart;
 class CollectionRun;
 class EventsPart;
 class FileNaming;
 class LogFile;
 class QCheckBox;
 class QCloseEvent;
+class QShowEvent;
 class QTimer;
 class RoomInfoPart;
 class RoomListsPart;
+class RoomPagesPart;
 class ScheduleEditorPart;
 class ScheduleGeneratorPart;
 class SchedulePart;
@@ -117,6 +121,29 @@ public:
     // ---- room information (memo/ui/RoomInfoPart)
     void BitBtn3Click();
 
+    // ---- bookmarks and kinds (service/ui/BookmarksPart)
+    void ButtonBookmarkClick();
+    void mnNameEditClick();
+    void ButtonBMDelClick();
+    void ButtonBMUpClick();
+    void ButtonBMDownClick();
+    void ButtonBMSortClick();
+    void ButtonKindSetClick();
+    void StringGridKindExit();
+    void StringGridKindSelectCell();
+    // The first show: kind names onto the filters and into the kind grid.
+    void FormShow();
+
+    // ---- a room's pages (service/ui/RoomPagesPart)
+    void ButtonProfileClick();
+    void ButtonLiveClick();
+    void ButtonFanclubClick();
+
+    // ---- event viewings (service/ui/EventViewsPart)
+    void ButtonEventClick();
+    void ButtonEventClearClick();
+    void ButtonEventDelClick();
+
     // ---- collection runs (automation/ui/CollectionPart)
     void ButtonGetStarClick();
     void ButtonGetBeensClick();
@@ -182,6 +209,7 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void connectFrameHandlers();
@@ -231,6 +259,9 @@ private:
     // The parts, in the order they are built; the scheduler's needs the start-up to have run.
     std::unique_ptr<RoomListsPart> m_rooms;
     std::unique_ptr<EventsPart> m_events;
+    std::unique_ptr<BookmarksPart> m_bookmarks;
+    std::unique_ptr<RoomPagesPart> m_pages;
+    std::unique_ptr<EventViewsPart> m_eventViews;
     std::unique_ptr<CollectionPart> m_collection;
     std::unique_ptr<RoomInfoPart> m_roomInfo;
     std::unique_ptr<SchedulePart> m_schedule;

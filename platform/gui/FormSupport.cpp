@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QScreen>
 
@@ -64,4 +65,13 @@ BusyCursor::BusyCursor()
 BusyCursor::~BusyCursor()
 {
     QGuiApplication::restoreOverrideCursor();
+}
+
+int selectedViewRow(const QAbstractItemView *view)
+{
+    const QItemSelectionModel *selection = view->selectionModel();
+    if (!selection)
+        return -1;
+    const QModelIndex current = selection->currentIndex();
+    return current.isValid() && selection->isRowSelected(current.row(), QModelIndex()) ? current.row() : -1;
 }

@@ -48,3 +48,6 @@ public:
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
+
+// The row of the view's current item when it is selected; -1 when none is.
+int selectedViewRow(const QAbstractItemView *view);

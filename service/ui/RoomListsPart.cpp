@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
 #include "platform/gui/FormSupport.h"
+#include "service/Bookmarks.h"
 #include "service/EventPageParser.h"
 #include "service/ListWidth.h"
 #include "service/RoomListModel.h"
@@ -449,10 +450,7 @@ void RoomListsPart::ButtonNextLiveClick()
 
 void RoomListsPart::ButtonBMClick()
 {
-    std::array<bool, 6> checked{};
-    const auto boxes = m_main.kindFilters();
-    for (size_t i = 0; i < checked.size(); ++i)
-        checked[i] = boxes[i]->isChecked();
+    const std::array<bool, 6> checked = kindFilterStates();
     fillSource(SourceTab::Bookmark, [this, &checked] {
         m_sources.fillBookmarks(checked);
         return false;
@@ -505,14 +503,87 @@ void RoomListsPart::ListView1SelectItem()
     m_mnNAME->setText(menuCaption(m_copyName));
     m_mnURL->setText(menuCaption(m_copyUrl));
     m_mnID->setText(menuCaption(m_copyId));
-    bool bookmarked = false;
-    for (const RoomRow &b : m_main.lists().BMList) {
-        if (b[RoomRow::RoomId] == r[RoomRow::RoomId]) {
-            bookmarked = true;
-            break;
+    m_mnBookmark->setChecked(findBookmark(m_main.lists().BMList, r[RoomRow::RoomId]) >= 0);
+}
+
+void RoomListsPart::updateBookmarkMark()
+{
+    const int row = selectedRoomRow();
+    if (row >= 0)
+        m_mnBookmark->setChecked(findBookmark(m_main.lists().BMList, (*m_DispList)[row][RoomRow::RoomId]) >= 0);
+}
+
+std::array<bool, 6> RoomListsPart::kindFilterStates() const
+{
+    std::array<bool, 6> checked{};
+    const auto boxes = m_main.kindFilters();
+    for (size_t i = 0; i < checked.size(); ++i)
+        checked[i] = boxes[i]->isChecked();
+    return checked;
+}
+
+namespace {
+int selectedRow(const QAbstractItemView *view, qsizetype count)
+{
+    const int row = selectedViewRow(view);
+    return row < count ? row : -1;
+}
+
+void selectRow(QAbstractItemView *view, int row)
+{
+    const QModelIndex index = view->model()->index(row, 0);
+    if (!index.isValid())
+        return;
+    view->setCurrentIndex(index);
+    view->scrollTo(index);
+}
+} // namespace
+
+int RoomListsPart::selectedRoomRow() const
+{
+    return selectedRow(ui.ListView1, m_DispList->size());
+}
+
+int RoomListsPart::selectedBookmarkRow() const
+{
+    return selectedRow(ui.ListViewBk, m_main.lists().BMList.size());
+}
+
+void RoomListsPart::reselectRoom(const QString &roomId, int row)
+{
+    m_model->repaint();
+    if (row < 0 || row >= m_DispList->size() || (*m_DispList)[row][RoomRow::RoomId] != roomId) {
+        row = -1;
+        for (qsizetype i = 0; i < m_DispList->size(); ++i) {
+            if ((*m_DispList)[i][RoomRow::RoomId] == roomId) {
+                row = int(i);
+                break;
+            }
         }
     }
-    m_mnBookmark->setChecked(bookmarked);
+    if (row >= 0)
+        selectRow(ui.ListView1, row);
+}
+
+void RoomListsPart::selectBookmarkRow(int row)
+{
+    selectRow(ui.ListViewBk, row);
+}
+
+void RoomListsPart::bookmarksChanged()
+{
+    const int row = selectedRoomRow();
+    const QString roomId = row >= 0 ? (*m_DispList)[row][RoomRow::RoomId] : QString();
+    const int bookmarkRow = selectedBookmarkRow();
+    const int bookmarksShown = m_bookmarkModel->rowCount();
+    syncBookmarkSource(m_ListBM, m_main.lists().BMList, kindFilterStates());
+    m_sources.BMRefresh();
+    ListWidth();
+    if (row >= 0)
+        reselectRoom(roomId, row);
+    // The bookmark list keeps its selected place, unless a bookmark went.
+    if (bookmarkRow >= 0 && bookmarksShown == m_main.lists().BMList.size())
+        selectBookmarkRow(bookmarkRow);
 }
 
 void RoomListsPart::mnNAMEClick()

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -57,6 +58,23 @@ public:
     void repaintViews();
     // Shut-down: both views show nothing.
     void emptyViews();
+
+    // After any change of the bookmarks: the bookmark source's rows follow them through the kind
+    // filters, displayed rows take their names, both views are sized and repainted, and the room
+    // selected in the room list stays selected.
+    void bookmarksChanged();
+    // The selected row of ListView1 / ListViewBk; -1 when none.
+    int selectedRoomRow() const;
+    int selectedBookmarkRow() const;
+    // Selects the room (at row when it is still there, else its first row) and scrolls to it.
+    void reselectRoom(const QString &roomId, int row);
+    void selectBookmarkRow(int row);
+    // The kind filters' states, CheckBox0 first.
+    std::array<bool, 6> kindFilterStates() const;
+    // The bookmark mark of the room list's popup follows the bookmarks: set when the selected room
+    // has one.
+    void updateBookmarkMark();
+    QAction *nameEditItem() const { return m_mnNameEdit; }
 
     // The list-clearing family of these lists: each empties one list and keeps it.
     void ClearListBM() { m_ListBM.clear(); }

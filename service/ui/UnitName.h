@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/Bookmarks.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -17,6 +19,10 @@ public:
 
     // Shows the window modally, centred on the screen; returns the modal result.
     int ShowModal();
+
+    // Shows the form's room, name and kinds (the delete button only where the form allows it),
+    // modally; on OK the form takes the name typed and the kind chosen. The close box cancels.
+    BookmarkAnswer ask(BookmarkForm &form);
 
 private:
     const std::unique_ptr<Ui_TFormName> ui;
