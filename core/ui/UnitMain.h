@@ -252,6 +252,8 @@ private:
     bool m_outerApplied = false;
     QMargins m_normalFrame;
 
+    // Set until the first show has put the kind names on the filters and the kind grid.
+    bool bFirstShow = true;
     bool m_closed = false;
     bool m_closePending = false;
     bool m_listsFreed = false;
