@@ -484,10 +484,7 @@ void RoomListsPart::PC_OptionChange()
 
 int RoomListsPart::selectedRow() const
 {
-    const QModelIndex current = ui.ListView1->selectionModel()->currentIndex();
-    if (!current.isValid() || !ui.ListView1->selectionModel()->isRowSelected(current.row(), QModelIndex()))
-        return -1;
-    const int row = current.row();
+    const int row = selectedViewRow(ui.ListView1);
     return row < m_DispList->size() ? row : -1;
 }
 
@@ -523,11 +520,6 @@ std::array<bool, 6> RoomListsPart::kindFilterStates() const
 }
 
 namespace {
-int selectedRow(const QAbstractItemView *view, qsizetype count)
-{
-    const int row = selectedViewRow(view);
-    return row < count ? row : -1;
-}
 
 void selectRow(QAbstractItemView *view, int row)
 {
@@ -541,12 +533,13 @@ void selectRow(QAbstractItemView *view, int row)
 
 int RoomListsPart::selectedRoomRow() const
 {
-    return selectedRow(ui.ListView1, m_DispList->size());
+    return selectedRow();
 }
 
 int RoomListsPart::selectedBookmarkRow() const
 {
-    return selectedRow(ui.ListViewBk, m_main.lists().BMList.size());
+    const int row = selectedViewRow(ui.ListViewBk);
+    return row < m_main.lists().BMList.size() ? row : -1;
 }
 
 void RoomListsPart::reselectRoom(const QString &roomId, int row)
