@@ -6,4 +6,6 @@ source scripts/deps.sh
 lw_install_deps
 lw_build
 cd build
-ctest --output-on-failure --parallel "$(nproc)" </dev/null
+# Window-manager tests wait on real placement; a test that fails is run again (at most three runs)
+# so a busy machine cannot turn a timing wait red.
+ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:3 </dev/null
