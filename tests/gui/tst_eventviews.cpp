@@ -1,6 +1,7 @@
 // Event viewings in the main window under the offscreen platform: the viewing button, the list on
 // the page "イベント" with its count, clear and delete.
 
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 
 #include "automation/ui/UnitTab.h"
@@ -17,28 +18,9 @@
 #include <stdexcept>
 
 namespace {
-template <class T> T *control(const char *name)
-{
-    return ProgramFixture::control<T>(QString::fromLatin1(name));
-}
-
-void clickTab(const char *page)
-{
-    auto *tabs = control<QTabWidget>("PC_Main");
-    const int index = tabs->indexOf(control<QWidget>(page));
-    QVERIFY(index >= 0);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-    QCOMPARE(tabs->currentIndex(), index);
-}
-
-void clickRow(const char *viewName, int row)
-{
-    auto *view = control<QTreeView>(viewName);
-    const QModelIndex index = view->model()->index(row, 0);
-    QVERIFY(index.isValid());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QCOMPARE(view->selectionModel()->currentIndex().row(), row);
-}
+using clicks::clickRow;
+using clicks::clickTab;
+using clicks::control;
 
 void click(const char *button)
 {

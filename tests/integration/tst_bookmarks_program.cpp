@@ -2,6 +2,7 @@
 // bookmarked from the on-live list keeps its kind across a restart and its live page opens in the
 // configured browser; an event viewing opens the live page, waits and closes the browser again.
 // The probe window of the window-driving test stands in for the browser; the clock is the test's.
+#include "MainWindowClicks.h"
 #include "ProbeWindow.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
@@ -24,28 +25,9 @@
 #include <QtTest>
 
 namespace {
-template <class T> T *control(const char *name)
-{
-    return ProgramFixture::control<T>(QString::fromLatin1(name));
-}
-
-void clickTab(const char *page)
-{
-    auto *tabs = control<QTabWidget>("PC_Main");
-    const int index = tabs->indexOf(control<QWidget>(page));
-    QVERIFY(index >= 0);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-    QCOMPARE(tabs->currentIndex(), index);
-}
-
-void clickRow(const char *viewName, int row)
-{
-    auto *view = control<QTreeView>(viewName);
-    const QModelIndex index = view->model()->index(row, 0);
-    QVERIFY(index.isValid());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QCOMPARE(view->selectionModel()->currentIndex().row(), row);
-}
+using clicks::clickRow;
+using clicks::clickTab;
+using clicks::control;
 
 void listOnlive()
 {
