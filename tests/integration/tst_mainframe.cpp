@@ -8,75 +8,24 @@
 
 #include <QtTest>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+// Last: it brings in Xlib, whose macros clash with Qt headers.
+#include "WindowManagerWaits.h"
 
 namespace {
-class X11
+// The window asks its frame for a minimise button and function (Motif hints: flags, functions,
+// decorations; without the hints every button is asked for).
+bool minimizable(const wm::Connection &x, Window w)
 {
-public:
-    X11() : m_display(XOpenDisplay(nullptr)) {}
-    ~X11()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-    bool open() const { return m_display != nullptr; }
-
-    // The outer rectangle: the client's place on the root less the frame the window manager reports.
-    QRect outer(Window w) const
-    {
-        XWindowAttributes a{};
-        if (!XGetWindowAttributes(m_display, w, &a))
-            return QRect();
-        int x = 0, y = 0;
-        Window child = 0;
-        XTranslateCoordinates(m_display, w, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
-        const QList<long> e = longs(w, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-        if (e.size() != 4)
-            return QRect();
-        return QRect(int(x - e[0]), int(y - e[2]), int(a.width + e[0] + e[1]), int(a.height + e[2] + e[3]));
-    }
-
-    // The window asks its frame for a minimise button and function (Motif hints: flags, functions,
-    // decorations; without the hints every button is asked for).
-    bool minimizable(Window w) const
-    {
-        constexpr long kFunctions = 1, kDecorations = 2, kFuncAll = 1, kFuncMinimize = 8, kDecorAll = 1,
-                       kDecorMinimize = 0x20;
-        const Atom motif = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
-        const QList<long> h = longs(w, "_MOTIF_WM_HINTS", motif);
-        if (h.size() < 3)
-            return true;
-        const bool function = !(h[0] & kFunctions) || (h[1] & (kFuncAll | kFuncMinimize));
-        const bool button = !(h[0] & kDecorations) || (h[2] & (kDecorAll | kDecorMinimize));
-        return function && button;
-    }
-
-private:
-    QList<long> longs(Window w, const char *property, Atom wanted) const
-    {
-        QList<long> out;
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char *data = nullptr;
-        XSync(m_display, False);
-        if (XGetWindowProperty(m_display, w, XInternAtom(m_display, property, False), 0, 64, False, wanted, &type,
-                               &format, &count, &after, &data) == Success &&
-            data) {
-            const auto *values = reinterpret_cast<const long *>(data);
-            for (unsigned long i = 0; i < count; ++i)
-                out.append(values[i]);
-            XFree(data);
-        }
-        return out;
-    }
-
-    Display *m_display;
-};
-
-constexpr int kSettleMs = 5000;
+    constexpr long kFunctions = 1, kDecorations = 2, kFuncAll = 1, kFuncMinimize = 8, kDecorAll = 1,
+                   kDecorMinimize = 0x20;
+    const Atom motif = XInternAtom(x.display(), "_MOTIF_WM_HINTS", False);
+    const QList<long> h = x.longs(w, "_MOTIF_WM_HINTS", motif);
+    if (h.size() < 3)
+        return true;
+    const bool function = !(h[0] & kFunctions) || (h[1] & (kFuncAll | kFuncMinimize));
+    const bool button = !(h[0] & kDecorations) || (h[2] & (kDecorAll | kDecorMinimize));
+    return function && button;
+}
 
 QRect savedPlace(const ProgramFixture &program)
 {
@@ -93,7 +42,7 @@ class TestMainFrame : public QObject
     Q_OBJECT
 
 private:
-    X11 m_x;
+    wm::Connection m_x;
     std::unique_ptr<ProgramFixture> m_program;
 
     // Starts the program with this placement saved and waits until the window manager has framed it.
@@ -109,9 +58,18 @@ private:
                        .toUtf8());
         m_program->start();
         FormMain->show();
-        return QTest::qWaitFor(
-            [&] { return m_x.outer(FormMain->winId()).isValid() && FormMain->geometry() != FormMain->frameGeometry(); },
-            kSettleMs);
+        return wm::waitFramed(FormMain) &&
+               QTest::qWaitFor([&] { return m_x.outer(FormMain->winId()).isValid(); }, kWaitDeadlineMs);
+    }
+
+    // The window manager has taken the window's frame hints as they now are (their change is seen
+    // on the server, then the manager has handled it) and the window stands where it stood.
+    void verifyHintsTakenInPlace(WId id, bool minimise, const QRect &place)
+    {
+        QVERIFY(QTest::qWaitFor([&] { return minimizable(m_x, id) == minimise; }, kWaitDeadlineMs));
+        QVERIFY(m_x.roundTrip());
+        QCOMPARE(FormMain->winId(), id);
+        QCOMPARE(m_x.outer(id), place);
     }
 
 private Q_SLOTS:
@@ -132,8 +90,7 @@ private Q_SLOTS:
         QFETCH(QRect, saved);
         QFETCH(QRect, outer);
         QVERIFY(startWith(saved));
-        QVERIFY(QTest::qWaitFor([&] { return m_x.outer(FormMain->winId()) == outer; }, kSettleMs));
-        QCOMPARE(m_x.outer(FormMain->winId()), outer);
+        QVERIFY2(wm::waitPlaced(m_x, FormMain, outer), qPrintable(describe()));
         FormMain->BtnBackupClick();
         QCOMPARE(savedPlace(*m_program), outer);
     }
@@ -143,17 +100,18 @@ private Q_SLOTS:
     {
         const QRect place(120, 90, 900, 700);
         QVERIFY(startWith(place));
-        QVERIFY(QTest::qWaitFor([&] { return m_x.outer(FormMain->winId()) == place; }, kSettleMs));
         for (int round = 0; round < 2; ++round) {
+            // Qt takes the normal place from its own view when asked to maximise: it must have caught up.
+            QVERIFY2(wm::waitPlaced(m_x, FormMain, place), qPrintable(describe()));
             FormMain->showMaximized();
             QVERIFY(QTest::qWaitFor(
                 [&] { return FormMain->isMaximized() && m_x.outer(FormMain->winId()).width() > place.width(); },
-                kSettleMs));
+                kWaitDeadlineMs));
             FormMain->BtnBackupClick();
             QCOMPARE(savedPlace(*m_program), place);
             FormMain->showNormal();
-            QVERIFY(QTest::qWaitFor([&] { return m_x.outer(FormMain->winId()) == place; }, kSettleMs));
         }
+        QVERIFY2(wm::waitPlaced(m_x, FormMain, place), qPrintable(describe()));
     }
 
     // A long action takes the minimise button off and gives it back: the same window, in place.
@@ -161,30 +119,38 @@ private Q_SLOTS:
     {
         const QRect place(150, 100, 900, 700);
         QVERIFY(startWith(place));
-        QVERIFY(QTest::qWaitFor([&] { return m_x.outer(FormMain->winId()) == place; }, kSettleMs));
+        QVERIFY2(wm::waitPlaced(m_x, FormMain, place), qPrintable(describe()));
         const WId id = FormMain->winId();
-        QVERIFY(m_x.minimizable(id));
+        QVERIFY(minimizable(m_x, id));
 
         FormMain->setMinimizeButton(false);
-        QVERIFY(QTest::qWaitFor([&] { return !m_x.minimizable(id); }, kSettleMs));
-        QTest::qWait(200);
-        QCOMPARE(FormMain->winId(), id);
-        QCOMPARE(m_x.outer(id), place);
-
+        verifyHintsTakenInPlace(id, false, place);
+        if (QTest::currentTestFailed())
+            return;
         FormMain->setMinimizeButton(true);
-        QVERIFY(QTest::qWaitFor([&] { return m_x.minimizable(id); }, kSettleMs));
-        QTest::qWait(200);
-        QCOMPARE(FormMain->winId(), id);
-        QCOMPARE(m_x.outer(id), place);
+        verifyHintsTakenInPlace(id, true, place);
+        if (QTest::currentTestFailed())
+            return;
 
         // A whole collection run (it fails to fetch: no service is configured) and the save after it.
         FormMain->ButtonGetStar1Click();
-        QTest::qWait(200);
-        QCOMPARE(FormMain->winId(), id);
-        QCOMPARE(m_x.outer(id), place);
-        QVERIFY(m_x.minimizable(id));
+        verifyHintsTakenInPlace(id, true, place);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(wm::waitPlaced(m_x, FormMain, place), qPrintable(describe()));
         FormMain->BtnBackupClick();
         QCOMPARE(savedPlace(*m_program), place);
+    }
+
+private:
+    // Where the window stands on the server and in Qt's view, for a failure message.
+    QString describe() const
+    {
+        const auto text = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        return QStringLiteral("server %1, Qt %2")
+            .arg(text(m_x.outer(FormMain->winId())), text(FormMain->frameGeometry()));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "ProgramFixture.h"
 #include "StubProcess.h"
+#include "WaitDeadline.h"
 
 #include "memo/ui/UnitMemo.h"
 #include "memo/ui/UnitUserName.h"
@@ -22,7 +23,9 @@
 
 #include <sqlite3.h>
 
-#include <X11/Xlib.h>
+// Last: they bring in Xlib, whose macros clash with Qt headers.
+#include "WindowManagerWaits.h"
+
 #include <X11/Xutil.h>
 
 namespace {
@@ -35,9 +38,9 @@ template <class T> T *mainControl(const char *name)
 // known before the first showing, so the centre may be off by the height of the title bar.
 void verifyCentredAndFramed(QWidget *window)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(wm::waitFramed(window));
     const QPoint centre = window->screen()->availableGeometry().center();
-    QTRY_VERIFY(window->frameGeometry().height() > window->geometry().height()); // a title bar
+    QVERIFY(window->frameGeometry().height() > window->geometry().height()); // a title bar
     const int titleBar = window->frameGeometry().height() - window->geometry().height();
     const QPoint off = window->frameGeometry().center() - centre;
     QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= titleBar, qPrintable(QStringLiteral("frame %1,%2 %3x%4")
@@ -78,7 +81,7 @@ private Q_SLOTS:
         writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
         program.start();
         FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
         mainControl<QPushButton>("ButtonOnlive")->click();
         QTreeView *rooms = mainControl<QTreeView>("ListView1");
         QVERIFY(rooms->model()->rowCount() > 0);
@@ -124,7 +127,7 @@ private Q_SLOTS:
         sqlite3_close(db);
         program.start();
         FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
         mainControl<QPushButton>("ButtonOnlive")->click();
         QTreeView *rooms = mainControl<QTreeView>("ListView1");
         QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {},
@@ -136,7 +139,7 @@ private Q_SLOTS:
             QTimer::singleShot(0, FormMemo, [&] {
                 const auto close =
                     qScopeGuard([] { FormMemo->findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click(); });
-                QVERIFY(QTest::qWaitForWindowExposed(FormMemo));
+                QVERIFY(QTest::qWaitForWindowExposed(FormMemo, kWaitDeadlineMs));
                 inside();
                 ran = true;
             });
@@ -165,7 +168,7 @@ private Q_SLOTS:
             users->setCurrentItem(users->topLevelItem(0));
             userId = users->topLevelItem(0)->text(2);
             QTimer::singleShot(0, FormUserName, [] {
-                QVERIFY(QTest::qWaitForWindowExposed(FormUserName));
+                QVERIFY(QTest::qWaitForWindowExposed(FormUserName, kWaitDeadlineMs));
                 FormUserName->findChild<QLineEdit *>(QStringLiteral("LabeledEdit3"))->setText(QStringLiteral("Friend"));
                 FormUserName->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
             });

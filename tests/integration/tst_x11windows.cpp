@@ -21,6 +21,9 @@
 
 #include <signal.h>
 
+// Last: it brings in Xlib, whose macros clash with Qt headers.
+#include "WindowManagerWaits.h"
+
 namespace {
 
 using probe::kDeadlineMs;
@@ -102,7 +105,9 @@ class TestX11Windows : public QObject
 
     QTemporaryDir m_dir;
     QString m_record;
-    X11WindowDriver m_driver;
+    // The driver's waits for the window manager last until it has answered.
+    wm::RoundTripWaiter m_waiter;
+    X11WindowDriver m_driver{&m_waiter};
     ProcessLauncher m_launcher{&m_driver};
     QtClipboard m_clipboard;
     CmdList m_cmdList;

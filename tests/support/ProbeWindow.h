@@ -9,6 +9,7 @@
 #include "platform/WindowDriver.h"
 
 #include "FakeClock.h"
+#include "WaitDeadline.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,7 +23,7 @@ inline const QString kOption = QStringLiteral("--probe-window");
 inline const QString kTitle = QStringLiteral("Lanternwick Probe 窓");
 // Its title as the window picker reads it: the search ignores letter case.
 inline const QString kKeyword = QStringLiteral("LANTERNWICK PROBE 窓");
-constexpr int kDeadlineMs = 15000;
+constexpr int kDeadlineMs = kWaitDeadlineMs;
 
 #ifdef LW_BINARY_DIR
 inline QString program()

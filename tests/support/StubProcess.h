@@ -3,6 +3,8 @@
 // Starts the loopback service stub for one test and stops it again. Header only: LW_BINARY_DIR
 // comes from the test program that includes it.
 
+#include "WaitDeadline.h"
+
 #include "platform/real/CurlHttpClient.h"
 
 #include <QJsonArray>
@@ -23,13 +25,13 @@ public:
         m_process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + extraArgs);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start();
-        if (!m_process.waitForStarted(10000)) {
+        if (!m_process.waitForStarted(kWaitDeadlineMs)) {
             if (error)
                 *error = QStringLiteral("cannot start ") + program + QStringLiteral(": ") + m_process.errorString();
             return false;
         }
         while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(10000)) {
+            if (!m_process.waitForReadyRead(kWaitDeadlineMs)) {
                 if (error)
                     *error = QStringLiteral("stub printed no port: ") +
                              QString::fromLocal8Bit(m_process.readAllStandardError());
