@@ -3,15 +3,12 @@
 // configured browser; an event viewing opens the live page, waits and closes the browser again.
 // The probe window of the window-driving test stands in for the browser; the clock is the test's.
 #include "MainWindowClicks.h"
-#include "ProbeWindow.h"
-#include "ProgramFixture.h"
+#include "ProbeBrowsers.h"
 #include "StubProcess.h"
 
 #include "automation/WindowSearch.h"
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
-#include "platform/real/ProcessLauncher.h"
-#include "platform/real/X11WindowDriver.h"
 #include "service/ui/UnitName.h"
 
 #include <QApplication>
@@ -57,21 +54,6 @@ bool probeGone(WindowDriver &driver)
     return !gg_bFind;
 }
 
-// The real launcher, counting the programs it has started.
-class CountingLauncher : public Launcher
-{
-public:
-    explicit CountingLauncher(WindowDriver *windows) : m_inner(windows) {}
-    bool start(const QString &program, const QStringList &arguments, bool maximized, QString *error) override
-    {
-        ++started;
-        return m_inner.start(program, arguments, maximized, error);
-    }
-    int started = 0;
-
-private:
-    ProcessLauncher m_inner;
-};
 } // namespace
 
 class TestBookmarksProgram : public QObject
@@ -99,12 +81,13 @@ private Q_SLOTS:
     void bookmarkSurvivesRestartAndOpensLivePage()
     {
         ProgramFixture program;
-        const QString record = program.dir.filePath(QStringLiteral("probe.txt"));
+        ProbeBrowsers browsers(program, program.dir.filePath(QStringLiteral("probe.txt")));
+        const QString &record = browsers.record;
         writeFileMakingDirs(program.system.base() + ".ini",
                             QStringLiteral("[Service]\r\nWebRoot=%1\r\n").arg(m_root).toUtf8());
         program.start();
         FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
 
         listOnlive();
         clickRow("ListView1", 0);
@@ -130,13 +113,10 @@ private Q_SLOTS:
         FormMain->close();
         program.stop();
         program.start();
-        X11WindowDriver driver;
-        QVERIFY2(driver.available(), qPrintable(driver.unavailableReason()));
-        CountingLauncher launcher(&driver);
-        appPlatform().windows = &driver;
-        appPlatform().launcher = &launcher;
+        QVERIFY2(browsers.plugIn(), qPrintable(browsers.driver.unavailableReason()));
+        WindowDriver &driver = browsers.driver;
         FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
         FormMain->lists().CmdList = {probe::entry(QStringLiteral("Live"), probe::program(), record, 0, 0)};
         FormMain->host().liveChrome = QStringLiteral("Live");
 
@@ -145,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(cell("ListViewBk", 0, "種類"), QStringLiteral("チェック2"));
         clickRow("ListViewBk", 0);
         control<QPushButton>("ButtonLive")->click();
-        QCOMPARE(launcher.started, 1);
+        QCOMPARE(browsers.launcher.started, 1);
         QVERIFY2(QTest::qWaitFor([&] { return probe::recordCount(record, QStringLiteral("args\t")) == 1; },
                                  probe::kDeadlineMs),
                  qPrintable(probe::records(record).join('|')));
@@ -168,26 +148,15 @@ private Q_SLOTS:
     void eventViewingOpensWaitsAndCloses()
     {
         ProgramFixture program;
-        const QString record = program.dir.filePath(QStringLiteral("probe.txt"));
+        ProbeBrowsers browsers(program, program.dir.filePath(QStringLiteral("probe.txt")));
+        const QString &record = browsers.record;
+        WindowDriver &driver = browsers.driver;
         writeFileMakingDirs(program.system.base() + ".ini",
                             QStringLiteral("[Service]\r\nWebRoot=%1\r\n").arg(m_root).toUtf8());
         program.start();
-        X11WindowDriver driver;
-        QVERIFY2(driver.available(), qPrintable(driver.unavailableReason()));
-        CountingLauncher launcher(&driver);
-        // Each wait lasts until every browser started so far stands maximised (the launcher's last
-        // touch) and has its window, unless closed.
-        auto settled = [&] {
-            return probe::recordCount(record, QStringLiteral("state\tmaximized")) >= launcher.started &&
-                   probe::windows(driver).size() >= launcher.started - probe::recordCount(record, "close");
-        };
-        ConditionWaiter waiter(program.clock, settled);
-        Platform &p = appPlatform();
-        p.windows = &driver;
-        p.launcher = &launcher;
-        p.waiter = &waiter;
+        QVERIFY2(browsers.plugIn(), qPrintable(browsers.driver.unavailableReason()));
         FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
         QVERIFY(QTest::qWaitFor([&] { return probeGone(driver); }, probe::kDeadlineMs));
         FormMain->lists().CmdList = {probe::entry(QStringLiteral("Chrome"), probe::program(), record, 0, 0)};
         FormMain->host().eventTime = 1;
@@ -200,7 +169,7 @@ private Q_SLOTS:
         control<QPushButton>("ButtonEvent")->click();
 
         QCOMPARE(program.dialogs.errors, QStringList());
-        QCOMPARE(launcher.started, 2); // the collection browser, then the viewing
+        QCOMPARE(browsers.launcher.started, 2); // the collection browser, then the viewing
         const QStringList args = probe::records(record).filter(QStringLiteral("args\t"));
         QCOMPARE(args.size(), 2);
         QVERIFY2(args[0].endsWith(m_root + QStringLiteral("/mypage")), qPrintable(args[0]));

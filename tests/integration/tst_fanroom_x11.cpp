@@ -1,15 +1,12 @@
 // A fan-room comment composed through the dialog for the next minute, run by the scheduler under
 // X: the probe window of the window-driving test stands in for the browser and records the paste
 // and the Enter that reach it.
-#include "ProbeWindow.h"
-#include "ProgramFixture.h"
+#include "ProbeBrowsers.h"
 
 #include "automation/ui/UnitFanMsg.h"
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
 #include "platform/gui/QtClipboard.h"
-#include "platform/real/ProcessLauncher.h"
-#include "platform/real/X11WindowDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,9 +23,6 @@ class TestFanRoomX11 : public QObject
 {
     Q_OBJECT
 
-    QString m_record;
-    QStringList records() const { return probe::records(m_record); }
-
 private Q_SLOTS:
     void commentPastedIntoTheFanRoom()
     {
@@ -36,24 +30,16 @@ private Q_SLOTS:
         resetTables();
         BusyGuard::reset();
         ProgramFixture program;
-        m_record = program.dir.filePath(QStringLiteral("probe.txt"));
+        ProbeBrowsers browsers(program, program.dir.filePath(QStringLiteral("probe.txt")));
+        const auto records = [&browsers] { return browsers.records(); };
         program.clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 59, 10)));
         program.start();
-
-        X11WindowDriver driver;
-        QVERIFY2(driver.available(), qPrintable(driver.unavailableReason()));
-        ProcessLauncher launcher(&driver);
+        QVERIFY2(browsers.plugIn(), qPrintable(browsers.driver.unavailableReason()));
         QtClipboard clipboard;
-        auto started = [&] { return records().contains(QStringLiteral("state\tmaximized")); };
-        ConditionWaiter waiter(program.clock, started);
-        Platform &p = appPlatform();
-        p.windows = &driver;
-        p.launcher = &launcher;
-        p.clipboard = &clipboard;
-        p.waiter = &waiter;
+        appPlatform().clipboard = &clipboard;
 
         // The fan-room point of the entry (parameters 8 and 9) is where the comment box would be.
-        TCmdItem entry = probe::entry(QStringLiteral("Chrome"), probe::program(), m_record, 640, 500);
+        TCmdItem entry = probe::entry(QStringLiteral("Chrome"), probe::program(), browsers.record, 640, 500);
         entry.Params[8] = QStringLiteral("300");
         entry.Params[9] = QStringLiteral("200");
         FormMain->lists().CmdList = {entry};
@@ -109,8 +95,8 @@ private Q_SLOTS:
         QCOMPARE(FormMain->lists().Sche.count(), 1);
         QCOMPARE(FormMain->lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 12:03"));
 
-        for (const WindowInfo &w : probe::windows(driver))
-            driver.closeWindow(w.id);
+        for (const WindowInfo &w : probe::windows(browsers.driver))
+            browsers.driver.closeWindow(w.id);
         program.stop();
     }
 };

@@ -2,15 +2,12 @@
 // a reservation file loaded at start and run with "START" writes the scheduler's log, clicks in the
 // browser window, runs a collection over the stub's rooms and closes the browsers again. The probe
 // window of the window-driving test stands in for the browser; the clock is the test's.
-#include "ProbeWindow.h"
-#include "ProgramFixture.h"
+#include "ProbeBrowsers.h"
 #include "StubProcess.h"
 
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
 #include "platform/gui/QtClipboard.h"
-#include "platform/real/ProcessLauncher.h"
-#include "platform/real/X11WindowDriver.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,22 +26,6 @@ QByteArray live(int roomId, const QString &key)
         .toUtf8();
 }
 
-// The real launcher, counting the programs it has started.
-class CountingLauncher : public Launcher
-{
-public:
-    explicit CountingLauncher(WindowDriver *windows) : m_inner(windows) {}
-    bool start(const QString &program, const QStringList &arguments, bool maximized, QString *error) override
-    {
-        ++started;
-        return m_inner.start(program, arguments, maximized, error);
-    }
-    int started = 0;
-
-private:
-    ProcessLauncher m_inner;
-};
-
 } // namespace
 
 class TestSchedProgram : public QObject
@@ -53,11 +34,6 @@ class TestSchedProgram : public QObject
 
     QTemporaryDir m_fixtures;
     StubProcess m_stub;
-    QString m_record;
-
-    QStringList records() const { return probe::records(m_record); }
-    int recordCount(const QString &prefix) const { return probe::recordCount(m_record, prefix); }
-    static int probeWindows(WindowDriver &driver) { return int(probe::windows(driver).size()); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -79,7 +55,7 @@ private Q_SLOTS:
         resetTables();
         BusyGuard::reset();
         ProgramFixture program;
-        m_record = program.dir.filePath(QStringLiteral("probe.txt"));
+        ProbeBrowsers browsers(program, program.dir.filePath(QStringLiteral("probe.txt")));
         const QString webRoot = m_stub.webRoot();
         writeFileMakingDirs(program.system.base() + ".ini",
                             QStringLiteral("[Service]\r\nWebRoot=%1\r\n").arg(webRoot).toUtf8());
@@ -90,25 +66,12 @@ private Q_SLOTS:
         writeFileMakingDirs(program.path("_user.Sche"), QByteArray("\xFF\xFE", 2) + utf16le(sche));
         program.clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 59, 0)));
         program.start();
-
-        X11WindowDriver driver;
-        QVERIFY2(driver.available(), qPrintable(driver.unavailableReason()));
-        CountingLauncher launcher(&driver);
+        QVERIFY2(browsers.plugIn(), qPrintable(browsers.driver.unavailableReason()));
         QtClipboard clipboard;
-        auto settled = [&] {
-            const int started = launcher.started;
-            return recordCount(QStringLiteral("state\tmaximized")) >= started &&
-                   probeWindows(driver) >= started - recordCount(QStringLiteral("close"));
-        };
-        // waits until every browser started so far stands maximised (and every one not yet closed has its window)
-        ConditionWaiter waiter(program.clock, settled);
-        Platform &p = appPlatform();
-        p.windows = &driver;
-        p.launcher = &launcher;
-        p.clipboard = &clipboard;
-        p.waiter = &waiter;
+        appPlatform().clipboard = &clipboard;
 
-        FormMain->lists().CmdList = {probe::entry(QStringLiteral("Chrome"), probe::program(), m_record, 640, 500)};
+        FormMain->lists().CmdList = {
+            probe::entry(QStringLiteral("Chrome"), probe::program(), browsers.record, 640, 500)};
         FormMain->host().onceMax = 2;
         FormMain->host().mouseWait = 0;
         FormMain->host().preVlo = webRoot + QStringLiteral("/mypage");
@@ -124,7 +87,7 @@ private Q_SLOTS:
             if (!FormMain->LoopRunning())
                 break;
             // the second between two ticks: browsers started by the tick come up
-            static_cast<void>(QTest::qWaitFor(settled, probe::kDeadlineMs));
+            static_cast<void>(browsers.waitSettled());
         }
         QCOMPARE(program.dialogs.errors, QStringList());
         QCOMPARE(button->text(), QStringLiteral("START"));
@@ -149,12 +112,12 @@ private Q_SLOTS:
         QCOMPARE(program.notifier.balloons.size(), 2);
 
         // the click landed in the browser window; the run opened two pages; every browser closed
-        QVERIFY2(recordCount(QStringLiteral("click\t640,500")) == 1, qPrintable(records().join('|')));
-        QCOMPARE(recordCount(QStringLiteral("args\t")), 3);
-        QVERIFY(records().first().endsWith(webRoot + QStringLiteral("/abc")));
-        QVERIFY2(QTest::qWaitFor([&] { return probeWindows(driver) == 0; }, probe::kDeadlineMs),
-                 qPrintable(records().join('|')));
-        QCOMPARE(recordCount(QStringLiteral("close")), 3);
+        QVERIFY2(browsers.recordCount(QStringLiteral("click\t640,500")) == 1, qPrintable(browsers.records().join('|')));
+        QCOMPARE(browsers.recordCount(QStringLiteral("args\t")), 3);
+        QVERIFY(browsers.records().first().endsWith(webRoot + QStringLiteral("/abc")));
+        QVERIFY2(QTest::qWaitFor([&] { return browsers.probeWindows() == 0; }, probe::kDeadlineMs),
+                 qPrintable(browsers.records().join('|')));
+        QCOMPARE(browsers.recordCount(QStringLiteral("close")), 3);
         program.stop();
     }
 };
