@@ -128,38 +128,29 @@ std::optional<MemoRow> MemoStore::find(const QString &userId)
     return MemoRow{columnText(stmt, 0), columnText(stmt, 1), columnText(stmt, 2), columnText(stmt, 3)};
 }
 
-void MemoStore::insert(const QString &userId, const QString &name, const QString &mode)
+void MemoStore::write(std::unique_ptr<Statement> &slot, const char *sql, std::initializer_list<QString> texts)
 {
-    sqlite3_stmt *stmt = prepare(m_insert, "INSERT INTO user (UserId, Name, Real, Mode) VALUES (?1, ?2, ?2, ?3)");
+    sqlite3_stmt *stmt = prepare(slot, sql);
     StatementUse use(stmt);
-    bindText(stmt, 1, userId);
-    bindText(stmt, 2, name);
-    bindText(stmt, 3, mode);
+    int index = 0;
+    for (const QString &text : texts)
+        bindText(stmt, ++index, text);
     if (sqlite3_step(stmt) != SQLITE_DONE)
         fail(QStringLiteral("書き込みに失敗しました"));
 }
 
+void MemoStore::insert(const QString &userId, const QString &name, const QString &mode)
+{
+    write(m_insert, "INSERT INTO user (UserId, Name, Real, Mode) VALUES (?1, ?2, ?2, ?3)", {userId, name, mode});
+}
+
 void MemoStore::update(const QString &userId, const QString &real, const QString &mode)
 {
-    sqlite3_stmt *stmt = prepare(m_update, "UPDATE user SET Real = ?2, Mode = ?3 WHERE UserId = ?1");
-    {
-        StatementUse use(stmt);
-        bindText(stmt, 1, userId);
-        bindText(stmt, 2, real);
-        bindText(stmt, 3, mode);
-        if (sqlite3_step(stmt) != SQLITE_DONE)
-            fail(QStringLiteral("書き込みに失敗しました"));
-    }
+    write(m_update, "UPDATE user SET Real = ?2, Mode = ?3 WHERE UserId = ?1", {userId, real, mode});
     if (sqlite3_changes(m_db) > 0)
         return;
     // No row yet: a new one, its first-seen name left unset.
-    sqlite3_stmt *add = prepare(m_add, "INSERT INTO user (UserId, Real, Mode) VALUES (?1, ?2, ?3)");
-    StatementUse use(add);
-    bindText(add, 1, userId);
-    bindText(add, 2, real);
-    bindText(add, 3, mode);
-    if (sqlite3_step(add) != SQLITE_DONE)
-        fail(QStringLiteral("書き込みに失敗しました"));
+    write(m_add, "INSERT INTO user (UserId, Real, Mode) VALUES (?1, ?2, ?3)", {userId, real, mode});
 }
 
 void MemoStore::begin()

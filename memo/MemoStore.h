@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,8 @@ private:
     void open();
     sqlite3_stmt *prepare(std::unique_ptr<Statement> &slot, const char *sql);
     void exec(const char *sql);
+    // One write with the texts bound to ?1, ?2, ... in turn.
+    void write(std::unique_ptr<Statement> &slot, const char *sql, std::initializer_list<QString> texts);
     [[noreturn]] void fail(const QString &what) const;
 
     QString m_path;
