@@ -47,64 +47,81 @@ void packThruKinds(const std::array<bool, kKindCount> &checked, QString *thruKin
     }
 }
 
+namespace {
+// Which setting each general control shows and takes back.
+struct TextField
+{
+    QString SetupValues::*box;
+    QString HostSettings::*setting;
+};
+struct FlagField
+{
+    bool SetupValues::*box;
+    bool HostSettings::*setting;
+};
+struct NumberField
+{
+    QString SetupValues::*box;
+    int HostSettings::*setting;
+    int fallback; // what OK takes when the box holds no number
+    bool signedValue;
+};
+
+constexpr TextField kTextFields[] = {
+    {&SetupValues::live, &HostSettings::liveChrome},    {&SetupValues::fan, &HostSettings::fanclubChrome},
+    {&SetupValues::prof, &HostSettings::profileChrome}, {&SetupValues::event, &HostSettings::eventChrome},
+    {&SetupValues::loop, &HostSettings::getChrome},     {&SetupValues::mouse, &HostSettings::mouseChrome},
+    {&SetupValues::preVlo, &HostSettings::preVlo},
+};
+
+constexpr FlagField kFlagFields[] = {
+    {&SetupValues::eventLite, &HostSettings::eventLite},
+    {&SetupValues::notice, &HostSettings::notice},
+    {&SetupValues::small, &HostSettings::small},
+    {&SetupValues::getRestart, &HostSettings::getRestart},
+    {&SetupValues::liteGet, &HostSettings::liteGet},
+    {&SetupValues::liteMouseAll, &HostSettings::liteMouseAll},
+    {&SetupValues::liteMouseCount, &HostSettings::liteMouseCount},
+};
+
+// The two lead-time adjustments move a time either way; every other number is a wait or a count.
+constexpr NumberField kNumberFields[] = {
+    {&SetupValues::eventTime, &HostSettings::eventTime, 45, false},
+    {&SetupValues::timeAdjustGet, &HostSettings::timeAdjustGet, 0, true},
+    {&SetupValues::timeAdjustMouse, &HostSettings::timeAdjustMouse, 0, true},
+    {&SetupValues::onceMax, &HostSettings::onceMax, 5, false},
+    {&SetupValues::oneTime, &HostSettings::oneTime, 40, false},
+    {&SetupValues::waitTime, &HostSettings::waitTime, 30, false},
+    {&SetupValues::getMax, &HostSettings::getMax, 14, false},
+    {&SetupValues::getTime, &HostSettings::getTime, 3, false},
+    {&SetupValues::timeSec, &HostSettings::timeSec, 40, false},
+    {&SetupValues::mouseWait, &HostSettings::mouseWait, 10, false},
+};
+} // namespace
+
 SetupValues setupValuesOf(const HostSettings &s)
 {
     SetupValues v;
-    v.live = s.liveChrome;
-    v.fan = s.fanclubChrome;
-    v.prof = s.profileChrome;
-    v.event = s.eventChrome;
-    v.loop = s.getChrome;
-    v.mouse = s.mouseChrome;
-    v.eventTime = QString::number(s.eventTime);
-    v.timeAdjustGet = QString::number(s.timeAdjustGet);
-    v.timeAdjustMouse = QString::number(s.timeAdjustMouse);
-    v.onceMax = QString::number(s.onceMax);
-    v.oneTime = QString::number(s.oneTime);
-    v.waitTime = QString::number(s.waitTime);
-    v.preVlo = s.preVlo;
-    v.getMax = QString::number(s.getMax);
-    v.getTime = QString::number(s.getTime);
-    v.timeSec = QString::number(s.timeSec);
-    v.mouseWait = QString::number(s.mouseWait);
-    v.eventLite = s.eventLite;
-    v.notice = s.notice;
-    v.small = s.small;
-    v.getRestart = s.getRestart;
-    v.liteGet = s.liteGet;
-    v.liteMouseAll = s.liteMouseAll;
-    v.liteMouseCount = s.liteMouseCount;
+    for (const TextField &f : kTextFields)
+        v.*f.box = s.*f.setting;
+    for (const FlagField &f : kFlagFields)
+        v.*f.box = s.*f.setting;
+    for (const NumberField &f : kNumberFields)
+        v.*f.box = QString::number(s.*f.setting);
     return v;
 }
 
 void applySetupValues(const SetupValues &v, HostSettings &s)
 {
-    // A negative wait or count would mean nothing to the runs that use it.
-    auto duration = [](const QString &text, int fallback) { return std::max(0, intOrFallback(text, fallback)); };
-    s.liveChrome = v.live;
-    s.fanclubChrome = v.fan;
-    s.profileChrome = v.prof;
-    s.eventChrome = v.event;
-    s.getChrome = v.loop;
-    s.mouseChrome = v.mouse;
-    s.timeAdjustGet = intOrFallback(v.timeAdjustGet, 0);
-    s.timeAdjustMouse = intOrFallback(v.timeAdjustMouse, 0);
-    s.onceMax = duration(v.onceMax, 5);
-    s.oneTime = duration(v.oneTime, 40);
-    s.waitTime = duration(v.waitTime, 30);
-    s.preVlo = v.preVlo;
-    s.notice = v.notice;
-    s.getMax = duration(v.getMax, 14);
-    s.getTime = duration(v.getTime, 3);
-    s.timeSec = duration(v.timeSec, 40);
-    s.mouseWait = duration(v.mouseWait, 10);
-    s.small = v.small;
-    s.getRestart = v.getRestart;
-    s.liteGet = v.liteGet;
-    s.liteMouseAll = v.liteMouseAll;
-    s.liteMouseCount = v.liteMouseCount;
-    s.eventTime = duration(v.eventTime, 45);
-    s.eventLite = v.eventLite;
+    for (const TextField &f : kTextFields)
+        s.*f.setting = v.*f.box;
+    for (const FlagField &f : kFlagFields)
+        s.*f.setting = v.*f.box;
+    for (const NumberField &f : kNumberFields) {
+        const int n = intOrFallback(v.*f.box, f.fallback);
+        // A negative wait or count would mean nothing to the runs that use it.
+        s.*f.setting = f.signedValue ? n : std::max(0, n);
+    }
 }
 
 PatList patternsInBoxOrder(const QStringList &boxItems, const PatList &workingCopy)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
+
 namespace {
 TPatItem pattern(const QString &name, const QStringList &times)
 {
@@ -20,6 +22,16 @@ TPatItem pattern(const QString &name, const QStringList &times)
         p.Adds << QStringLiteral("x%1").arg(i);
     }
     return p;
+}
+
+// The switches of the settings, and the boxes that show them, in one order.
+std::array<bool *, 7> settingFlags(HostSettings &s)
+{
+    return {&s.eventLite, &s.notice, &s.small, &s.getRestart, &s.liteGet, &s.liteMouseAll, &s.liteMouseCount};
+}
+std::array<bool, 7> boxFlags(const SetupValues &v)
+{
+    return {v.eventLite, v.notice, v.small, v.getRestart, v.liteGet, v.liteMouseAll, v.liteMouseCount};
 }
 } // namespace
 
@@ -51,6 +63,52 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, value);
         QCOMPARE(intOrFallback(text, 77), value);
+    }
+
+    // Each box shows its own setting and OK puts it back there: every value differs, so a box
+    // wired to another setting shows up.
+    void eachBoxItsOwnSetting()
+    {
+        HostSettings s;
+        s.liveChrome = "L";
+        s.fanclubChrome = "F";
+        s.profileChrome = "P";
+        s.eventChrome = "E";
+        s.getChrome = "G";
+        s.mouseChrome = "M";
+        s.preVlo = "V";
+        s.eventTime = 1;
+        s.timeAdjustGet = -2;
+        s.timeAdjustMouse = -3;
+        s.onceMax = 4;
+        s.oneTime = 5;
+        s.waitTime = 6;
+        s.getMax = 7;
+        s.getTime = 8;
+        s.timeSec = 9;
+        s.mouseWait = 11;
+        const SetupValues v = setupValuesOf(s);
+        QCOMPARE((QStringList{v.live, v.fan, v.prof, v.event, v.loop, v.mouse, v.preVlo}),
+                 (QStringList{"L", "F", "P", "E", "G", "M", "V"}));
+        QCOMPARE((QStringList{v.eventTime, v.timeAdjustGet, v.timeAdjustMouse, v.onceMax, v.oneTime, v.waitTime,
+                              v.getMax, v.getTime, v.timeSec, v.mouseWait}),
+                 (QStringList{"1", "-2", "-3", "4", "5", "6", "7", "8", "9", "11"}));
+        HostSettings back;
+        applySetupValues(v, back);
+        QCOMPARE(back, s);
+
+        for (size_t k = 0; k < 7; ++k) {
+            HostSettings one;
+            for (bool *flag : settingFlags(one))
+                *flag = false;
+            *settingFlags(one)[k] = true;
+            const std::array<bool, 7> shown = boxFlags(setupValuesOf(one));
+            for (size_t i = 0; i < shown.size(); ++i)
+                QVERIFY2(shown[i] == (i == k), qPrintable(QStringLiteral("switch %1, box %2").arg(k).arg(i)));
+            HostSettings taken;
+            applySetupValues(setupValuesOf(one), taken);
+            QCOMPARE(taken, one);
+        }
     }
 
     // Each box falls back to its own value, which differs from the file default in four places;
