@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/AtomicWriter.h"
 #include "core/FileCase.h"
+#include "core/IntText.h"
 #include "core/Utf16Le.h"
 #include "core/WholeFile.h"
 
@@ -65,18 +66,6 @@ bool keyOf(const QString &line, QString *key)
 QString valueOf(const QString &line)
 {
     return line.mid(line.indexOf(QLatin1Char('=')) + 1);
-}
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
 }
 
 bool sameName(const QString &a, const QString &b)

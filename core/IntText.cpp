@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-int hexDigit(char16_t c)
+int hexDigit(QChar c)
 {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
     return -1;
 }
 
+namespace {
 // The magnitude in `bits` bits with its sign: hexadecimal wraps into the signed range, decimal
 // must lie within it.
 std::optional<qint64> parse(const QString &text, int bits)
@@ -43,7 +44,7 @@ std::optional<qint64> parse(const QString &text, int bits)
     const quint64 decLimit = (quint64(1) << (bits - 1)) - (negative ? 0 : 1);
     quint64 value = 0;
     for (; i < n; ++i) {
-        const int d = hexDigit(text.at(i).unicode());
+        const int d = hexDigit(text.at(i));
         if (d < 0 || d >= base)
             return std::nullopt;
         const quint64 limit = base == 16 ? hexLimit : decLimit;

@@ -11,6 +11,9 @@
 std::optional<int> parseInt(const QString &text);
 std::optional<qint64> parseInt64(const QString &text);
 
+// The value of one hexadecimal digit, either case; -1 for any other character.
+int hexDigit(QChar c);
+
 // The text's value, or fallback when it is not a whole number.
 int textToInt(const QString &text, int fallback);
 
