@@ -16,10 +16,6 @@ public:
     void BitBtn3Click();
 
 private:
-    MainPage currentPage() const;
-    // The selected row of the page's list view, -1 without one.
-    qsizetype selectedRow(MainPage page) const;
-
     TFormMain &m_main;
     Ui_TFormMain &ui;
 };

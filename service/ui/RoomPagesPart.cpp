@@ -3,11 +3,10 @@
 #include "ui_UnitMain.h"
 
 #include "automation/BrowserStarter.h"
-#include "automation/ScheduleModel.h"
 #include "core/ErrorGuard.h"
 #include "core/ui/UnitMain.h"
 #include "platform/Platform.h"
-#include "platform/gui/FormSupport.h"
+#include "service/ui/MainPageRows.h"
 #include "service/ui/RoomListsPart.h"
 
 RoomPagesPart::RoomPagesPart(TFormMain &main, Ui_TFormMain &ui, RoomListsPart &rooms)
@@ -34,50 +33,13 @@ void RoomPagesPart::ButtonFanclubClick()
     open(PageButton::Fanclub);
 }
 
-MainPage RoomPagesPart::shownPage() const
-{
-    const QWidget *page = ui.PC_Main->currentWidget();
-    if (page == ui.TabSheetList)
-        return MainPage::RoomList;
-    if (page == ui.TabSheet_BM)
-        return MainPage::Bookmarks;
-    if (page == ui.TabSheetEvent)
-        return MainPage::EventViews;
-    if (page == ui.TabSheetSche)
-        return MainPage::Reservations;
-    return MainPage::Other;
-}
-
-qsizetype RoomPagesPart::selectedRow(MainPage page) const
-{
-    switch (page) {
-    case MainPage::RoomList:
-        return m_rooms.selectedRoomRow();
-    case MainPage::Bookmarks:
-        return m_rooms.selectedBookmarkRow();
-    case MainPage::EventViews:
-        return selectedViewRow(ui.ListViewEvent);
-    case MainPage::Reservations: {
-        // The view's rows follow reservation ids; the list's order is by due time.
-        const int row = selectedViewRow(ui.ListViewSche);
-        const auto *model = qobject_cast<const ScheduleModel *>(ui.ListViewSche->model());
-        if (row < 0 || !model)
-            return -1;
-        return m_main.lists().Sche.indexOf(model->idAt(row));
-    }
-    case MainPage::Other:
-        break;
-    }
-    return -1;
-}
-
 void RoomPagesPart::open(PageButton button)
 {
-    const MainPage page = shownPage();
+    const MainPage page = shownPage(ui);
     const ListSet &lists = m_main.lists();
     const PageLists sources{m_rooms.sources().DispList, &lists.BMList, &lists.Events, &lists.Sche};
     const std::optional<PageTarget> target =
-        roomPageTarget(button, page, selectedRow(page), sources, m_main.host(), m_main.exe().webRoot);
+        roomPageTarget(button, page, selectedPageRow(page, m_main, ui), sources, m_main.host(), m_main.exe().webRoot);
     Launcher *launcher = appPlatform().launcher;
     if (!target || !launcher)
         return;

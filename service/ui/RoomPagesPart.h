@@ -21,8 +21,6 @@ public:
 
 private:
     void open(PageButton button);
-    MainPage shownPage() const;
-    qsizetype selectedRow(MainPage page) const;
 
     TFormMain &m_main;
     Ui_TFormMain &ui;
