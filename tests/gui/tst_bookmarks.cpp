@@ -1,6 +1,7 @@
 // Bookmarks, kinds and the page buttons in the main window under the offscreen platform; rooms come
 // from the loopback service stub.
 
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 
@@ -22,34 +23,13 @@
 #include <QtTest>
 
 namespace {
-template <class T> T *control(const char *name)
-{
-    return ProgramFixture::control<T>(QString::fromLatin1(name));
-}
-
-void clickTab(const char *pageControl, const char *page)
-{
-    auto *tabs = control<QTabWidget>(pageControl);
-    const int index = tabs->indexOf(control<QWidget>(page));
-    QVERIFY(index >= 0);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-    QCOMPARE(tabs->currentIndex(), index);
-}
+using clicks::clickRow;
+using clicks::clickTab;
+using clicks::control;
 
 void click(const char *button)
 {
     control<QPushButton>(button)->click();
-}
-
-// A click on the row, as the user selects it.
-void clickRow(const char *viewName, int row)
-{
-    auto *view = control<QTreeView>(viewName);
-    const QModelIndex index = view->model()->index(row, 0);
-    QVERIFY(index.isValid());
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QCOMPARE(view->selectionModel()->currentIndex().row(), row);
 }
 
 QString cell(const char *viewName, int row, const QString &caption)

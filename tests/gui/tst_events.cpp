@@ -2,6 +2,7 @@
 // offscreen platform with a fake service.
 
 #include "FakeHttpClient.h"
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 
 #include "core/TimeText.h"
@@ -26,30 +27,11 @@
 #include <functional>
 
 namespace {
+using clicks::clickRow;
+using clicks::clickTab;
+using clicks::control;
+
 const QString kRoot = QStringLiteral("https://svc.example");
-
-template <class T> T *control(const char *name)
-{
-    return ProgramFixture::control<T>(QString::fromLatin1(name));
-}
-
-void clickTab(const char *pageControl, const char *page)
-{
-    auto *tabs = control<QTabWidget>(pageControl);
-    QWidget *target = control<QWidget>(page);
-    QVERIFY(tabs && target);
-    const int index = tabs->indexOf(target);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-    QCOMPARE(tabs->currentIndex(), index);
-}
-
-// A click on a row of a view, as the user makes it.
-void clickRow(QAbstractItemView *view, int row)
-{
-    const QRect rect = view->visualRect(view->model()->index(row, 0));
-    QVERIFY(rect.isValid());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-}
 
 // Runs the step once the dialog's modal loop runs; a dialog the step leaves open is closed, so a
 // failing test cannot hang.

@@ -2,6 +2,7 @@
 // loopback service stub, with and without a viewer memo.
 
 #include "FakeClipboard.h"
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 
@@ -28,30 +29,13 @@
 #include <functional>
 
 namespace {
-template <class T> T *mainControl(const char *name)
-{
-    return ProgramFixture::control<T>(QString::fromLatin1(name));
-}
+using clicks::clickRow;
+using clicks::clickTab;
+using clicks::control;
 
 template <class T> T *memoControl(const char *name)
 {
     return FormMemo->findChild<T *>(QString::fromLatin1(name));
-}
-
-void clickTab(QTabWidget *tabs, QWidget *page)
-{
-    const int index = tabs->indexOf(page);
-    QVERIFY(index >= 0);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-    QCOMPARE(tabs->currentIndex(), index);
-}
-
-void clickRow(QTreeView *view, int row)
-{
-    view->scrollTo(view->model()->index(row, 0));
-    const QRect rect = view->visualRect(view->model()->index(row, 0));
-    QVERIFY(rect.isValid());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
 const char *const kLists[] = {"ListViewUser", "ListViewComment", "ListViewRank", "ListViewFan", "ListViewEvent"};
@@ -112,8 +96,8 @@ private:
     // Fills the on-live list and selects the row of a room.
     void selectOnliveRoom(const QString &roomId)
     {
-        mainControl<QPushButton>("ButtonOnlive")->click();
-        QTreeView *view = mainControl<QTreeView>("ListView1");
+        control<QPushButton>("ButtonOnlive")->click();
+        QTreeView *view = control<QTreeView>("ListView1");
         QAbstractItemModel *m = view->model();
         int idColumn = -1;
         for (int c = 0; c < m->columnCount(); ++c) {
@@ -141,7 +125,7 @@ private:
             if (FormMemo->isVisible())
                 memoControl<QPushButton>("ButtonClose")->click();
         });
-        mainControl<QPushButton>("BitBtn3")->click();
+        control<QPushButton>("BitBtn3")->click();
         // A window that never showed leaves the timer for the next event loop pass.
         QCoreApplication::processEvents();
         return shown;
@@ -223,10 +207,10 @@ private Q_SLOTS:
         if (select)
             selectOnliveRoom(QStringLiteral("100002"));
         else
-            mainControl<QPushButton>("ButtonOnlive")->click();
-        clickTab(mainControl<QTabWidget>("PC_Main"), mainControl<QWidget>(page.toLatin1().constData()));
+            control<QPushButton>("ButtonOnlive")->click();
+        clickTab(control<QTabWidget>("PC_Main"), control<QWidget>(page.toLatin1().constData()));
         m_stub.reset();
-        mainControl<QPushButton>("BitBtn3")->setEnabled(true);
+        control<QPushButton>("BitBtn3")->setEnabled(true);
         QVERIFY(!pressInfo());
         QVERIFY(m_stub.requests().isEmpty());
     }

@@ -1,5 +1,6 @@
 // The room lists in the main window under the offscreen platform, against the loopback service stub.
 
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 
@@ -28,22 +29,8 @@
 #include <QtTest>
 
 namespace {
-template <class T> T *control(const char *name)
-{
-    return ProgramFixture::control<T>(QString::fromLatin1(name));
-}
-
-// Switches a page control the way a user does: a click on its tab.
-void clickTab(const char *pageControl, const char *page)
-{
-    auto *tabs = control<QTabWidget>(pageControl);
-    QWidget *target = control<QWidget>(page);
-    QVERIFY(tabs && target);
-    const int index = tabs->indexOf(target);
-    QVERIFY(index >= 0);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-    QCOMPARE(tabs->currentIndex(), index);
-}
+using clicks::clickTab;
+using clicks::control;
 
 void click(const char *button)
 {

@@ -2,6 +2,7 @@
 // "室") on the main window under the offscreen platform; the room is refreshed
 // from the service stub.
 
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 
@@ -56,14 +57,6 @@ class TestSchedGenerate : public QObject
     template <class T> static T *in(QWidget *form, const char *name)
     {
         return form->findChild<T *>(QString::fromLatin1(name));
-    }
-
-    void showPage(const char *page)
-    {
-        auto *tabs = control<QTabWidget>("PC_Main");
-        const int index = tabs->indexOf(control<QWidget>(page));
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-        QCOMPARE(tabs->currentIndex(), index);
     }
 
     void clickRow(QTreeView *view, int row)
@@ -140,7 +133,7 @@ private Q_SLOTS:
         e.Action = "配信開始";
         FormMain->lists().Sche.add(e);
         FormMain->Btn_LoopClick();
-        showPage("TabSheetSche");
+        clicks::clickTab("TabSheetSche");
         clickRow(control<QTreeView>("ListViewSche"), 0);
 
         whenShown(FormSchePat, [] {
@@ -170,7 +163,7 @@ private Q_SLOTS:
     // "室" without a selected room opens nothing.
     void getWithoutARoom()
     {
-        showPage("TabSheetSche");
+        clicks::clickTab("TabSheetSche");
         whenShown(FormSchePat, [] { in<QPushButton>(FormSchePat, "Btn_Ok")->click(); });
         QTest::mouseClick(control<QPushButton>("Btn_Get"), Qt::LeftButton);
         QVERIFY(!m_dialogShown);
@@ -207,10 +200,8 @@ private Q_SLOTS:
     // line keeps the dialog open.
     void liveTimes()
     {
-        showPage("TabSheetList");
-        auto *tabs = control<QTabWidget>("PC_Option");
-        const int onlive = tabs->indexOf(control<QWidget>("TabSheetOnlive"));
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(onlive).center());
+        clicks::clickTab("TabSheetList");
+        clicks::clickTab("PC_Option", "TabSheetOnlive");
         QTest::mouseClick(control<QPushButton>("ButtonOnlive"), Qt::LeftButton);
         QCOMPARE(f->dialogs.errors, QStringList());
         auto *list = control<QTreeView>("ListView1");

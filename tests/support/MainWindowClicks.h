@@ -1,10 +1,11 @@
 #pragma once
 
-// Real mouse clicks on the main window's page tabs and list views, as a user makes them, so the
+// Real mouse clicks on the program's page tabs and list views, as a user makes them, so the
 // handlers see Qt's signals in the order real input gives them.
 
 #include "ProgramFixture.h"
 
+#include <QAbstractItemView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
@@ -17,23 +18,39 @@ template <class T> T *control(const char *name)
     return ProgramFixture::control<T>(QString::fromLatin1(name));
 }
 
-inline void clickTab(const char *page)
+inline void clickTab(QTabWidget *tabs, QWidget *page)
 {
-    auto *tabs = control<QTabWidget>("PC_Main");
-    const int index = tabs->indexOf(control<QWidget>(page));
+    QVERIFY(tabs && page);
+    const int index = tabs->indexOf(page);
     QVERIFY(index >= 0);
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
     QCOMPARE(tabs->currentIndex(), index);
 }
 
-inline void clickRow(const char *viewName, int row)
+// A page of one of the main window's page controls.
+inline void clickTab(const char *pageControl, const char *page)
 {
-    auto *view = control<QTreeView>(viewName);
+    clickTab(control<QTabWidget>(pageControl), control<QWidget>(page));
+}
+
+// A page of PC_Main.
+inline void clickTab(const char *page)
+{
+    clickTab("PC_Main", page);
+}
+
+inline void clickRow(QAbstractItemView *view, int row)
+{
     const QModelIndex index = view->model()->index(row, 0);
     QVERIFY(index.isValid());
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QCOMPARE(view->selectionModel()->currentIndex().row(), row);
+}
+
+inline void clickRow(const char *viewName, int row)
+{
+    clickRow(control<QTreeView>(viewName), row);
 }
 
 } // namespace clicks
