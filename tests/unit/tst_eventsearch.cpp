@@ -2,11 +2,8 @@
 #include "core/ListFormats.h"
 #include "service/EventSearch.h"
 #include "service/RoomDisplay.h"
-#include "service/ServiceClient.h"
 
-#include "FakeClock.h"
-#include "FakeHttpClient.h"
-#include "FakeWaiter.h"
+#include "ServiceFixture.h"
 
 #include <QtTest>
 
@@ -14,16 +11,10 @@
 #include <ctime>
 
 namespace {
-const QString kRoot = QStringLiteral("https://svc.example");
+const QString &kRoot = ServiceFixture::kRoot;
 
-struct Fixture
+struct Fixture : ServiceFixture
 {
-    FakeClock clock;
-    FakeHttpClient http;
-    FakeWaiter waiter;
-    QStringList log;
-    ServiceClient client{http, ServiceAddresses(kRoot, &clock), [this](const QString &l) { log << l; }, &waiter};
-
     QStringList search()
     {
         return searchEvents(client, [this](const QString &l) { log << l; });

@@ -6,21 +6,13 @@
 
 #include "FakeClock.h"
 #include "FakeHttpClient.h"
-#include "FakeWaiter.h"
+#include "ServiceFixture.h"
 
 #include <QtTest>
 
 namespace {
-const QString kRoot = QStringLiteral("https://svc.example");
-
-struct Fixture
-{
-    FakeClock clock;
-    FakeHttpClient http;
-    FakeWaiter waiter;
-    QStringList log;
-    ServiceClient client{http, ServiceAddresses(kRoot, &clock), [this](const QString &l) { log << l; }, &waiter};
-};
+const QString &kRoot = ServiceFixture::kRoot;
+using Fixture = ServiceFixture;
 
 RoomRow filledRow(const QString &roomId)
 {
