@@ -4,6 +4,7 @@
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
+#include "TestRecords.h"
 
 #include "core/Tables.h"
 #include "platform/HttpClient.h"
@@ -124,14 +125,6 @@ void typeKind(int row, const QString &name)
     grid()->item(row, 1)->setText(name);
 }
 
-TCmdItem entry(const QString &title, const QString &program, const QString &options)
-{
-    TCmdItem e;
-    e.Title = title;
-    e.Params[1] = program;
-    e.Params[2] = options;
-    return e;
-}
 } // namespace
 
 class TestBookmarks : public QObject
@@ -396,8 +389,8 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(QString, button);
         QFETCH(QString, address);
-        FormMain->lists().CmdList = {entry("Chrome", "/usr/bin/chrome", "--new-window"),
-                                     entry("Other", "/usr/bin/other", "")};
+        FormMain->lists().CmdList = {browserEntry("Chrome", "/usr/bin/chrome", "--new-window"),
+                                     browserEntry("Other", "/usr/bin/other", "")};
         FormMain->host().liveChrome = QStringLiteral("Other");
         FormMain->lists().Events.add({"2026/12/13 08:00", "30", "三十", "k30"});
         ScheduleEntry s;

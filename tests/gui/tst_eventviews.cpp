@@ -3,6 +3,7 @@
 
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
+#include "TestRecords.h"
 
 #include "automation/ui/UnitTab.h"
 #include "core/BusyGuard.h"
@@ -43,15 +44,6 @@ RoomRow bookmark(const QString &id, const QString &name)
     return r;
 }
 
-TCmdItem entry(const QString &title, const QString &program, const QString &options)
-{
-    TCmdItem e;
-    e.Title = title;
-    e.Params[1] = program;
-    e.Params[2] = options;
-    return e;
-}
-
 // The state of the windows while the viewing waits.
 struct DuringWait
 {
@@ -73,7 +65,8 @@ class TestEventViews : public QObject
     void prepareViewing()
     {
         FormMain->lists().BMList = {bookmark("1", "一"), bookmark("2", QString())};
-        FormMain->lists().CmdList = {entry("Get", "/usr/bin/get", ""), entry("Ev", "/usr/bin/ev", "--private")};
+        FormMain->lists().CmdList = {browserEntry("Get", "/usr/bin/get", ""),
+                                     browserEntry("Ev", "/usr/bin/ev", "--private")};
         FormMain->host().getChrome = QStringLiteral("Get");
         FormMain->host().eventChrome = QStringLiteral("Ev");
         FormMain->host().eventTime = 3;

@@ -5,6 +5,7 @@
 
 #include "FakeLauncher.h"
 #include "FakeWindowDriver.h"
+#include "TestRecords.h"
 
 #include <QtTest>
 
@@ -96,15 +97,6 @@ private:
     Sequence &m_seq;
 };
 
-TCmdItem entry(const QString &title, const QString &program, const QString &options)
-{
-    TCmdItem e;
-    e.Title = title;
-    e.Params[1] = program;
-    e.Params[2] = options;
-    return e;
-}
-
 RoomRow room(const QString &name)
 {
     RoomRow r;
@@ -123,7 +115,7 @@ struct Viewing
     SeqLauncher launcher{seq, windows};
     SeqWaiter waiter{seq};
     SeqHost host{seq};
-    CmdList cmd{entry("Get", kGet, ""), entry("Event", kEvent, "--incognito")};
+    CmdList cmd{browserEntry("Get", kGet, ""), browserEntry("Event", kEvent, "--incognito")};
     EventViewList events;
     EventViewSettings settings{QStringLiteral("Event"), false, 45};
 

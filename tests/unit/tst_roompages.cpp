@@ -3,6 +3,7 @@
 #include "service/RoomPages.h"
 
 #include "FakeLauncher.h"
+#include "TestRecords.h"
 
 #include <QtTest>
 
@@ -17,15 +18,6 @@ RoomRow room(const QString &id, const QString &key)
     return r;
 }
 
-TCmdItem entry(const QString &title, const QString &program, const QString &options)
-{
-    TCmdItem e;
-    e.Title = title;
-    e.Params[1] = program;
-    e.Params[2] = options;
-    return e;
-}
-
 // One row in each list the buttons read.
 struct Pages
 {
@@ -33,8 +25,8 @@ struct Pages
     RoomList bookmarks{room("202", "k202")};
     EventViewList events;
     ReservationList reservations;
-    CmdList cmd{entry("Prof", "/usr/bin/prof", "--new-window"), entry("Live", "/usr/bin/live", ""),
-                entry("Fan", "/usr/bin/fan", "-a \"b c\"")};
+    CmdList cmd{browserEntry("Prof", "/usr/bin/prof", "--new-window"), browserEntry("Live", "/usr/bin/live", ""),
+                browserEntry("Fan", "/usr/bin/fan", "-a \"b c\"")};
     HostSettings host;
 
     Pages()
