@@ -4,11 +4,9 @@
 #include "service/RoomDisplay.h"
 
 #include "ServiceFixture.h"
+#include "ZoneGuard.h"
 
 #include <QtTest>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 const QString &kRoot = ServiceFixture::kRoot;
@@ -51,28 +49,6 @@ QStringList names(const QList<EventListEntry> &rows)
     return out;
 }
 
-// Sets the process time zone for one test and puts the old one back.
-class ZoneGuard
-{
-public:
-    explicit ZoneGuard(const char *zone) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-    bool m_had;
-};
 } // namespace
 
 class TestEventSearch : public QObject

@@ -4,22 +4,16 @@
 #include "service/RoomDisplay.h"
 #include "service/RoomListModel.h"
 
+#include "ZoneGuard.h"
+
 #include <QtTest>
 
 #include <unicode/ucnv.h>
-
-#include <ctime>
 
 namespace {
 // 2023-11-14 22:13:20 UTC = 2023-11-15 07:13:20 in Japan.
 const QString kSeconds = QStringLiteral("1700000000");
 const QString kFree = QStringLiteral("\uFF8C\uFF98\uFF70");
-
-void useZone(const QByteArray &zone)
-{
-    qputenv("TZ", zone);
-    tzset();
-}
 
 RoomRow room(const QString &id, const QString &nextLive = {}, const QString &kind = {})
 {
@@ -52,7 +46,6 @@ class TestRoomDisplay : public QObject
 
 private Q_SLOTS:
     void init() { resetTables(); }
-    void cleanupTestCase() { qunsetenv("TZ"); }
 
     void displayRule_data()
     {
@@ -118,7 +111,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, premium);
         QFETCH(QString, expected);
-        useZone(zone);
+        const ZoneGuard guard(zone.constData());
         RoomRow r;
         r[field] = value;
         r[RoomRow::Premium] = premium;

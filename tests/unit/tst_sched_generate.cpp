@@ -3,10 +3,9 @@
 #include "core/AppError.h"
 #include "core/TimeText.h"
 
-#include <QtTest>
+#include "ZoneGuard.h"
 
-#include <cstdlib>
-#include <ctime>
+#include <QtTest>
 
 namespace {
 const QDate kToday(2026, 3, 10);
@@ -34,11 +33,6 @@ TPatItem pattern(const QString &name, const QStringList &steps) // "offset|actio
 
 const ReservationRoom kRoom{"配信者", "urlkey", "77"};
 
-void setZone(const char *zone)
-{
-    qputenv("TZ", zone);
-    tzset();
-}
 } // namespace
 
 class TestSchedGenerate : public QObject
@@ -246,13 +240,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, zone);
         QFETCH(QString, seconds);
         QFETCH(QString, expected);
-        const QByteArray before = qgetenv("TZ");
-        setZone(zone.constData());
+        const ZoneGuard guard(zone.constData());
         RoomRow row;
         row[RoomRow::NextLive] = seconds;
-        const QString text = nextLiveText(row);
-        setZone(before.isEmpty() ? "UTC" : before.constData());
-        QCOMPARE(text, expected);
+        QCOMPARE(nextLiveText(row), expected);
     }
 
     void targets_data()
