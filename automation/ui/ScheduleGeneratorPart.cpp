@@ -13,10 +13,10 @@
 #include "platform/gui/FormSupport.h"
 #include "service/RoomReaders.h"
 #include "service/RowRefresh.h"
+#include "service/ui/MainPageRows.h"
 #include "service/ui/RoomListsPart.h"
 
 #include <QPushButton>
-#include <QTreeView>
 
 ScheduleGeneratorPart::ScheduleGeneratorPart(TFormMain &main, Ui_TFormMain &ui) : m_main(main), ui(ui)
 {
@@ -34,53 +34,25 @@ void ScheduleGeneratorPart::connectHandlers()
 
 PatternPage ScheduleGeneratorPart::page() const
 {
-    QWidget *current = ui.PC_Main->currentWidget();
-    if (current == ui.TabSheetList)
+    switch (shownPage(ui)) {
+    case MainPage::RoomList:
         return PatternPage::RoomList;
-    if (current == ui.TabSheet_BM)
+    case MainPage::Bookmarks:
         return PatternPage::Bookmarks;
-    if (current == ui.TabSheetSche)
+    case MainPage::Reservations:
         return PatternPage::Schedule;
-    return PatternPage::Other;
-}
-
-namespace {
-int selectedRow(const QAbstractItemView *view)
-{
-    if (!view->selectionModel())
-        return -1;
-    const QModelIndexList rows = view->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-} // namespace
-
-int ScheduleGeneratorPart::selectedRoomRow() const
-{
-    const int row = selectedRow(ui.ListView1);
-    const RoomList *disp = m_main.roomLists().sources().DispList;
-    return row >= 0 && row < disp->size() ? row : -1;
-}
-
-void ScheduleGeneratorPart::selectRoom(const QString &roomId)
-{
-    const RoomList &disp = *m_main.roomLists().sources().DispList;
-    for (int i = 0; i < disp.size(); ++i) {
-        if (disp[i][RoomRow::RoomId] == roomId) {
-            const QModelIndex index = ui.ListView1->model()->index(i, 0);
-            ui.ListView1->selectionModel()->select(index,
-                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            ui.ListView1->setCurrentIndex(index);
-            ui.ListView1->scrollTo(index);
-            return;
-        }
+    case MainPage::EventViews:
+    case MainPage::Other:
+        break;
     }
+    return PatternPage::Other;
 }
 
 void ScheduleGeneratorPart::ButtonScheNewClick()
 {
     if (page() != PatternPage::RoomList || roomWalkRunning())
         return;
-    const int row = selectedRoomRow();
+    const int row = m_main.roomLists().selectedRoomRow();
     if (row < 0)
         return;
     RoomList *&disp = m_main.roomLists().sources().DispList;
@@ -123,7 +95,7 @@ void ScheduleGeneratorPart::ButtonScheNewClick()
         if (!planned.rows.isEmpty())
             m_main.lists().Sche.addAll(planned.rows);
     }
-    selectRoom(roomId);
+    m_main.roomLists().reselectRoom(roomId, -1);
 }
 
 void ScheduleGeneratorPart::patternButton(PatternButton button)
@@ -131,12 +103,12 @@ void ScheduleGeneratorPart::patternButton(PatternButton button)
     const PatternPage where = page();
     const RoomRow *room = nullptr;
     if (where == PatternPage::RoomList) {
-        const int row = selectedRoomRow();
+        const int row = m_main.roomLists().selectedRoomRow();
         if (row >= 0)
             room = &(*m_main.roomLists().sources().DispList)[row];
     } else if (where == PatternPage::Bookmarks) {
-        const int row = selectedRow(ui.ListViewBk);
-        if (row >= 0 && row < m_main.lists().BMList.size())
+        const int row = m_main.roomLists().selectedBookmarkRow();
+        if (row >= 0)
             room = &m_main.lists().BMList[row];
     }
     const ScheduleEntry *reservation = nullptr;

@@ -29,9 +29,6 @@ private:
     void connectHandlers();
     void patternButton(PatternButton button);
     PatternPage page() const;
-    // The row of ListView1 selected, as an index of DispList; -1 for none.
-    int selectedRoomRow() const;
-    void selectRoom(const QString &roomId);
 
     TFormMain &m_main;
     Ui_TFormMain &ui;
