@@ -2,7 +2,7 @@
 
 #include "ui_UnitMain.h"
 
-#include "automation/ScheduleModel.h"
+#include "automation/ui/ScheduleEditorPart.h"
 #include "core/ui/UnitMain.h"
 #include "platform/gui/FormSupport.h"
 #include "service/ui/RoomListsPart.h"
@@ -32,11 +32,8 @@ qsizetype selectedPageRow(MainPage page, TFormMain &main, const Ui_TFormMain &ui
         return selectedViewRow(ui.ListViewEvent);
     case MainPage::Reservations: {
         // The view's rows follow reservation ids; the list's order is by due time.
-        const int row = selectedViewRow(ui.ListViewSche);
-        const auto *model = qobject_cast<const ScheduleModel *>(ui.ListViewSche->model());
-        if (row < 0 || !model)
-            return -1;
-        return main.lists().Sche.indexOf(model->idAt(row));
+        const std::optional<ReservationList::Id> id = main.scheduleEditor().selectedReservation();
+        return id ? main.lists().Sche.indexOf(*id) : -1;
     }
     case MainPage::Other:
         break;
