@@ -5,6 +5,7 @@
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
+#include "TestRecords.h"
 
 #include "automation/ui/UnitScheAdd.h"
 #include "automation/ui/UnitSchePat.h"
@@ -26,21 +27,6 @@
 #include <QtTest>
 
 #include <functional>
-
-namespace {
-TPatItem pattern(const QString &name,
-                 const QStringList &steps) // "offset|action|extra"
-{
-    TPatItem p;
-    p.PatName = name;
-    for (const QString &s : steps) {
-        p.Times.append(s.section('|', 0, 0));
-        p.Procs.append(s.section('|', 1, 1));
-        p.Adds.append(s.section('|', 2, 2));
-    }
-    return p;
-}
-} // namespace
 
 class TestSchedGenerate : public QObject
 {
@@ -104,8 +90,8 @@ private Q_SLOTS:
         f->clock.setLocal(QDateTime(QDate(2026, 3, 10), QTime(18, 0, 0)));
         writeBytes(f->path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
         f->start();
-        FormMain->lists().PatList = {pattern("通常", {"0|訪問|"}),
-                                     pattern("予約夜", {"-5|種回収1|14", "55|回収終了|30", "0|星回収9|"})};
+        FormMain->lists().PatList = {patternOfSteps("通常", {"0|訪問|"}),
+                                     patternOfSteps("予約夜", {"-5|種回収1|14", "55|回収終了|30", "0|星回収9|"})};
         FormMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));
     }

@@ -1,6 +1,7 @@
 // Room sources and the row-by-row refresh against the loopback service stub.
 #include "FakeClock.h"
 #include "StubProcess.h"
+#include "TestRecords.h"
 
 #include "core/AppError.h"
 #include "core/Tables.h"
@@ -30,14 +31,6 @@ const char *const kOnlives = R"({"onlives":[
    {"main_name":"music2","room_id":101002,"room_url_key":"m2","genre_id":101,"is_online":true,"follower_num":3,
     "started_at":1765000400,"premium_room_type":0}]}
 ]})";
-
-QStringList ids(const RoomList &rows)
-{
-    QStringList out;
-    for (const RoomRow &r : rows)
-        out << r[RoomRow::RoomId];
-    return out;
-}
 
 const RoomRow *byId(const RoomList &rows, const QString &id)
 {
@@ -125,17 +118,17 @@ private Q_SLOTS:
         QCOMPARE(defGenre[5].OnliveIndex, -1); // 107: no block
         QCOMPARE(defGenre[6].OnliveIndex, 0);  // 200
         // Genre table order, then reply order within a block; the unknown genre is not read.
-        QCOMPARE(ids(*s.OLList), QStringList({"101001", "101002", "102001", "201"}));
+        QCOMPARE(roomIds(*s.OLList), QStringList({"101001", "101002", "102001", "201"}));
         // Shown sorted by CompareLists: newest live start first.
-        QCOMPARE(ids(*s.DispList), QStringList({"101002", "102001", "101001", "201"}));
+        QCOMPARE(roomIds(*s.DispList), QStringList({"101002", "102001", "101001", "201"}));
 
         // Genre filter without a request; a refreshed field survives a switch and back.
         const int requests = requested().size();
         s.DisplayOnliveSub(1, defGenre[0].GenreName);
-        QCOMPARE(ids(*s.DispList), QStringList({"101001", "101002"}));
+        QCOMPARE(roomIds(*s.DispList), QStringList({"101001", "101002"}));
         (*s.DispList)[0][RoomRow::NextLive] = QStringLiteral("1765100000");
         s.DisplayOnliveSub(2, defGenre[1].GenreName);
-        QCOMPARE(ids(*s.DispList), QStringList({"102001"}));
+        QCOMPARE(roomIds(*s.DispList), QStringList({"102001"}));
         s.DisplayOnliveSub(6, defGenre[5].GenreName); // 107 shows nothing
         QVERIFY(s.DispList->isEmpty());
         s.DisplayOnliveSub(1, defGenre[0].GenreName);
@@ -184,7 +177,7 @@ private Q_SLOTS:
         const int requests = requested().size();
         QVERIFY(s.fillSearch(*m_client, m_root + QStringLiteral("/room/profile?room_id=10000300000000000000")));
         QCOMPARE(requested().size(), requests);
-        QCOMPARE(ids(*s.DispList), QStringList({"1000030000000000"}));
+        QCOMPARE(roomIds(*s.DispList), QStringList({"1000030000000000"}));
     }
 
     void nextLiveUsesTheRealUnixTime()

@@ -2,6 +2,8 @@
 #include "service/BookmarkKinds.h"
 #include "service/Bookmarks.h"
 
+#include "TestRecords.h"
+
 #include <QtTest>
 
 namespace {
@@ -14,14 +16,6 @@ RoomRow room(const QString &id, const QString &roomName = {}, const QString &nam
     r[RoomRow::Name] = name;
     r[RoomRow::Kind] = kind;
     return r;
-}
-
-QStringList ids(const RoomList &rows)
-{
-    QStringList out;
-    for (const RoomRow &r : rows)
-        out.append(r[RoomRow::RoomId]);
-    return out;
 }
 
 // A dialog answered by the test: records what it was shown, then applies the answer.
@@ -110,7 +104,7 @@ void TestBookmarks::newBookmarkFromRoom()
     QCOMPARE(dialog.seen.kinds, kindNames());
     QVERIFY(!dialog.seen.canDelete);
 
-    QCOMPARE(ids(bm), (QStringList{"1", "7"}));
+    QCOMPARE(roomIds(bm), (QStringList{"1", "7"}));
     RoomRow expected;
     expected[RoomRow::Name] = QStringLiteral("花子");
     expected[RoomRow::RoomName] = QStringLiteral("Seven room");
@@ -169,7 +163,7 @@ void TestBookmarks::existingBookmarkAnswers()
     QCOMPARE(dialog.seen.kind, 2);
     QVERIFY(dialog.seen.canDelete);
 
-    QCOMPARE(ids(bm), idsAfter);
+    QCOMPARE(roomIds(bm), idsAfter);
     const qsizetype i = findBookmark(bm, "7");
     if (nameAfter.isNull()) {
         QCOMPARE(i, -1);
@@ -201,7 +195,7 @@ void TestBookmarks::roomLookedUpByIdAtEachClick()
     dialog.answer = BookmarkAnswer::Ok;
     QCOMPARE(bookmarkRoom(bm, room("7"), dialog.ask()), BookmarkChange::Added);
     QVERIFY(!dialog.seen.canDelete);
-    QCOMPARE(ids(bm), QStringList{"7"});
+    QCOMPARE(roomIds(bm), QStringList{"7"});
 
     // Deleted on the bookmark page meanwhile: the next press offers a new bookmark.
     bm.clear();
@@ -216,7 +210,7 @@ void TestBookmarks::bookmarkGoneWhileDialogOpen()
     dialog.typeName = QStringLiteral("New");
     dialog.whileOpen = [&bm] { bm.removeAt(1); };
     QCOMPARE(bookmarkRoom(bm, room("7"), dialog.ask()), BookmarkChange::None);
-    QCOMPARE(ids(bm), (QStringList{"1", "9"}));
+    QCOMPARE(roomIds(bm), (QStringList{"1", "9"}));
     QCOMPARE(bm[1][RoomRow::Name], QString()); // the row now at the old place is left alone
 
     // Moved while open: the edit follows the room, not the place.
@@ -230,7 +224,7 @@ void TestBookmarks::bookmarkGoneWhileDialogOpen()
     bm = RoomList{room("1")};
     dialog.whileOpen = [&bm] { bm.append(room("7", {}, "Other")); };
     QCOMPARE(bookmarkRoom(bm, room("7"), dialog.ask()), BookmarkChange::Edited);
-    QCOMPARE(ids(bm), (QStringList{"1", "7"}));
+    QCOMPARE(roomIds(bm), (QStringList{"1", "7"}));
     QCOMPARE(bm[1][RoomRow::Name], QStringLiteral("New"));
 }
 
@@ -266,7 +260,7 @@ void TestBookmarks::nameEditFromBookmarkList()
     dialog.typeName = QStringLiteral("New");
     dialog.chooseKind = 1;
     QCOMPARE(int(editBookmark(bm, index, dialog.ask())), change);
-    QCOMPARE(ids(bm), idsAfter);
+    QCOMPARE(roomIds(bm), idsAfter);
     if (change == int(BookmarkChange::None)) {
         QCOMPARE(bm.last()[RoomRow::Name], QStringLiteral("Old"));
         return;
@@ -315,7 +309,7 @@ void TestBookmarks::move()
     QFETCH(QStringList, order);
     RoomList bm{room("a"), room("b"), room("c")};
     QCOMPARE(moveBookmark(bm, index, delta), newIndex);
-    QCOMPARE(ids(bm), order);
+    QCOMPARE(roomIds(bm), order);
 }
 
 void TestBookmarks::deleteOutOfRange()
@@ -324,7 +318,7 @@ void TestBookmarks::deleteOutOfRange()
     QVERIFY(!deleteBookmark(bm, -1));
     QVERIFY(!deleteBookmark(bm, 2));
     QVERIFY(deleteBookmark(bm, 1));
-    QCOMPARE(ids(bm), QStringList{"a"});
+    QCOMPARE(roomIds(bm), QStringList{"a"});
 }
 
 void TestBookmarks::sortByKindThenName()
@@ -333,7 +327,7 @@ void TestBookmarks::sortByKindThenName()
                 room("4", {}, "m", "消えた種類"), room("5", {}, "c", "チェック5"),  room("6", {}, "B", "お気に入り")};
     sortBookmarks(bm);
     // Unknown kinds sort with the first kind; names ordinal ("B" before "m" before "z").
-    QCOMPARE(ids(bm), (QStringList{"6", "4", "2", "3", "1", "5"}));
+    QCOMPARE(roomIds(bm), (QStringList{"6", "4", "2", "3", "1", "5"}));
 }
 
 void TestBookmarks::rename_data()
@@ -412,7 +406,7 @@ void TestBookmarks::sourceFollowsBookmarks()
 
     syncBookmarkSource(shown, bm, checked);
 
-    QCOMPARE(ids(shown), (QStringList{"2", "4", "6"}));
+    QCOMPARE(roomIds(shown), (QStringList{"2", "4", "6"}));
     QCOMPARE(shown[0][RoomRow::Name], QStringLiteral("Two new"));
     QCOMPARE(shown[0][RoomRow::Kind], QStringLiteral("チェック3"));
     QCOMPARE(shown[0][RoomRow::LiveStart], QStringLiteral("1747220400"));

@@ -4,6 +4,8 @@
 #include "service/RoomSources.h"
 #include "service/RowRefresh.h"
 
+#include "TestRecords.h"
+
 #include <QtTest>
 
 #include <stdexcept>
@@ -25,14 +27,6 @@ RoomRow bookmark(const QString &id, const QString &name, const QString &kind)
     r[RoomRow::Name] = name;
     r[RoomRow::Kind] = kind;
     return r;
-}
-
-QStringList ids(const RoomList &rows)
-{
-    QStringList out;
-    for (const RoomRow &r : rows)
-        out << r[RoomRow::RoomId];
-    return out;
 }
 
 // A full row as a profile reply would leave it.
@@ -115,14 +109,14 @@ private Q_SLOTS:
         s.PC_OptionChange(SourceTab::Onlive);
         *s.OLList = {room("1", "a", "101"), room("2", "b", "200"), room("3", "c", "101")};
         s.DisplayOnliveSub(0, QStringLiteral("すべて"));
-        QCOMPARE(ids(*s.DispList), QStringList({"1", "2", "3"}));
+        QCOMPARE(roomIds(*s.DispList), QStringList({"1", "2", "3"}));
 
         s.DisplayOnliveSub(1, defGenre[0].GenreName); // 101
-        QCOMPARE(ids(*s.DispList), QStringList({"1", "3"}));
+        QCOMPARE(roomIds(*s.DispList), QStringList({"1", "3"}));
         (*s.DispList)[1][RoomRow::NextLive] = QStringLiteral("1700000000"); // refreshed while shown
 
         s.DisplayOnliveSub(7, defGenre[6].GenreName); // 200
-        QCOMPARE(ids(*s.DispList), QStringList({"2"}));
+        QCOMPARE(roomIds(*s.DispList), QStringList({"2"}));
         s.DisplayOnliveSub(1, defGenre[0].GenreName);
         QCOMPARE((*s.DispList)[1][RoomRow::NextLive], QStringLiteral("1700000000"));
 
@@ -139,9 +133,9 @@ private Q_SLOTS:
                            bookmark("3", "c", "謎の種類"), bookmark("4", "d", "チェック1")};
         s.BMList = &bookmarks;
         s.takeBookmarks({true, true, false, true, true, true});
-        QCOMPARE(ids(*s.DispList), QStringList({"1", "3", "4"})); // unknown kind always shows, bookmark order
+        QCOMPARE(roomIds(*s.DispList), QStringList({"1", "3", "4"})); // unknown kind always shows, bookmark order
         s.takeBookmarks({false, false, false, false, false, false});
-        QCOMPARE(ids(*s.DispList), QStringList({"3"}));
+        QCOMPARE(roomIds(*s.DispList), QStringList({"3"}));
     }
 
     void bmRefresh()
@@ -289,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(shown, 3);
         QCOMPARE(s.DispList->size(), 10);
         // Rows 1-3 refreshed and sorted first (newest live start); 4-10 keep only their identity.
-        QCOMPARE(ids(*s.DispList).mid(0, 3), QStringList({"3", "2", "1"}));
+        QCOMPARE(roomIds(*s.DispList).mid(0, 3), QStringList({"3", "2", "1"}));
         for (const RoomRow &r : *s.DispList) {
             if (r[RoomRow::RoomId].toInt() <= 3)
                 continue;

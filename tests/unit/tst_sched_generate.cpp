@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/TimeText.h"
 
+#include "TestRecords.h"
 #include "ZoneGuard.h"
 
 #include <QtTest>
@@ -17,18 +18,6 @@ QStringList texts(const QList<ScheduleEntry> &rows)
     for (const ScheduleEntry &e : rows)
         out.append(QStringList{e.Caption, e.Action, e.BaseLabel, e.Parameter}.join('|'));
     return out;
-}
-
-TPatItem pattern(const QString &name, const QStringList &steps) // "offset|action|extra"
-{
-    TPatItem p;
-    p.PatName = name;
-    for (const QString &s : steps) {
-        p.Times.append(s.section('|', 0, 0));
-        p.Procs.append(s.section('|', 1, 1));
-        p.Adds.append(s.section('|', 2, 2));
-    }
-    return p;
 }
 
 const ReservationRoom kRoom{"配信者", "urlkey", "77"};
@@ -111,7 +100,7 @@ private Q_SLOTS:
     // A line laid out with a pattern; the seed choice comes from the room's genre.
     void linesWithAPattern()
     {
-        const TPatItem p = pattern("予約A", {"-30|星回収1|14", "10|星捨て星|9", "90|ファンルーム|hi"});
+        const TPatItem p = patternOfSteps("予約A", {"-30|星回収1|14", "10|星捨て星|9", "90|ファンルーム|hi"});
         LivePlan plan;
         plan.baseDay = kToday;
         plan.usePattern = true;
@@ -127,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(none.rows.isEmpty());
         QVERIFY(none.anyLine);
 
-        const TPatItem bad = pattern("予約B", {"0|配信開始|", "x|訪問|"});
+        const TPatItem bad = patternOfSteps("予約B", {"0|配信開始|", "x|訪問|"});
         plan.pattern = &bad;
         try {
             liveReservations({"20:00", "21:00"}, plan);
@@ -189,17 +178,17 @@ private Q_SLOTS:
     void wholePattern()
     {
         const QDateTime base = *readDateTime("2026/03/10 21:00");
-        const TPatItem p = pattern("予約", {"-5|種回収1|14", "0|星回収9|", "55|回収終了|30"});
+        const TPatItem p = patternOfSteps("予約", {"-5|種回収1|14", "0|星回収9|", "55|回収終了|30"});
         QCOMPARE(texts(expandPattern(p, base, baseLabel(base), false, {})),
                  (QStringList{"2026/03/10 20:55|星回収1|10 21:00|14", "2026/03/10 21:55|回収終了|10 21:00|30"}));
-        const TPatItem bad = pattern("予約", {"-5|種回収1|14", "0|訪問|", "y|回収終了|30"});
+        const TPatItem bad = patternOfSteps("予約", {"-5|種回収1|14", "0|訪問|", "y|回収終了|30"});
         QVERIFY_THROWS_EXCEPTION(AppError, expandPattern(bad, base, "x", false, {}));
     }
 
     void patternNames()
     {
-        const PatList list = {pattern("予約A", {}), pattern("通常", {}),  pattern("予約", {}),
-                              pattern("x予約", {}), pattern("予 約", {}), pattern("予約夜", {})};
+        const PatList list = {patternOfSteps("予約A", {}), patternOfSteps("通常", {}),  patternOfSteps("予約", {}),
+                              patternOfSteps("x予約", {}), patternOfSteps("予 約", {}), patternOfSteps("予約夜", {})};
         QCOMPARE(reservationPatternNames(list), (QStringList{"予約A", "予約", "予約夜"}));
         QCOMPARE(reservationPatternNames({}), QStringList());
         QCOMPARE(findPattern(list, "予約"), &list[2]);
@@ -208,7 +197,8 @@ private Q_SLOTS:
 
     void preview()
     {
-        const TPatItem p = pattern("予約", {"30|訪問|", "-5|星回収1|", "abc|カウント|", "0|配信開始|", "-60|種回収1|"});
+        const TPatItem p =
+            patternOfSteps("予約", {"30|訪問|", "-5|星回収1|", "abc|カウント|", "0|配信開始|", "-60|種回収1|"});
         const auto rows = patternPreview(p);
         QStringList order;
         for (const auto &r : rows)
