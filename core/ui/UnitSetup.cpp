@@ -62,6 +62,10 @@ TFormSetup::TFormSetup(QWidget *parent) : QDialog(parent), ui(new Ui_TFormSetup)
     connect(ui->ButtonPat_LUpd, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonPat_LUpdClick));
     connect(ui->ButtonPat_LDel, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonPat_LDelClick));
     connect(ui->ButtonSample, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonSampleClick));
+    connect(ui->ButtonGetMPos, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonGetMPosClick));
+    connect(ui->ButtonCmdCopyALL, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonCmdCopyALLClick));
+    connect(ui->ButtonCmdCopyCount, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonCmdCopyCountClick));
+    connect(ui->ButtonCmdCopyFan, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonCmdCopyFanClick));
 }
 
 TFormSetup::~TFormSetup()

@@ -51,6 +51,11 @@ public:
 
     // ---- the browser-entries page ("ブラウザ"), over CmdSubList
     void ComboBoxCmdShow();
+    // The click-point capture: the position taken on the screen, and "↑コピー" into a click point.
+    void ButtonGetMPosClick();
+    void ButtonCmdCopyALLClick();
+    void ButtonCmdCopyCountClick();
+    void ButtonCmdCopyFanClick();
 
 private:
     void showPatterns();
