@@ -4,6 +4,7 @@
 // The probe window of the window-driving test stands in for the browser; the clock is the test's.
 #include "MainWindowClicks.h"
 #include "ProbeBrowsers.h"
+#include "ProgramFixture.h"
 #include "StubProcess.h"
 
 #include "automation/WindowSearch.h"
@@ -81,7 +82,7 @@ private Q_SLOTS:
     void bookmarkSurvivesRestartAndOpensLivePage()
     {
         ProgramFixture program;
-        ProbeBrowsers browsers(program, program.dir.filePath(QStringLiteral("probe.txt")));
+        ProbeBrowsers browsers(program.clock, program.dir.filePath(QStringLiteral("probe.txt")));
         const QString &record = browsers.record;
         writeFileMakingDirs(program.system.base() + ".ini",
                             QStringLiteral("[Service]\r\nWebRoot=%1\r\n").arg(m_root).toUtf8());
@@ -148,7 +149,7 @@ private Q_SLOTS:
     void eventViewingOpensWaitsAndCloses()
     {
         ProgramFixture program;
-        ProbeBrowsers browsers(program, program.dir.filePath(QStringLiteral("probe.txt")));
+        ProbeBrowsers browsers(program.clock, program.dir.filePath(QStringLiteral("probe.txt")));
         const QString &record = browsers.record;
         WindowDriver &driver = browsers.driver;
         writeFileMakingDirs(program.system.base() + ".ini",

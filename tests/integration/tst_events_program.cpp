@@ -3,6 +3,7 @@
 // event page, pasted, fills the event-room source.
 #include "ProgramFixture.h"
 #include "StubProcess.h"
+#include "WaitDeadline.h"
 
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
@@ -40,7 +41,7 @@ void clickTab(const char *pageControl, const char *page)
 void whenShown(QDialog *dialog, std::function<void()> step)
 {
     QTimer::singleShot(0, dialog, [dialog, step] {
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, kWaitDeadlineMs));
         step();
         if (dialog->isVisible())
             dialog->done(-1);
@@ -86,7 +87,7 @@ private Q_SLOTS:
         writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
         program.start();
         FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
 
         // The rooms on live, refreshed from their profiles so that they carry their events.
         clickTab("PC_Option", "TabSheetOnlive");

@@ -2,6 +2,7 @@
 // X: the probe window of the window-driving test stands in for the browser and records the paste
 // and the Enter that reach it.
 #include "ProbeBrowsers.h"
+#include "ProgramFixture.h"
 
 #include "automation/ui/UnitFanMsg.h"
 #include "core/BusyGuard.h"
@@ -30,7 +31,7 @@ private Q_SLOTS:
         resetTables();
         BusyGuard::reset();
         ProgramFixture program;
-        ProbeBrowsers browsers(program, program.dir.filePath(QStringLiteral("probe.txt")));
+        ProbeBrowsers browsers(program.clock, program.dir.filePath(QStringLiteral("probe.txt")));
         const auto records = [&browsers] { return browsers.records(); };
         program.clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 59, 10)));
         program.start();

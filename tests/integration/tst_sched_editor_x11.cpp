@@ -1,6 +1,7 @@
 // The reservation editor on a real X screen with a window manager: a reservation entered with the
 // mouse for the next minute runs through the scheduler and the executor like any other.
 #include "ProgramFixture.h"
+#include "WaitDeadline.h"
 
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
@@ -30,7 +31,7 @@ private Q_SLOTS:
         program.clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 58, 20)));
         program.start();
         FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
         auto *tabs = control<QTabWidget>("PC_Main");
         const int page = tabs->indexOf(control<QWidget>("TabSheetSche"));
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());

@@ -3,6 +3,7 @@
 // browser window, runs a collection over the stub's rooms and closes the browsers again. The probe
 // window of the window-driving test stands in for the browser; the clock is the test's.
 #include "ProbeBrowsers.h"
+#include "ProgramFixture.h"
 #include "StubProcess.h"
 
 #include "core/BusyGuard.h"
@@ -55,7 +56,7 @@ private Q_SLOTS:
         resetTables();
         BusyGuard::reset();
         ProgramFixture program;
-        ProbeBrowsers browsers(program, program.dir.filePath(QStringLiteral("probe.txt")));
+        ProbeBrowsers browsers(program.clock, program.dir.filePath(QStringLiteral("probe.txt")));
         const QString webRoot = m_stub.webRoot();
         writeFileMakingDirs(program.system.base() + ".ini",
                             QStringLiteral("[Service]\r\nWebRoot=%1\r\n").arg(webRoot).toUtf8());

@@ -1,11 +1,9 @@
 // A "カウント" reservation due now, run by the scheduler against a real window on X: the probe
 // window of the window-driving test stands in for the browser.
-#include "ProbeWindow.h"
+#include "ProbeBrowsers.h"
 #include "SchedFixture.h"
 
 #include "platform/gui/QtClipboard.h"
-#include "platform/real/ProcessLauncher.h"
-#include "platform/real/X11WindowDriver.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,10 +17,7 @@ class TestSchedX11 : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_record;
     qint64 m_pid = 0;
-
-    QStringList records() const { return probe::records(m_record); }
 
 private Q_SLOTS:
     void cleanupTestCase()
@@ -34,19 +29,19 @@ private Q_SLOTS:
     void countClicksInsideTheBrowserWindow()
     {
         QVERIFY2(QFileInfo::exists(probe::program()), qPrintable(probe::program()));
-        X11WindowDriver driver;
+        FakeClock clock(QDateTime(QDate(2025, 5, 14), QTime(10, 0, 5)));
+        ProbeBrowsers browsers(clock, m_dir.filePath(QStringLiteral("probe.txt")));
+        X11WindowDriver &driver = browsers.driver;
         QVERIFY2(driver.available(), qPrintable(driver.unavailableReason()));
-        ProcessLauncher launcher(&driver);
+        ConditionWaiter &waiter = browsers.waiter;
+        const auto records = [&browsers] { return browsers.records(); };
         QtClipboard clipboard;
-        m_record = m_dir.filePath(QStringLiteral("probe.txt"));
 
         SchedTrace trace;
-        FakeClock clock(QDateTime(QDate(2025, 5, 14), QTime(10, 0, 5)));
-        ConditionWaiter waiter(clock, [&] { return records().contains(QStringLiteral("state\tmaximized")); });
         QStringList logged;
         auto log = [&](const QString &line) { logged << line; };
 
-        CmdList cmdList{probe::entry(QStringLiteral("Chrome"), probe::program(), m_record, 640, 500)};
+        CmdList cmdList{probe::entry(QStringLiteral("Chrome"), probe::program(), browsers.record, 640, 500)};
 
         RoomList scheRooms;
         VisitedList visited;
@@ -61,7 +56,7 @@ private Q_SLOTS:
                 c.getChrome = QStringLiteral("Chrome");
                 c.mouseChrome = QStringLiteral("Chrome");
                 c.preVlo = QStringLiteral("https://web.test/mypage");
-                c.launcher = &launcher;
+                c.launcher = &browsers.launcher;
                 c.windows = &driver;
                 c.waiter = &waiter;
                 c.log = log;

@@ -5,6 +5,7 @@
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
+#include "WaitDeadline.h"
 
 #include "automation/ui/UnitScheAdd.h"
 #include "automation/ui/UnitSchePat.h"
@@ -85,7 +86,7 @@ private Q_SLOTS:
         writeBytes(program.path("_taro_PC1.INI"), utf16File(crlf({"[Loop]", "OnceMax=7"})));
         program.start();
         FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
 
         QString shown;
         dialogs::whenShown(FormSetup, [&] {
@@ -134,7 +135,7 @@ private Q_SLOTS:
         writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + stub.webRoot() + "\r\n").toUtf8());
         program.start();
         FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
 
         dialogs::whenShown(FormSetup, [] {
             auto *pages = in<QTabWidget>(FormSetup, "PageControl1");

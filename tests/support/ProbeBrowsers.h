@@ -1,13 +1,14 @@
 #pragma once
 
-// The real window driver and launcher for a started program (ProgramFixture), with the probe window
-// of the window-driving test standing in for the browser. The clock stays the test's: each of the
-// program's waits lasts, for real, until every browser started so far stands maximised (the
-// launcher's last touch) and has its window, unless closed. Include only from tests that link the
-// platform and forms libraries.
+// The real window driver and launcher, with the probe window of the window-driving test standing in
+// for the browser. The clock stays the test's: each wait through the waiter lasts, for real, until
+// every browser started so far stands maximised (the launcher's last touch) and has its window,
+// unless closed. Include only from tests that link the platform library.
 
+#include "FakeClock.h"
 #include "ProbeWindow.h"
-#include "ProgramFixture.h"
+
+#include "platform/Platform.h"
 
 #include "platform/real/ProcessLauncher.h"
 #include "platform/real/X11WindowDriver.h"
@@ -32,12 +33,11 @@ class ProbeBrowsers
 {
 public:
     // record: the file the probe windows record into.
-    ProbeBrowsers(ProgramFixture &program, const QString &record)
-        : record(record), waiter(program.clock, [this] { return settled(); })
+    ProbeBrowsers(FakeClock &clock, const QString &record) : record(record), waiter(clock, [this] { return settled(); })
     {}
 
-    // Puts the driver, the launcher and the waiter into the started program's platform; false when
-    // there is no display.
+    // Puts the driver, the launcher and the waiter into a started program's platform (after
+    // ProgramFixture::start); false when there is no display.
     bool plugIn()
     {
         if (!driver.available())
