@@ -82,6 +82,9 @@ void BM_WholeFill(benchmark::State &state)
     RoomListModel marks(ListViewKind::Bookmarks);
     marks.setRows(sources.BMList);
     sources.PC_OptionChange(SourceTab::Onlive);
+    // The lists have held an earlier fill, as the bare parse's parser has parsed before: both are
+    // timed in their steady state, not their first use.
+    sources.fillOnlive(client, 0, QStringLiteral("すべて"));
     for (auto _ : state) {
         rooms.setItemCount(0);
         sources.fillOnlive(client, 0, QStringLiteral("すべて"));

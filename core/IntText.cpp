@@ -47,10 +47,13 @@ std::optional<qint64> parse(const QString &text, int bits)
         const int d = hexDigit(text.at(i));
         if (d < 0 || d >= base)
             return std::nullopt;
+        // value * base + d must not pass the limit; checked without a division per digit.
         const quint64 limit = base == 16 ? hexLimit : decLimit;
-        if (value > (limit - quint64(d)) / quint64(base))
+        quint64 next = 0;
+        if (__builtin_mul_overflow(value, quint64(base), &next) || __builtin_add_overflow(next, quint64(d), &next) ||
+            next > limit)
             return std::nullopt;
-        value = value * quint64(base) + quint64(d);
+        value = next;
     }
     if (base == 16 && bits == 32)
         value = quint64(qint64(qint32(quint32(value)))); // the 32 bits as a signed value

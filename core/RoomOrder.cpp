@@ -115,6 +115,7 @@ void sortRooms(RoomList &rows, RoomKeyOf keyOf, RoomCompare compare)
     // keys kept with the positions settle most comparisons without reaching into the rows.
     if (rows.size() < 2)
         return;
+    constexpr std::ptrdiff_t kShortRun = 16;
     struct Entry
     {
         RoomSortKey key;
@@ -125,11 +126,30 @@ void sortRooms(RoomList &rows, RoomKeyOf keyOf, RoomCompare compare)
     entries.reserve(size_t(rows.size()));
     for (qsizetype r = 0; r < view.size(); ++r)
         entries.push_back(Entry{keyOf(view[r]), r});
-    std::stable_sort(entries.begin(), entries.end(), [&view, compare](const Entry &a, const Entry &b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        return compare(view[a.row], view[b.row]) < 0;
-    });
+    // By the keys alone first, then each run of equal keys by the comparison: the same order as
+    // comparing keys then rows throughout, but a row is reached only when its key has a twin.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key < b.key; });
+    for (auto run = entries.begin(); run != entries.end();) {
+        auto end = run + 1;
+        while (end != entries.end() && end->key == run->key)
+            ++end;
+        const auto before = [&view, compare](const Entry &a, const Entry &b) {
+            return compare(view[a.row], view[b.row]) < 0;
+        };
+        if (end - run > kShortRun) {
+            std::stable_sort(run, end, before); // e.g. a list whose first key is empty throughout
+        } else {
+            // Most runs are a pair or so: insertion, which keeps equal rows in their order.
+            for (auto i = run + 1; i < end; ++i) {
+                const Entry held = *i;
+                auto j = i;
+                for (; j != run && before(held, *(j - 1)); --j)
+                    *j = *(j - 1);
+                *j = held;
+            }
+        }
+        run = end;
+    }
     std::vector<qsizetype> order(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
         order[i] = entries[i].row;

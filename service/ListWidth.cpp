@@ -3,10 +3,9 @@
 #include "core/Tables.h"
 #include "service/RoomDisplay.h"
 
-#include <QStringView>
-
 #include <unicode/ucnv.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -103,15 +102,35 @@ int entryColumn(const ListColumnEntry &e, ListViewKind view)
 
 int cp932Length(const QString &text)
 {
-    if (QtPrivate::isAscii(QStringView(text)))
-        return int(text.size());
+    // One pass: ASCII counts 1 without the table, so a text is read once whatever it holds.
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype size = text.size();
+    // Eight units a time while every one is ASCII (most cells are: ids, numbers, addresses).
+    constexpr quint64 kNonAscii = 0xFF80FF80FF80FF80ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 a, b;
+        std::memcpy(&a, units + i, 8);
+        std::memcpy(&b, units + i + 4, 8);
+        if ((a | b) & kNonAscii)
+            break;
+    }
+    while (i < size && units[i] < 0x80)
+        ++i;
+    if (i == size)
+        return int(size);
     const WidthTable &widths = cp932Widths();
     if (widths.empty())
         return convertedLength(text);
-    int n = 0;
-    for (QChar c : text) {
-        const quint8 w = widths[c.unicode()];
-        if (w == 0 && c.isSurrogate())
+    int n = int(i);
+    for (; i < size; ++i) {
+        const char16_t u = units[i];
+        if (u < 0x80) {
+            ++n;
+            continue;
+        }
+        const quint8 w = widths[u];
+        if (w == 0 && QChar::isSurrogate(u))
             return convertedLength(text);
         n += w;
     }
@@ -132,27 +151,50 @@ void matchListColumns(ListViewKind view, const QStringList &captions)
 
 QStringList measureColumns(ListViewKind view, const RoomList &rows, const RoomDisplay *display, int columnCount)
 {
-    QStringList item(columnCount);
+    struct Measured
+    {
+        ListColumnEntry *entry;
+        int length;    // of the longest text so far
+        qsizetype row; // whose text it is; -1: the caption
+    };
+    std::vector<Measured> measured;
     for (ListColumnEntry *e = defListView; !e->Caption.isEmpty(); ++e) {
-        const int column = entryColumn(*e, view);
-        if (column == -1) {
+        if (entryColumn(*e, view) == -1)
             e->Longest.clear();
-            continue;
+        else
+            measured.push_back(Measured{e, cp932Length(e->Caption), -1});
+    }
+    // Row by row, every column at once: a row's texts lie together, so each row is fetched once.
+    // Only the longest text is built, at the end; the others are measured.
+    const bool shown = view == ListViewKind::Rooms && display;
+    constexpr qsizetype kAhead = 4;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        // A sorted list's texts lie wherever their records were read: ask for a later row's texts
+        // while this one is measured, instead of waiting for each in turn.
+        if (r + kAhead < rows.size()) {
+            for (const Measured &m : measured)
+                __builtin_prefetch(rows[r + kAhead][m.entry->Index].constData());
         }
-        QString longest = e->Caption;
-        int longestLength = cp932Length(longest);
-        const bool shown = view == ListViewKind::Rooms && display;
-        for (const RoomRow &row : rows) {
-            // Only a new longest text is built; the others are measured.
-            const int n = shown ? display->textLength(row, e->Index) : cp932Length(row[e->Index]);
-            if (n > longestLength) {
-                longest = shown ? display->text(row, e->Index) : row[e->Index];
-                longestLength = n;
+        const RoomRow &row = rows[r];
+        for (Measured &m : measured) {
+            const int field = m.entry->Index;
+            const int n = shown ? display->textLength(row, field) : cp932Length(row[field]);
+            if (n > m.length) {
+                m.length = n;
+                m.row = r;
             }
         }
-        e->Longest = longest;
+    }
+    QStringList item(columnCount);
+    for (const Measured &m : measured) {
+        ListColumnEntry &e = *m.entry;
+        if (m.row < 0)
+            e.Longest = e.Caption;
+        else
+            e.Longest = shown ? display->text(rows[m.row], e.Index) : rows[m.row][e.Index];
+        const int column = entryColumn(e, view);
         if (column >= 0 && column < columnCount)
-            item[column] = longest;
+            item[column] = e.Longest;
     }
     return item;
 }

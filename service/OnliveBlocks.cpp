@@ -35,7 +35,14 @@ void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &r
     for (int r = 1; r < blocks.rowCount(); ++r)
         blockGenres.append(blocks.cell(0, r));
     assignOnliveIndex(blockGenres);
-    for (int block : onliveBlocksInTableOrder()) {
+    const QList<int> order = onliveBlocksInTableOrder();
+    // Room for every live up front: the rows are wide, and growing block by block copies them.
+    const int livesColumn = int(blocks.fieldNames().indexOf(QStringLiteral("lives")));
+    qsizetype lives = 0;
+    for (int block : order)
+        lives += blocks.arraySize(livesColumn, block + 1);
+    rows.reserve(rows.size() + lives);
+    for (int block : order) {
         if (beforeBlock)
             beforeBlock();
         readBlock(*client.reroot(blocks, ServiceRoots::onliveBlock(block)), rows);

@@ -133,6 +133,8 @@ void RoomSources::DisplayOnliveSub(int genreItemIndex, const QString &genreItemT
             }
         }
     }
+    if (!filtered)
+        DispList->reserve(OLList->size());
     for (const RoomRow &o : *OLList) {
         if (!filtered || o[RoomRow::Genre] == genre)
             DispList->append(o);

@@ -69,6 +69,16 @@ const QStringList &WorkGrid::fieldNames() const
     return m_data->names;
 }
 
+qsizetype WorkGrid::arraySize(int col, int row) const
+{
+    if (col < 0 || col >= m_data->columns || row < 1 || row > m_data->records)
+        return 0;
+    const Data::Cell *c = m_data->find(row - 1, col);
+    if (!c || c->value.type() != element_type::ARRAY)
+        return 0;
+    return qsizetype(c->value.get_array().value_unsafe().size());
+}
+
 QString WorkGrid::cell(int col, int row) const
 {
     if (col < 0 || col >= m_data->columns || row < 0 || row > m_data->records)

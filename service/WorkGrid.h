@@ -34,6 +34,8 @@ public:
     // wide read costs about one allocation per record instead of one per cell.
     void readColumns(const std::vector<int> &columns, const std::vector<QString *> &targets, qsizetype stride) const;
     const QStringList &fieldNames() const;
+    // Number of elements of a record's array value (row 1 = first record); 0 for any other cell.
+    qsizetype arraySize(int col, int row) const;
 
     bool nestedElements() const { return m_nested; }
     // The reply the grid was read from; null for the grid before any request.

@@ -40,6 +40,9 @@ private Q_SLOTS:
         QTest::newRow("hex digit without prefix") << "1F" << false << 0 << 0LL;
         QTest::newRow("full-width digits") << "１２" << false << 0 << 0LL;
         QTest::newRow("64-bit lowest") << "-9223372036854775808" << false << 0 << std::numeric_limits<qint64>::min();
+        QTest::newRow("64-bit highest") << "9223372036854775807" << false << 0 << std::numeric_limits<qint64>::max();
+        QTest::newRow("sixteen hex digits fill 64 bits") << "0xFFFFFFFFFFFFFFFF" << false << 0 << -1LL;
+        QTest::newRow("seventeen hex digits") << "$10000000000000000" << false << 0 << 0LL;
     }
 
     void parse()

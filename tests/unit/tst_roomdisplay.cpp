@@ -311,6 +311,11 @@ private Q_SLOTS:
         QTest::newRow("kanji and kana") << "配信者" << 6;
         QTest::newRow("circled digit") << "①" << 2;
         QTest::newRow("empty") << "" << 0;
+        // ASCII is read eight units at a time: a wide character at either side of such a stretch
+        QTest::newRow("long ascii") << "https://static.example.com/room/1.jpeg" << 38;
+        QTest::newRow("kana after eight ascii") << "abcdefghiあ" << 11;
+        QTest::newRow("kana among the first eight") << "abcａdefghijklmn" << 16;
+        QTest::newRow("ascii after kana") << "あabcdefghijk" << 13;
     }
 
     void cp932Lengths()

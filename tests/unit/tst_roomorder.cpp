@@ -120,8 +120,11 @@ private Q_SLOTS:
     void sortAgreesWithItsComparison_data()
     {
         QTest::addColumn<bool>("bookmarks");
-        QTest::newRow("list order") << false;
-        QTest::newRow("bookmark order") << true;
+        QTest::addColumn<int>("copies"); // rows per start: the runs of equal keys are short or long
+        QTest::newRow("list order") << false << 6;
+        QTest::newRow("bookmark order") << true << 6;
+        QTest::newRow("list order, long runs") << false << 20;
+        QTest::newRow("bookmark order, long runs") << true << 20;
     }
 
     void sortAgreesWithItsComparison()
@@ -129,6 +132,7 @@ private Q_SLOTS:
         // The keys settle most pairs on their own; the result must be what a stable sort with the
         // comparison alone gives, also for texts that tie on the keys' leading units.
         QFETCH(bool, bookmarks);
+        QFETCH(int, copies);
         const QString nul(QChar(u'\0'));
         const QStringList starts = {"1700000000",
                                     "1700000000",
@@ -149,7 +153,7 @@ private Q_SLOTS:
         RoomList rows;
         int id = 0;
         for (const QString &start : starts) {
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < copies; ++i) {
                 RoomRow r = row(start, others[(id * 3) % others.size()], others[(id * 5 + i) % others.size()],
                                 others[(id * 7 + i / 2) % others.size()]);
                 if (bookmarks) {

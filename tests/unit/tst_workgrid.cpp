@@ -149,6 +149,20 @@ private Q_SLOTS:
         QCOMPARE(blocks->cell(0, 2), QStringLiteral("200"));
     }
 
+    void arraySizeCountsArrayCellsOnly()
+    {
+        const WorkGridPtr g = Reply::parse(R"({"onlives":[{"lives":[1,2,3]},{"lives":[]},{"lives":5},{"x":1}]})")
+                                  ->grid(QStringLiteral("onlives"), true);
+        const int lives = int(g->fieldNames().indexOf(QStringLiteral("lives")));
+        QCOMPARE(g->arraySize(lives, 1), 3);
+        QCOMPARE(g->arraySize(lives, 2), 0);
+        QCOMPARE(g->arraySize(lives, 3), 0); // a number
+        QCOMPARE(g->arraySize(lives, 4), 0); // no such member
+        QCOMPARE(g->arraySize(lives, 0), 0); // the names
+        QCOMPARE(g->arraySize(lives, 5), 0);
+        QCOMPARE(g->arraySize(-1, 1), 0);
+    }
+
     void cellsOutsideTheGridAreEmpty()
     {
         const WorkGridPtr g = Reply::parse(R"({"a":1})")->grid(QString(), true);
