@@ -34,20 +34,32 @@ template <class T> T *mainControl(const char *name)
     return ProgramFixture::control<T>(QString::fromLatin1(name));
 }
 
-// The window manager has framed the window, centred on the screen's free area. The frame is not
-// known before the first showing, so the centre may be off by the height of the title bar.
+// The window manager has framed the window (with a title bar), centred on the screen's free area.
+// The frame is not known before the first showing, so the centre may be off by the height of the
+// title bar. Read on the server: Qt takes a frame that comes after the window's last move only
+// at its next move.
 void verifyCentredAndFramed(QWidget *window)
 {
-    QVERIFY(wm::waitFramed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, kWaitDeadlineMs));
+    const wm::Connection x;
+    const Window id = Window(window->winId());
     const QPoint centre = window->screen()->availableGeometry().center();
-    QVERIFY(window->frameGeometry().height() > window->geometry().height()); // a title bar
-    const int titleBar = window->frameGeometry().height() - window->geometry().height();
-    const QPoint off = window->frameGeometry().center() - centre;
-    QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= titleBar, qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                                             .arg(window->frameGeometry().x())
-                                                                             .arg(window->frameGeometry().y())
-                                                                             .arg(window->frameGeometry().width())
-                                                                             .arg(window->frameGeometry().height())));
+    QRect outer;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            outer = x.outer(id);
+            const QList<long> extents = x.longs(id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+            if (!outer.isValid() || extents.size() != 4)
+                return false;
+            const long titleBar = extents[2] + extents[3];
+            const QPoint off = outer.center() - centre;
+            return titleBar > 0 && qAbs(off.x()) <= 2 && qAbs(off.y()) <= titleBar;
+        },
+        kWaitDeadlineMs);
+    QVERIFY2(
+        placed,
+        qPrintable(
+            QStringLiteral("frame %1,%2 %3x%4").arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())));
 }
 
 // The dialog belongs to the window below it, so the window manager keeps it on top.
