@@ -27,6 +27,7 @@ RoomRow roomFromFields(const QStringList &f)
 
 void readBookmarks(const QStringList &lines, RoomList &list)
 {
+    list.reserve(list.size() + lines.size());
     for (const QString &line : lines) {
         const QStringList f = splitFields(line);
         RoomRow row = roomFromFields(f);
@@ -47,6 +48,7 @@ QStringList writeBookmarks(const RoomList &list)
 void readReservations(const QStringList &lines, ReservationList &list)
 {
     QList<ScheduleEntry> entries;
+    entries.reserve(lines.size());
     for (const QString &line : lines) {
         const QStringList f = splitFields(line);
         ScheduleEntry e;
@@ -77,6 +79,7 @@ QStringList writeReservations(const ReservationList &list)
 void readEventViews(const QStringList &lines, EventViewList &list)
 {
     QList<EventViewEntry> entries;
+    entries.reserve(lines.size());
     for (const QString &line : lines) {
         const QStringList f = splitFields(line);
         entries.append(EventViewEntry{field(f, 0), field(f, 1), field(f, 2), field(f, 3)});
@@ -160,6 +163,7 @@ QStringList writeSearchHistory(const QStringList &items)
 
 void readEventRooms(const QStringList &lines, RoomList &list)
 {
+    list.reserve(list.size() + lines.size());
     for (const QString &line : lines)
         list.append(roomFromFields(splitFields(line)));
 }

@@ -132,8 +132,11 @@ protected:
 private:
     void sortRows()
     {
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [](const Row &a, const Row &b) { return QString::compare(a.value.*Key, b.value.*Key) < 0; });
+        const auto before = [](const Row &a, const Row &b) { return QString::compare(a.value.*Key, b.value.*Key) < 0; };
+        // A list file is usually written in order, and rows are mostly added at the end: then
+        // there is nothing to move.
+        if (!std::is_sorted(m_rows.cbegin(), m_rows.cend(), before))
+            std::stable_sort(m_rows.begin(), m_rows.end(), before);
         m_positionsValid = false;
     }
 

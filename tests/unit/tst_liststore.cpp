@@ -340,6 +340,45 @@ private Q_SLOTS:
         QCOMPARE(fileNames(dir.path()), (QStringList{"lw_taro.Event", "lw_taro.Find", "lw_taro.lst", "lw_taro.sche"}));
     }
 
+    // Rows added to rows already held, in order or not: every row at its due place, equal due times
+    // in the order added, and each id found at its row.
+    void addedReservationsTakeTheirPlace_data()
+    {
+        QTest::addColumn<QStringList>("held");  // "caption|action"
+        QTest::addColumn<QStringList>("added"); // "caption|action"
+        QTest::addColumn<QString>("order");     // actions in list order
+        QTest::newRow("in order") << QStringList() << QStringList{"01|A", "02|B", "02|C", "03|D"} << "ABCD";
+        QTest::newRow("out of order") << QStringList() << QStringList{"03|A", "01|B", "03|C", "02|D"} << "BDAC";
+        QTest::newRow("after the held rows") << QStringList{"01|A", "02|B"} << QStringList{"02|C", "04|D"} << "ABCD";
+        QTest::newRow("among the held rows") << QStringList{"01|A", "03|B"} << QStringList{"02|C", "01|D"} << "ADCB";
+    }
+
+    void addedReservationsTakeTheirPlace()
+    {
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, added);
+        QFETCH(QString, order);
+        const auto entries = [](const QStringList &specs) {
+            QList<ScheduleEntry> out;
+            for (const QString &spec : specs)
+                out.append(entry(spec.section(u'|', 0, 0), spec.section(u'|', 1, 1)));
+            return out;
+        };
+        ReservationList list;
+        QList<ReservationList::Id> ids = list.addAll(entries(held));
+        QCOMPARE(list.indexOf(ids.value(0, 0)), held.isEmpty() ? -1 : 0); // positions worked out before the add
+        ids += list.addAll(entries(added));
+        QString actions;
+        for (qsizetype i = 0; i < list.count(); ++i)
+            actions += list.at(i).Action;
+        QCOMPARE(actions, order);
+        const QStringList specs = held + added;
+        for (qsizetype k = 0; k < ids.size(); ++k)
+            QCOMPARE(list.find(ids.at(k))->Action, specs.at(k).section(u'|', 1, 1));
+        for (qsizetype i = 0; i < list.count(); ++i)
+            QCOMPARE(list.indexOf(list.idAt(i)), i);
+    }
+
     void reservationsStaySortedWithStableIds()
     {
         ReservationList list;
