@@ -67,7 +67,7 @@ std::optional<QString> pickWindowKeyword(WindowDriver &driver, PickerView &view,
     QString key = typed;
     for (;;) {
         g_usMouseTitle = key;
-        const int result = view.show(key, pickerRows(driver, key));
+        const int result = view.showRows(key, pickerRows(driver, key));
         if (result == 4) {
             key = upperSimple(view.editText());
             continue;

@@ -54,7 +54,7 @@ public:
     virtual ~PickerView() = default;
     // Shows the keyword in the edit and the rows in the list, then runs the window; returns the modal
     // result (1 OK, 4 reread, anything else cancel).
-    virtual int show(const QString &keyword, const QList<PickerRow> &rows) = 0;
+    virtual int showRows(const QString &keyword, const QList<PickerRow> &rows) = 0;
     // The edit's text as the window closed.
     virtual QString editText() const = 0;
 };

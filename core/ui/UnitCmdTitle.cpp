@@ -25,3 +25,13 @@ int TFormCmdTitle::ShowModal()
 {
     return showModal(this);
 }
+
+void TFormCmdTitle::setTitle(const QString &title)
+{
+    ui->LE_Title->setText(title);
+}
+
+QString TFormCmdTitle::title() const
+{
+    return ui->LE_Title->text();
+}

@@ -18,6 +18,9 @@ public:
     // Shows the window modally, centred on the screen; returns the modal result.
     int ShowModal();
 
+    void setTitle(const QString &title);
+    QString title() const;
+
 private:
     const std::unique_ptr<Ui_TFormCmdTitle> ui;
 };

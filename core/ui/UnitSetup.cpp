@@ -52,6 +52,13 @@ TFormSetup::TFormSetup(QWidget *parent) : QDialog(parent), ui(new Ui_TFormSetup)
     setModalResult(ui->ButtonOk, this, ModalResult::Ok);
     setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);
 
+    // The entry box reacts to a pick by the user, not to being filled.
+    connect(ui->ComboBoxCmdTtl, &QComboBox::activated, this, guarded([this] { ComboBoxCmdTtlSelect(); }));
+    connect(ui->ButtonCmdAdd, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonCmdAddClick));
+    connect(ui->ButtonCmdUpd, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonCmdUpdClick));
+    connect(ui->ButtonCmdDel, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonCmdDelClick));
+    connect(ui->ButtonCmdDisp, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonCmdDispClick));
+    connect(ui->ButtonTest, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonTestClick));
     connect(ui->ComboBoxPat, &QComboBox::activated, this, guarded([this] { ComboBoxPatSelect(); }));
     connect(ui->ButtonPat_Add, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonPat_AddClick));
     connect(ui->ButtonPat_Upd, &QPushButton::clicked, this, guarded(this, &TFormSetup::ButtonPat_UpdClick));

@@ -51,6 +51,12 @@ public:
 
     // ---- the browser-entries page ("ブラウザ"), over CmdSubList
     void ComboBoxCmdShow();
+    void ComboBoxCmdTtlSelect();
+    void ButtonCmdAddClick();
+    void ButtonCmdUpdClick();
+    void ButtonCmdDelClick();
+    void ButtonCmdDispClick();
+    void ButtonTestClick();
     // The click-point capture: the position taken on the screen, and "↑コピー" into a click point.
     void ButtonGetMPosClick();
     void ButtonCmdCopyALLClick();

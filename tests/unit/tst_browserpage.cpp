@@ -7,7 +7,7 @@
 
 namespace {
 
-// Plays the picker window: each show answers the next scripted result, with the edit text set
+// Plays the picker window: each showing answers the next scripted result, with the edit text set
 // for that round; records what each round listed.
 class ScriptedPicker : public PickerView
 {
@@ -21,7 +21,7 @@ public:
     QStringList keywords;
     QList<QStringList> listed;
 
-    int show(const QString &keyword, const QList<PickerRow> &rows) override
+    int showRows(const QString &keyword, const QList<PickerRow> &rows) override
     {
         keywords.append(keyword);
         QStringList captions;

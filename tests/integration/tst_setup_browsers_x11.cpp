@@ -1,0 +1,122 @@
+// The window picker of the settings dialog under X with a window manager: it lists a real window
+// by its title in upper case, and "再読込" then OK puts the keyword into the entry's edit.
+#include "ProgramFixture.h"
+
+#include "core/Tables.h"
+#include "core/ui/UnitList.h"
+#include "core/ui/UnitSetup.h"
+#include "platform/real/X11WindowDriver.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+const QString kTitle = QStringLiteral("Picker Target ページ - Example Browser");
+
+template <class T> T *in(QWidget *form, const char *name)
+{
+    return form->findChild<T *>(QString::fromLatin1(name));
+}
+
+void whenShown(QDialog *dialog, std::function<void()> step)
+{
+    auto *poll = new QTimer(dialog);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, dialog, [dialog, poll, step] {
+        if (!dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        step();
+        if (dialog->isVisible())
+            dialog->done(-1);
+    });
+    poll->start();
+}
+
+void clickButton(QWidget *form, const char *name)
+{
+    auto *b = in<QPushButton>(form, name);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QStringList rows()
+{
+    auto *list = in<QTreeWidget>(FormList, "ListView1");
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(0);
+    return out;
+}
+} // namespace
+
+class TestSetupBrowsersX11 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pickerListsARealWindow()
+    {
+        resetTables();
+        ProgramFixture program;
+        program.start();
+        X11WindowDriver driver;
+        QVERIFY2(driver.available(), qPrintable(driver.unavailableReason()));
+        appPlatform().windows = &driver;
+
+        QWidget target;
+        target.setWindowTitle(kTitle);
+        target.resize(300, 200);
+        target.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        // The window manager lists the window once it has taken it on.
+        QVERIFY(QTest::qWaitFor([&] {
+            for (const WindowInfo &w : driver.topLevelWindows())
+                if (w.title == kTitle)
+                    return true;
+            return false;
+        }));
+        FormMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+
+        QStringList first;
+        QStringList second;
+        WindowId listed = 0;
+        QString keyword;
+        whenShown(FormSetup, [&] {
+            in<QLineEdit>(FormSetup, "EditCmdDisp")->setText(QStringLiteral("picker target"));
+            whenShown(FormList, [&] {
+                first = rows();
+                whenShown(FormList, [&] {
+                    second = rows();
+                    auto *list = in<QTreeWidget>(FormList, "ListView1");
+                    if (list->topLevelItemCount() > 0)
+                        listed = list->topLevelItem(0)->data(0, Qt::UserRole).value<WindowId>();
+                    clickButton(FormList, "ButtonOK");
+                });
+                clickButton(FormList, "ButtonRead");
+            });
+            clickButton(FormSetup, "ButtonCmdDisp");
+            keyword = in<QLineEdit>(FormSetup, "EditCmdDisp")->text();
+            clickButton(FormSetup, "ButtonCancel");
+        });
+        clickButton(FormMain, "ButtonSetup");
+
+        QCOMPARE(program.dialogs.errors, QStringList());
+        QCOMPARE(first, QStringList()); // the keyword as typed is lower case
+        QCOMPARE(second, QStringList{kTitle.toUpper()});
+        QCOMPARE(listed, WindowId(target.winId()));
+        QCOMPARE(keyword, QStringLiteral("PICKER TARGET"));
+        program.stop();
+    }
+};
+
+QTEST_MAIN(TestSetupBrowsersX11)
+#include "tst_setup_browsers_x11.moc"
