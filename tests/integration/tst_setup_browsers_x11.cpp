@@ -1,6 +1,8 @@
 // The window picker of the settings dialog under X with a window manager: it lists a real window
-// by its title in upper case, and "再読込" then OK puts the keyword into the entry's edit.
+// by its title in upper case, stays above the other windows, and "再読込" then OK puts the keyword
+// into the entry's edit.
 #include "ProgramFixture.h"
+#include "WaitDeadline.h"
 
 #include "core/Tables.h"
 #include "core/ui/UnitList.h"
@@ -14,6 +16,9 @@
 #include <QtTest>
 
 #include <functional>
+
+// Xlib last: its macros clash with Qt headers.
+#include "WindowManagerWaits.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Picker Target ページ - Example Browser");
@@ -32,7 +37,7 @@ void whenShown(QDialog *dialog, std::function<void()> step)
             return;
         poll->stop();
         poll->deleteLater();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, kWaitDeadlineMs));
         step();
         if (dialog->isVisible())
             dialog->done(-1);
@@ -75,19 +80,29 @@ private Q_SLOTS:
         target.setWindowTitle(kTitle);
         target.resize(300, 200);
         target.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        QVERIFY(QTest::qWaitForWindowExposed(&target, kWaitDeadlineMs));
         // The window manager lists the window once it has taken it on.
-        QVERIFY(QTest::qWaitFor([&] {
-            for (const WindowInfo &w : driver.topLevelWindows())
-                if (w.title == kTitle)
-                    return true;
-            return false;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const WindowInfo &w : driver.topLevelWindows())
+                    if (w.title == kTitle)
+                        return true;
+                return false;
+            },
+            kWaitDeadlineMs));
         FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
+
+        wm::Connection server;
+        QVERIFY(server.open());
+        const Atom above = XInternAtom(server.display(), "_NET_WM_STATE_ABOVE", False);
+        auto keptAbove = [&] {
+            return server.longs(Window(FormList->winId()), "_NET_WM_STATE", XA_ATOM).contains(long(above));
+        };
 
         QStringList first;
         QStringList second;
+        bool onTop = false;
         WindowId listed = 0;
         QString keyword;
         whenShown(FormSetup, [&] {
@@ -96,6 +111,7 @@ private Q_SLOTS:
                 first = rows();
                 whenShown(FormList, [&] {
                     second = rows();
+                    onTop = QTest::qWaitFor(keptAbove, kWaitDeadlineMs);
                     auto *list = in<QTreeWidget>(FormList, "ListView1");
                     if (list->topLevelItemCount() > 0)
                         listed = list->topLevelItem(0)->data(0, Qt::UserRole).value<WindowId>();
@@ -114,6 +130,7 @@ private Q_SLOTS:
         QCOMPARE(second, QStringList{kTitle.toUpper()});
         QCOMPARE(listed, WindowId(target.winId()));
         QCOMPARE(keyword, QStringLiteral("PICKER TARGET"));
+        QVERIFY(onTop);
         program.stop();
     }
 };
