@@ -2,6 +2,7 @@
 // box and its nine edits, adding and updating entries, the window picker over a made-up desktop
 // and the test launch.
 
+#include "DialogSteps.h"
 #include "ProgramFixture.h"
 
 #include "automation/BrowserPage.h"
@@ -14,36 +15,20 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
 
 namespace {
+using dialogs::whenShown;
+
 template <class T> T *in(QWidget *form, const char *name)
 {
     T *w = form->findChild<T *>(QString::fromLatin1(name));
     if (!w)
         qFatal("no control %s", name);
     return w;
-}
-
-// Runs the step at the dialog's next showing; a dialog the step left open is closed.
-void whenShown(QDialog *dialog, std::function<void()> step)
-{
-    auto *poll = new QTimer(dialog);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, dialog, [dialog, poll, step] {
-        if (!dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        step();
-        if (dialog->isVisible())
-            dialog->done(-1);
-    });
-    poll->start();
 }
 
 void click(QWidget *form, const char *button)

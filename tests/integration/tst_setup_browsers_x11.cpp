@@ -1,6 +1,7 @@
 // The window picker of the settings dialog under X with a window manager: it lists a real window
 // by its title in upper case, stays above the other windows, and "再読込" then OK puts the keyword
 // into the entry's edit.
+#include "DialogSteps.h"
 #include "ProgramFixture.h"
 #include "WaitDeadline.h"
 
@@ -11,7 +12,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -21,28 +21,13 @@
 #include "WindowManagerWaits.h"
 
 namespace {
+using dialogs::whenShown;
+
 const QString kTitle = QStringLiteral("Picker Target ページ - Example Browser");
 
 template <class T> T *in(QWidget *form, const char *name)
 {
     return form->findChild<T *>(QString::fromLatin1(name));
-}
-
-void whenShown(QDialog *dialog, std::function<void()> step)
-{
-    auto *poll = new QTimer(dialog);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, dialog, [dialog, poll, step] {
-        if (!dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog, kWaitDeadlineMs));
-        step();
-        if (dialog->isVisible())
-            dialog->done(-1);
-    });
-    poll->start();
 }
 
 void clickButton(QWidget *form, const char *name)
