@@ -4,6 +4,8 @@
 #include "core/IntText.h"
 #include "platform/Launcher.h"
 
+#include <algorithm>
+
 QString g_usMouseTitle;
 
 QStringList cmdTitles(const CmdList &cmdList)
@@ -43,8 +45,11 @@ bool updateCmdEntry(CmdList &cmdList, int index, const CmdEdits &edits)
 
 QRect markerBox(const QString &x, const QString &y)
 {
-    const int cx = textToInt(x, 0);
-    const int cy = textToInt(y, 0);
+    // The edits take any int; a centre far past every screen is held back so that the box, and the
+    // box moved by a screen's origin, stay within the int range.
+    constexpr int kReach = 1 << 30;
+    const int cx = std::clamp(textToInt(x, 0), -kReach, kReach);
+    const int cy = std::clamp(textToInt(y, 0), -kReach, kReach);
     return QRect(cx - 10, cy - 10, 20, 20);
 }
 

@@ -79,6 +79,41 @@ private Q_SLOTS:
         QCOMPARE(QRectF(got).center(), QPointF(box.left() + 10, box.top() + 10));
     }
 
+    // Any whole number fits the edits; a point far past every screen still gives a whole box, off
+    // every screen, that a screen's origin can move without leaving the int range.
+    void markerBoxFarOff_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<int>("xSide");
+        QTest::addColumn<int>("ySide");
+
+        QTest::newRow("largest") << "2147483647"
+                                 << "2147483647" << 1 << 1;
+        QTest::newRow("smallest") << "-2147483648"
+                                  << "-2147483648" << -1 << -1;
+        QTest::newRow("hexadecimal, mixed") << "$7FFFFFF5"
+                                            << "-2147483640" << 1 << -1;
+    }
+    void markerBoxFarOff()
+    {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(int, xSide);
+        QFETCH(int, ySide);
+        const QRect got = ::markerBox(x, y);
+        QCOMPARE(got.size(), QSize(20, 20));
+        QCOMPARE(got.left() > 0 ? 1 : -1, xSide);
+        QCOMPARE(got.top() > 0 ? 1 : -1, ySide);
+        // The window system's whole coordinate range.
+        const QRect reach(-32768, -32768, 65536, 65536);
+        for (const QPoint origin : {QPoint(-32768, -32768), QPoint(32767, 32767)}) {
+            const QRect onImage = got.translated(-origin);
+            QCOMPARE(onImage.size(), QSize(20, 20));
+            QVERIFY(!onImage.intersects(reach));
+        }
+    }
+
     // Box item k is entry k: commands on the box index reach the entry at that list index.
     void entryCommands_data()
     {
