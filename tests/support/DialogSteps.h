@@ -4,6 +4,8 @@
 // dialog's own event loop once the window manager has shown it, and keys reach the focused control
 // as typed text, Japanese characters included.
 
+#include "WaitDeadline.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -13,8 +15,6 @@
 #include <memory>
 
 namespace dialogs {
-
-constexpr int kShowDeadlineMs = 15000;
 
 // Runs step once the dialog is visible and exposed. A dialog the step leaves open (a failed check)
 // is closed so the test goes on; shown (when given) tells whether the dialog came up at all before
@@ -30,7 +30,7 @@ inline void whenShown(QDialog *dialog, std::function<void()> step, bool *shown =
     QObject::connect(poll, &QTimer::timeout, dialog, [dialog, poll, since, step, shown] {
         if (!dialog->isVisible()) {
             // never left waiting for a later showing of the same dialog
-            if (since->hasExpired(kShowDeadlineMs)) {
+            if (since->hasExpired(kWaitDeadlineMs)) {
                 poll->stop();
                 poll->deleteLater();
             }
