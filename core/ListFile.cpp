@@ -47,6 +47,11 @@ QString field(const QStringList &fields, int i)
     return i < fields.size() ? fields.at(i) : QString();
 }
 
+QString takeField(QStringList &fields, int i)
+{
+    return i < fields.size() ? std::move(fields[i]) : QString();
+}
+
 QString cleanValue(const QString &value)
 {
     QString out = value;

@@ -24,6 +24,8 @@ QByteArray encodeLines(const QStringList &lines);
 QStringList splitFields(const QString &line);
 // Field i of a split line, empty when the line does not have it.
 QString field(const QStringList &fields, int i);
+// As field, moving the text out of the split line (which is read once and dropped).
+QString takeField(QStringList &fields, int i);
 // A value as it may stand in a record: TAB, CR and LF become spaces, so it cannot split a record
 // or a line.
 QString cleanValue(const QString &value);

@@ -10,6 +10,7 @@
 using ListFile::field;
 using ListFile::joinFields;
 using ListFile::splitFields;
+using ListFile::takeField;
 
 namespace ListFormats {
 
@@ -50,16 +51,16 @@ void readReservations(const QStringList &lines, ReservationList &list)
     QList<ScheduleEntry> entries;
     entries.reserve(lines.size());
     for (const QString &line : lines) {
-        const QStringList f = splitFields(line);
+        QStringList f = splitFields(line);
         ScheduleEntry e;
-        e.Caption = field(f, 0);
-        e.Action = field(f, 1);
-        e.RoomName = field(f, 2);
-        e.BaseLabel = field(f, 3);
-        e.Notice = field(f, 4);
-        e.UrlKey = field(f, 5);
-        e.RoomId = field(f, 6);
-        e.Parameter = field(f, 7);
+        e.Caption = takeField(f, 0);
+        e.Action = takeField(f, 1);
+        e.RoomName = takeField(f, 2);
+        e.BaseLabel = takeField(f, 3);
+        e.Notice = takeField(f, 4);
+        e.UrlKey = takeField(f, 5);
+        e.RoomId = takeField(f, 6);
+        e.Parameter = takeField(f, 7);
         entries.append(std::move(e));
     }
     list.addAll(std::move(entries));
@@ -81,8 +82,8 @@ void readEventViews(const QStringList &lines, EventViewList &list)
     QList<EventViewEntry> entries;
     entries.reserve(lines.size());
     for (const QString &line : lines) {
-        const QStringList f = splitFields(line);
-        entries.append(EventViewEntry{field(f, 0), field(f, 1), field(f, 2), field(f, 3)});
+        QStringList f = splitFields(line);
+        entries.append(EventViewEntry{takeField(f, 0), takeField(f, 1), takeField(f, 2), takeField(f, 3)});
     }
     list.addAll(std::move(entries));
 }
