@@ -1,7 +1,7 @@
 // The click-point capture of the settings dialog under the offscreen platform: the overlay's
 // markers, what closes it, the dialog and main window around it, and the "↑コピー" buttons.
+#include "DialogSteps.h"
 #include "ProgramFixture.h"
-#include "WhenShown.h"
 
 #include "automation/BrowserPage.h"
 #include "core/Tables.h"
@@ -67,7 +67,7 @@ private Q_SLOTS:
         FormMPos->rcCount = markerBox("300", "200");
         FormMPos->rcFan = markerBox("", "");
         QImage shown;
-        whenShown(FormMPos, [&] {
+        dialogs::whenShown(FormMPos, [&] {
             shown = FormMPos->grab().toImage();
             FormMPos->reject();
         });
@@ -96,7 +96,7 @@ private Q_SLOTS:
     void pressTakesThePosition()
     {
         QFETCH(Qt::MouseButton, button);
-        whenShown(FormMPos, [button] { QTest::mousePress(image(), button, {}, QPoint(640, 360)); });
+        dialogs::whenShown(FormMPos, [button] { QTest::mousePress(image(), button, {}, QPoint(640, 360)); });
         QCOMPARE(FormMPos->ShowModal(), 1);
         QCOMPARE(FormMPos->iX, 640);
         QCOMPARE(FormMPos->iY, 360);
@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         FormMPos->iX = 12;
         FormMPos->iY = 34;
-        whenShown(FormMPos, [] { QTest::keyClick(FormMPos, Qt::Key_Escape); });
+        dialogs::whenShown(FormMPos, [] { QTest::keyClick(FormMPos, Qt::Key_Escape); });
         QVERIFY(FormMPos->ShowModal() != 1);
         QCOMPARE(FormMPos->iX, 12);
         QCOMPARE(FormMPos->iY, 34);
@@ -124,7 +124,7 @@ private Q_SLOTS:
             QRect all, count, fan;
         } seen;
         auto capture = [&seen](std::function<void()> close) {
-            whenShown(FormMPos, [&seen, close] {
+            dialogs::whenShown(FormMPos, [&seen, close] {
                 seen = Seen{FormMain->isVisible(), FormSetup->isVisible(), FormMPos->rcALL, FormMPos->rcCount,
                             FormMPos->rcFan};
                 close();
@@ -133,7 +133,7 @@ private Q_SLOTS:
         };
 
         bool ran = false;
-        whenShown(FormSetup, [&] {
+        dialogs::whenShown(FormSetup, [&] {
             ran = true;
             edit("EditMPosALLX")->setText("100");
             edit("EditMPosALLY")->setText("200");

@@ -1,7 +1,7 @@
 // The click-point capture on a desktop of two screens, the second one to the right of the first and
 // scaled by 2: each screen is covered by its own picture, markers and presses in device pixels.
+#include "DialogSteps.h"
 #include "ProgramFixture.h"
-#include "WhenShown.h"
 
 #include "automation/BrowserPage.h"
 #include "core/Tables.h"
@@ -56,7 +56,7 @@ private Q_SLOTS:
         FormMPos->rcFan = markerBox("995", "100");
         QImage first, second;
         QRect firstAt, secondAt;
-        whenShown(FormMPos, [&] {
+        dialogs::whenShown(FormMPos, [&] {
             QLabel *sheet = secondSheet();
             QVERIFY(sheet);
             QVERIFY(QTest::qWaitForWindowExposed(sheet));
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QFETCH(int, screen);
         QFETCH(QPoint, at);
         QFETCH(QPoint, device);
-        whenShown(FormMPos, [&] {
+        dialogs::whenShown(FormMPos, [&] {
             QLabel *sheet = sheetOn(screen);
             QVERIFY(sheet);
             QVERIFY(QTest::qWaitForWindowExposed(sheet));
@@ -110,7 +110,7 @@ private Q_SLOTS:
     {
         FormMPos->iX = 5;
         FormMPos->iY = 6;
-        whenShown(FormMPos, [] {
+        dialogs::whenShown(FormMPos, [] {
             QVERIFY(secondSheet());
             QTest::keyClick(secondSheet(), Qt::Key_Escape);
         });

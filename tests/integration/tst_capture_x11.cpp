@@ -1,8 +1,8 @@
 // The click-point capture under X with a window manager: "位置取得" in the settings dialog, a real
 // press on the overlay, the position in device pixels, and the windows back afterwards. The whole
 // run is repeated with Qt scaling by 2, where device and logical pixels differ.
+#include "DialogSteps.h"
 #include "ProgramFixture.h"
-#include "WhenShown.h"
 
 #include "core/Tables.h"
 #include "core/ui/UnitMPos.h"
@@ -57,7 +57,7 @@ private:
     void inSetup(std::function<void()> step)
     {
         bool ran = false;
-        whenShown(FormSetup, [&] {
+        dialogs::whenShown(FormSetup, [&] {
             ran = true;
             QVERIFY(QTest::qWaitForWindowExposed(FormSetup));
             step();
@@ -91,7 +91,7 @@ private Q_SLOTS:
         inSetup([&] {
             in<QLineEdit>(FormSetup, "EditMPosALLX")->setText("300");
             in<QLineEdit>(FormSetup, "EditMPosALLY")->setText("201");
-            whenShown(FormMPos, [&] {
+            dialogs::whenShown(FormMPos, [&] {
                 QVERIFY(QTest::qWaitForWindowExposed(FormMPos));
                 hidden = !FormMain->isVisible() && !FormSetup->isVisible();
                 covers = QTest::qWaitFor([] { return FormMPos->frameGeometry() == FormMPos->screen()->geometry(); },
@@ -105,6 +105,8 @@ private Q_SLOTS:
                 QVERIFY(m_driver.moveMouse(device.x(), device.y()));
                 QVERIFY(m_driver.mouseButton(true));
                 QVERIFY(m_driver.mouseButton(false));
+                // the press comes back through the X server: the overlay closes once it arrives
+                QTRY_VERIFY_WITH_TIMEOUT(!FormMPos->isVisible(), kDeadlineMs);
             });
             QTest::mouseClick(in<QPushButton>(FormSetup, "ButtonGetMPos"), Qt::LeftButton);
             QVERIFY(hidden);
@@ -122,7 +124,7 @@ private Q_SLOTS:
         FormMPos->iX = 7;
         FormMPos->iY = 8;
         inSetup([&] {
-            whenShown(FormMPos, [] {
+            dialogs::whenShown(FormMPos, [] {
                 QVERIFY(QTest::qWaitForWindowExposed(FormMPos));
                 QTest::keyClick(FormMPos, Qt::Key_Escape);
             });
