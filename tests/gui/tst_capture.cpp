@@ -1,6 +1,7 @@
 // The click-point capture of the settings dialog under the offscreen platform: the overlay's
 // markers, what closes it, the dialog and main window around it, and the "↑コピー" buttons.
 #include "DialogSteps.h"
+#include "FormControls.h"
 #include "ProgramFixture.h"
 
 #include "automation/BrowserPage.h"
@@ -15,14 +16,6 @@
 #include <QtTest>
 
 namespace {
-template <class T> T *in(QWidget *form, const QString &name)
-{
-    T *w = form->findChild<T *>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
-}
-
 QLineEdit *edit(const QString &name)
 {
     return in<QLineEdit>(FormSetup, name);

@@ -1,4 +1,5 @@
 // Fan-room comments composed through the two comment dialogs under the offscreen platform.
+#include "FormControls.h"
 #include "ProgramFixture.h"
 #include "automation/ui/UnitFanMsg.h"
 #include "automation/ui/UnitText.h"
@@ -19,11 +20,6 @@ namespace {
 QDateTime at(int y, int mo, int d, int h, int mi, int s = 0)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
-}
-
-template <class T> T *in(QWidget *form, const char *name)
-{
-    return form->findChild<T *>(QString::fromLatin1(name));
 }
 
 QStringList items(QComboBox *box)

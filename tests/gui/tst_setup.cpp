@@ -1,6 +1,7 @@
 // The settings dialog and its pattern page, opened from the main window under the offscreen
 // platform: what it shows, what OK writes, what Cancel leaves alone.
 
+#include "FormControls.h"
 #include "ProgramFixture.h"
 
 #include "core/Tables.h"
@@ -23,14 +24,6 @@
 #include <functional>
 
 namespace {
-template <class T> T *in(QWidget *form, const char *name)
-{
-    T *w = form->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
 // Runs the step at the dialog's next showing (a dialog may be shown again after an earlier step).
 void whenShown(QDialog *dialog, std::function<void()> step)
 {

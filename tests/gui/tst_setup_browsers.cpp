@@ -3,6 +3,7 @@
 // and the test launch.
 
 #include "DialogSteps.h"
+#include "FormControls.h"
 #include "ProgramFixture.h"
 
 #include "automation/BrowserPage.h"
@@ -22,14 +23,6 @@
 
 namespace {
 using dialogs::whenShown;
-
-template <class T> T *in(QWidget *form, const char *name)
-{
-    T *w = form->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
 
 void click(QWidget *form, const char *button)
 {

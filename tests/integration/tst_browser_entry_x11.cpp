@@ -4,6 +4,7 @@
 // its window by the keyword and clicks the captured point through the real window driver. The probe
 // window of the window-driving test stands in for the browser.
 #include "DialogSteps.h"
+#include "FormControls.h"
 #include "ProbeBrowsers.h"
 #include "ProgramFixture.h"
 
@@ -25,18 +26,6 @@
 #include <QtTest>
 
 namespace {
-template <class T> T *in(QWidget *form, const char *name)
-{
-    return form->findChild<T *>(QString::fromLatin1(name));
-}
-
-void clickButton(QWidget *form, const char *name)
-{
-    auto *b = in<QPushButton>(form, name);
-    QVERIFY2(b, name);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 void showPage(const char *page)
 {
     auto *pages = in<QTabWidget>(FormSetup, "PageControl1");

@@ -2,6 +2,7 @@
 // press on the overlay, the position in device pixels, and the windows back afterwards. The whole
 // run is repeated with Qt scaling by 2, where device and logical pixels differ.
 #include "DialogSteps.h"
+#include "FormControls.h"
 #include "ProgramFixture.h"
 
 #include "core/Tables.h"
@@ -18,14 +19,6 @@
 
 namespace {
 constexpr int kDeadlineMs = 10000;
-
-template <class T> T *in(QWidget *form, const char *name)
-{
-    T *w = form->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
 
 QString text(const char *edit)
 {

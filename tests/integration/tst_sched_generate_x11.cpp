@@ -3,6 +3,7 @@
 // time, "星" lays a pattern of the pattern file out from a selected reservation; every reservation
 // is in ListViewSche and in the reservation file once the window has closed.
 #include "DialogSteps.h"
+#include "FormControls.h"
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
@@ -56,10 +57,6 @@ void clickOnliveTab()
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
 }
 
-template <class T> T *in(QWidget *form, const char *name)
-{
-    return form->findChild<T *>(QString::fromLatin1(name));
-}
 } // namespace
 
 class TestSchedGenerateX11 : public QObject

@@ -2,6 +2,7 @@
 // by its title in upper case, stays above the other windows, and "再読込" then OK puts the keyword
 // into the entry's edit.
 #include "DialogSteps.h"
+#include "FormControls.h"
 #include "ProgramFixture.h"
 #include "WaitDeadline.h"
 
@@ -24,18 +25,6 @@ namespace {
 using dialogs::whenShown;
 
 const QString kTitle = QStringLiteral("Picker Target ページ - Example Browser");
-
-template <class T> T *in(QWidget *form, const char *name)
-{
-    return form->findChild<T *>(QString::fromLatin1(name));
-}
-
-void clickButton(QWidget *form, const char *name)
-{
-    auto *b = in<QPushButton>(form, name);
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 QStringList rows()
 {

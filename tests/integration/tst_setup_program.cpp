@@ -2,6 +2,7 @@
 // values, an edit and a new pattern saved with OK are in the files and come back after a restart,
 // and a pattern made in its editor is offered by the reservation dialogs.
 #include "DialogSteps.h"
+#include "FormControls.h"
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
@@ -27,18 +28,6 @@
 #include <QtTest>
 
 namespace {
-template <class T> T *in(QWidget *form, const char *name)
-{
-    return form->findChild<T *>(QString::fromLatin1(name));
-}
-
-void clickButton(QWidget *form, const char *name)
-{
-    auto *b = in<QPushButton>(form, name);
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 // A new pattern through the editor's name and step dialogs: one step at offset minutes.
 void makePattern(const QString &name, const QString &offset, const QString &extra)
 {
