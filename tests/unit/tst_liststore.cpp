@@ -358,10 +358,11 @@ private Q_SLOTS:
         QFETCH(QStringList, held);
         QFETCH(QStringList, added);
         QFETCH(QString, order);
-        const auto entries = [](const QStringList &specs) {
+        // each row is "due time|action"
+        const auto entries = [](const QStringList &rows) {
             QList<ScheduleEntry> out;
-            for (const QString &spec : specs)
-                out.append(entry(spec.section(u'|', 0, 0), spec.section(u'|', 1, 1)));
+            for (const QString &row : rows)
+                out.append(entry(row.section(u'|', 0, 0), row.section(u'|', 1, 1)));
             return out;
         };
         ReservationList list;
@@ -372,9 +373,9 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < list.count(); ++i)
             actions += list.at(i).Action;
         QCOMPARE(actions, order);
-        const QStringList specs = held + added;
+        const QStringList rows = held + added;
         for (qsizetype k = 0; k < ids.size(); ++k)
-            QCOMPARE(list.find(ids.at(k))->Action, specs.at(k).section(u'|', 1, 1));
+            QCOMPARE(list.find(ids.at(k))->Action, rows.at(k).section(u'|', 1, 1));
         for (qsizetype i = 0; i < list.count(); ++i)
             QCOMPARE(list.indexOf(list.idAt(i)), i);
     }
