@@ -10,7 +10,7 @@
 
 #include <functional>
 
-struct ListStore::FileSpec
+struct ListStore::FileKind
 {
     QString readExt;
     QString writeExt;
@@ -19,11 +19,11 @@ struct ListStore::FileSpec
     std::function<QStringList(const ListSet &)> write;
 };
 
-const QList<ListStore::FileSpec> &ListStore::files()
+const QList<ListStore::FileKind> &ListStore::files()
 {
     using namespace ListFormats;
     // In read order; the save has its own order below.
-    static const QList<FileSpec> specs{
+    static const QList<FileKind> known{
         {".lst", ".lst", false, [](auto &l, ListSet &s) { readBookmarks(l, s.BMList); },
          [](const ListSet &s) { return writeBookmarks(s.BMList); }},
         // Read as ".Sche", written as ".sche": one file, names match without regard to case.
@@ -46,19 +46,19 @@ const QList<ListStore::FileSpec> &ListStore::files()
         {".CmdLst", ".CmdLst", true, [](auto &l, ListSet &s) { readCmds(l, s.CmdList); },
          [](const ListSet &s) { return writeCmds(s.CmdList); }},
     };
-    return specs;
+    return known;
 }
 
 ListStore::ListStore(const FileNaming &naming, const AtomicWriter *writer)
     : m_naming(naming), m_writer(writer ? writer : &m_ownWriter)
 {}
 
-QString ListStore::readPath(const FileSpec &entry) const
+QString ListStore::readPath(const FileKind &entry) const
 {
     return entry.perHost ? m_naming.hostReadPath(entry.readExt) : m_naming.userReadPath(entry.readExt);
 }
 
-QString ListStore::writePath(const FileSpec &entry) const
+QString ListStore::writePath(const FileKind &entry) const
 {
     return entry.perHost ? m_naming.hostWritePath(entry.writeExt) : m_naming.userWritePath(entry.writeExt);
 }
@@ -67,7 +67,7 @@ QList<ListLoadFailure> ListStore::load(ListSet &lists)
 {
     const qsizetype known = m_unreadable.failures().size();
     lists.Search.clear();
-    for (const FileSpec &entry : files()) {
+    for (const FileKind &entry : files()) {
         if (m_unreadable.addBlocker(writePath(entry)))
             continue;
         const ListFile::ReadResult result = ListFile::read(readPath(entry));
@@ -84,7 +84,7 @@ QList<ListLoadFailure> ListStore::load(ListSet &lists)
 qint64 ListStore::bytesToLoad() const
 {
     qint64 total = 0;
-    for (const FileSpec &entry : files()) {
+    for (const FileKind &entry : files()) {
         const QFileInfo file(existingCase(readPath(entry)));
         if (file.isFile())
             total += file.size();
@@ -98,9 +98,9 @@ void ListStore::save(const ListSet &lists) const
     static const QStringList order{".lst",    ".sche", ".Find",   ".Event",      ".SchePat",
                                    ".Search", ".evt",  ".BMKind", ".BMThruKind", ".CmdLst"};
     for (const QString &ext : order) {
-        const auto &specs = files();
+        const auto &known = files();
         const auto entry =
-            std::find_if(specs.begin(), specs.end(), [&](const FileSpec &s) { return s.writeExt == ext; });
+            std::find_if(known.begin(), known.end(), [&](const FileKind &s) { return s.writeExt == ext; });
         const QString path = writePath(*entry);
         if (m_unreadable.covers(path))
             continue;

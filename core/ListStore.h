@@ -52,10 +52,10 @@ public:
     void save(const ListSet &lists) const;
 
 private:
-    struct FileSpec;
-    static const QList<FileSpec> &files();
-    QString readPath(const FileSpec &entry) const;
-    QString writePath(const FileSpec &entry) const;
+    struct FileKind;
+    static const QList<FileKind> &files();
+    QString readPath(const FileKind &entry) const;
+    QString writePath(const FileKind &entry) const;
 
     const FileNaming &m_naming;
     AtomicWriter m_ownWriter;
