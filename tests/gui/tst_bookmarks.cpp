@@ -163,9 +163,7 @@ private Q_SLOTS:
         resetTables();
         m_program = std::make_unique<ProgramFixture>();
         writeBytes(m_program->path(".ini"), ("[Service]\r\nWebRoot=" + m_root + "\r\n").toUtf8());
-        m_program->start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(m_program->startShown());
     }
 
     void cleanup()

@@ -45,9 +45,7 @@ private Q_SLOTS:
     {
         resetTables();
         m_program = std::make_unique<ProgramFixture>("taro", "PC1");
-        m_program->start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(m_program->startShown());
         FormMPos->iX = 0;
         FormMPos->iY = 0;
     }

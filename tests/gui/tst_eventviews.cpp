@@ -80,9 +80,7 @@ private Q_SLOTS:
         resetTables();
         BusyGuard::reset();
         m_program = std::make_unique<ProgramFixture>();
-        m_program->start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(m_program->startShown());
     }
 
     void cleanup() { m_program.reset(); }

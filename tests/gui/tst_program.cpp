@@ -462,9 +462,7 @@ void TestProgram::closedWindowSavesItsNormalPlacement()
     QFETCH(Qt::WindowState, state);
     ProgramFixture program;
     writeFixture(program, fixtureFiles());
-    program.start();
-    FormMain->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+    QVERIFY(program.startShown());
     FormMain->setWindowState(state);
     QTRY_COMPARE(FormMain->windowState(), state);
     QVERIFY(FormMain->close());

@@ -90,9 +90,7 @@ private Q_SLOTS:
         writeBytes(m_program->path("_taro.BMThruKind"), utf16Lines({"", "3", "", "", "", ""}));
         writeBytes(m_program->path("_taro.SchePat"),
                    utf16Lines({"Morning\t30\t星回収1\ta", "Morning\t-15\t訪問\tb", "Evening\t0\tカウント\t"}));
-        m_program->start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(m_program->startShown());
         ProgramFixture::control<QComboBox>("ComboBoxSche")->setCurrentIndex(5);
     }
     void cleanup() { m_program.reset(); }

@@ -120,9 +120,7 @@ private Q_SLOTS:
     {
         resetTables();
         m_program = std::make_unique<ProgramFixture>("taro", "PC1");
-        m_program->start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(m_program->startShown());
     }
     void cleanup() { m_program.reset(); }
 

@@ -86,9 +86,7 @@ private Q_SLOTS:
         const QString &record = browsers.record;
         writeFileMakingDirs(program.system.base() + ".ini",
                             QStringLiteral("[Service]\r\nWebRoot=%1\r\n").arg(m_root).toUtf8());
-        program.start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
+        QVERIFY(program.startShown());
 
         listOnlive();
         clickRow("ListView1", 0);

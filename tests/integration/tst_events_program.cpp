@@ -85,9 +85,7 @@ private Q_SLOTS:
         BusyGuard::reset();
         ProgramFixture program;
         writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
-        program.start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
+        QVERIFY(program.startShown());
 
         // The rooms on live, refreshed from their profiles so that they carry their events.
         clickTab("PC_Option", "TabSheetOnlive");

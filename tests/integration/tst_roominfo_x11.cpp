@@ -91,9 +91,7 @@ private Q_SLOTS:
     {
         ProgramFixture program;
         writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
-        program.start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
+        QVERIFY(program.startShown());
         mainControl<QPushButton>("ButtonOnlive")->click();
         QTreeView *rooms = mainControl<QTreeView>("ListView1");
         QVERIFY(rooms->model()->rowCount() > 0);
@@ -137,9 +135,7 @@ private Q_SLOTS:
         sqlite3_open(program.path(".db3").toUtf8().constData(), &db);
         sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr, nullptr, nullptr);
         sqlite3_close(db);
-        program.start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
+        QVERIFY(program.startShown());
         mainControl<QPushButton>("ButtonOnlive")->click();
         QTreeView *rooms = mainControl<QTreeView>("ListView1");
         QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {},

@@ -29,9 +29,7 @@ private Q_SLOTS:
         BusyGuard::reset();
         ProgramFixture program;
         program.clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 58, 20)));
-        program.start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
+        QVERIFY(program.startShown());
         auto *tabs = control<QTabWidget>("PC_Main");
         const int page = tabs->indexOf(control<QWidget>("TabSheetSche"));
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());

@@ -84,9 +84,7 @@ private Q_SLOTS:
         writeBytes(program.path("_user.SchePat"),
                    utf16Lines({"通常\t0\t訪問\t", "予約夜\t-5\t種回収1\t14", "予約夜\t55\t回収終了\t30",
                                "予約夜\t10\t星捨て星\t99", "予約夜\t20\t未知の処理\t"}));
-        program.start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(program.startShown());
         auto *loop = clicks::control<QPushButton>("Btn_Loop");
         QTest::mouseClick(loop, Qt::LeftButton);
         QVERIFY(FormMain->LoopRunning());

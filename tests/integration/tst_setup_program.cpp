@@ -73,9 +73,7 @@ private Q_SLOTS:
         BusyGuard::reset();
         ProgramFixture program("taro", "PC1");
         writeBytes(program.path("_taro_PC1.INI"), utf16File(crlf({"[Loop]", "OnceMax=7"})));
-        program.start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
+        QVERIFY(program.startShown());
 
         QString shown;
         dialogs::whenShown(FormSetup, [&] {
@@ -122,9 +120,7 @@ private Q_SLOTS:
         ProgramFixture program;
         program.clock.setLocal(QDateTime(QDate(2026, 3, 10), QTime(18, 0)));
         writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + stub.webRoot() + "\r\n").toUtf8());
-        program.start();
-        FormMain->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
+        QVERIFY(program.startShown());
 
         dialogs::whenShown(FormSetup, [] {
             auto *pages = in<QTabWidget>(FormSetup, "PageControl1");

@@ -12,12 +12,14 @@
 #include "FakeWaiter.h"
 #include "FakeWindowDriver.h"
 #include "TestSupport.h"
+#include "WaitDeadline.h"
 
 #include "core/ui/UnitMain.h"
 #include "platform/Platform.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 class ProgramFixture
@@ -43,6 +45,13 @@ public:
         p.windows = &windows;
         CreateForms();
         m_started = true;
+    }
+    // Started with the main window shown; false when the window never came up.
+    [[nodiscard]] bool startShown()
+    {
+        start();
+        FormMain->show();
+        return QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs);
     }
     void stop()
     {
