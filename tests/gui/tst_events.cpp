@@ -1,6 +1,7 @@
 // The tab "検索イベント", the event search with its two dialogs, and the event-page source, under the
 // offscreen platform with a fake service.
 
+#include "DialogSteps.h"
 #include "FakeHttpClient.h"
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
@@ -33,16 +34,7 @@ using clicks::control;
 
 const QString kRoot = QStringLiteral("https://svc.example");
 
-// Runs the step once the dialog's modal loop runs; a dialog the step leaves open is closed, so a
-// failing test cannot hang.
-void whenShown(QDialog *dialog, std::function<void()> step)
-{
-    QTimer::singleShot(0, dialog, [dialog, step] {
-        step();
-        if (dialog->isVisible())
-            dialog->done(-1);
-    });
-}
+using dialogs::whenShown;
 
 QByteArray searchPage(int lastPage, const QList<std::pair<QString, QString>> &events)
 {

@@ -1,4 +1,5 @@
 // Fan-room comments composed through the two comment dialogs under the offscreen platform.
+#include "DialogSteps.h"
 #include "FormControls.h"
 #include "ProgramFixture.h"
 #include "automation/ui/UnitFanMsg.h"
@@ -33,16 +34,13 @@ QStringList items(QComboBox *box)
 // Runs the steps once the dialog is open; they end it with a click on the named button.
 void whenOpen(QDialog *dialog, const char *button, std::function<void()> steps, bool *opened = nullptr)
 {
-    QTimer::singleShot(0, dialog, [=] {
-        if (!dialog->isVisible())
-            return;
-        if (opened)
-            *opened = true;
-        steps();
-        in<QPushButton>(dialog, button)->click();
-        if (dialog->isVisible())
-            dialog->done(-1);
-    });
+    dialogs::whenShown(
+        dialog,
+        [=] {
+            steps();
+            in<QPushButton>(dialog, button)->click();
+        },
+        opened);
 }
 
 // The program with two bookmarked rooms shown in the room list.

@@ -1,6 +1,7 @@
 // The settings dialog and its pattern page, opened from the main window under the offscreen
 // platform: what it shows, what OK writes, what Cancel leaves alone.
 
+#include "DialogSteps.h"
 #include "FormControls.h"
 #include "ProgramFixture.h"
 
@@ -24,22 +25,7 @@
 #include <functional>
 
 namespace {
-// Runs the step at the dialog's next showing (a dialog may be shown again after an earlier step).
-void whenShown(QDialog *dialog, std::function<void()> step)
-{
-    auto *poll = new QTimer(dialog);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, dialog, [dialog, poll, step] {
-        if (!dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        step();
-        if (dialog->isVisible())
-            dialog->done(-1);
-    });
-    poll->start();
-}
+using dialogs::whenShown;
 
 void click(QWidget *form, const char *button)
 {
