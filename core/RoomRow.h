@@ -43,4 +43,17 @@ Q_DECLARE_TYPEINFO(RoomRow, Q_RELOCATABLE_TYPE);
 
 using RoomList = QList<RoomRow>;
 
+// The row of a room: hint when that row still holds the room (the list may have changed while
+// events ran), else the room's first row; -1 when no row holds it.
+inline qsizetype roomRowIndex(const RoomList &rows, const QString &roomId, qsizetype hint = -1)
+{
+    if (hint >= 0 && hint < rows.size() && rows[hint][RoomRow::RoomId] == roomId)
+        return hint;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i][RoomRow::RoomId] == roomId)
+            return i;
+    }
+    return -1;
+}
+
 Q_DECLARE_METATYPE(RoomRow)

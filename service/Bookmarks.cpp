@@ -7,11 +7,7 @@
 
 qsizetype findBookmark(const RoomList &bookmarks, const QString &roomId)
 {
-    for (qsizetype i = 0; i < bookmarks.size(); ++i) {
-        if (bookmarks[i][RoomRow::RoomId] == roomId)
-            return i;
-    }
-    return -1;
+    return roomRowIndex(bookmarks, roomId);
 }
 
 int kindSlot(const QString &kind)
@@ -78,15 +74,6 @@ BookmarkChange answerExisting(RoomList &bookmarks, qsizetype index, BookmarkAnsw
     }
     return BookmarkChange::None;
 }
-
-// The bookmark the dialog was opened on, found again: the same place when it still holds the room,
-// else the room's first bookmark.
-qsizetype foundAgain(const RoomList &bookmarks, qsizetype index, const QString &roomId)
-{
-    if (index >= 0 && index < bookmarks.size() && bookmarks[index][RoomRow::RoomId] == roomId)
-        return index;
-    return findBookmark(bookmarks, roomId);
-}
 } // namespace
 
 BookmarkChange bookmarkRoom(RoomList &bookmarks, RoomRow room, const BookmarkAsk &ask)
@@ -96,7 +83,7 @@ BookmarkChange bookmarkRoom(RoomList &bookmarks, RoomRow room, const BookmarkAsk
     if (existing >= 0) {
         BookmarkForm form = formOf(bookmarks[existing]);
         const BookmarkAnswer answer = ask(form);
-        return answerExisting(bookmarks, foundAgain(bookmarks, existing, roomId), answer, form);
+        return answerExisting(bookmarks, roomRowIndex(bookmarks, roomId, existing), answer, form);
     }
 
     BookmarkForm form;
@@ -130,7 +117,7 @@ BookmarkChange editBookmark(RoomList &bookmarks, qsizetype index, const Bookmark
     const QString roomId = bookmarks[index][RoomRow::RoomId];
     BookmarkForm form = formOf(bookmarks[index]);
     const BookmarkAnswer answer = ask(form);
-    return answerExisting(bookmarks, foundAgain(bookmarks, index, roomId), answer, form);
+    return answerExisting(bookmarks, roomRowIndex(bookmarks, roomId, index), answer, form);
 }
 
 qsizetype moveBookmark(RoomList &bookmarks, qsizetype index, int delta)

@@ -69,11 +69,6 @@ bool readRoom(const QString &link, const QRegularExpression &idPattern, RoomRow 
     row[RoomRow::UrlKey] = usableUrlKey(key) ? key : QString();
     return true;
 }
-
-bool hasRoomId(const RoomList &rows, const QString &id)
-{
-    return std::any_of(rows.cbegin(), rows.cend(), [&](const RoomRow &r) { return r[RoomRow::RoomId] == id; });
-}
 } // namespace
 
 bool usableUrlKey(const QString &key)
@@ -105,7 +100,7 @@ RoomList parseEventPage(const QString &pastedText, bool onliveOnly)
         }
         const QRegularExpressionMatch link = roomLink().match(line);
         if (link.hasMatch() && i >= kLookBack && lines.at(i - kLookBack).contains(kOnLiveText) &&
-            readRoom(link.captured(0), idAttributeWithBlank(), row) && !hasRoomId(rows, row[RoomRow::RoomId])) {
+            readRoom(link.captured(0), idAttributeWithBlank(), row) && roomRowIndex(rows, row[RoomRow::RoomId]) < 0) {
             rows.append(row);
         }
     }

@@ -19,16 +19,10 @@ void cutBack(RoomRow &row)
     row = kept;
 }
 
-// The row at position i when it still holds the room, else the first row of the room.
 RoomRow *findRow(RoomList &rows, qsizetype i, const QString &roomId)
 {
-    if (i < rows.size() && rows[i][RoomRow::RoomId] == roomId)
-        return &rows[i];
-    for (RoomRow &r : rows) {
-        if (r[RoomRow::RoomId] == roomId)
-            return &r;
-    }
-    return nullptr;
+    const qsizetype at = roomRowIndex(rows, roomId, i);
+    return at >= 0 ? &rows[at] : nullptr;
 }
 
 void writeBack(RoomList &rows, qsizetype i, const RoomRow &fetched)
