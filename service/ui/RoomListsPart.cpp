@@ -482,15 +482,9 @@ void RoomListsPart::PC_OptionChange()
     m_main.DisableButtons();
 }
 
-int RoomListsPart::selectedRow() const
-{
-    const int row = selectedViewRow(ui.ListView1);
-    return row < m_DispList->size() ? row : -1;
-}
-
 void RoomListsPart::ListView1SelectItem()
 {
-    const int row = selectedRow();
+    const int row = selectedRoomRow();
     if (row < 0)
         return;
     const RoomRow &r = (*m_DispList)[row];
@@ -533,7 +527,8 @@ void selectRow(QAbstractItemView *view, int row)
 
 int RoomListsPart::selectedRoomRow() const
 {
-    return selectedRow();
+    const int row = selectedViewRow(ui.ListView1);
+    return row < m_DispList->size() ? row : -1;
 }
 
 int RoomListsPart::selectedBookmarkRow() const
@@ -545,17 +540,9 @@ int RoomListsPart::selectedBookmarkRow() const
 void RoomListsPart::reselectRoom(const QString &roomId, int row)
 {
     m_model->repaint();
-    if (row < 0 || row >= m_DispList->size() || (*m_DispList)[row][RoomRow::RoomId] != roomId) {
-        row = -1;
-        for (qsizetype i = 0; i < m_DispList->size(); ++i) {
-            if ((*m_DispList)[i][RoomRow::RoomId] == roomId) {
-                row = int(i);
-                break;
-            }
-        }
-    }
-    if (row >= 0)
-        selectRow(ui.ListView1, row);
+    const qsizetype at = roomRowIndex(*m_DispList, roomId, row);
+    if (at >= 0)
+        selectRow(ui.ListView1, int(at));
 }
 
 void RoomListsPart::selectBookmarkRow(int row)
@@ -596,7 +583,7 @@ void RoomListsPart::mnURLClick()
 
 void RoomListsPart::mnFanClick()
 {
-    const int row = selectedRow();
+    const int row = selectedRoomRow();
     if (row < 0)
         return;
     // A copy: the lists may change while the dialog is open.
@@ -692,15 +679,10 @@ void RoomListsPart::ButtonEventSrcClick()
     if (FormSrc->ShowModal() != ModalResult::Ok)
         return;
     RoomList rooms = parseEventPage(FormSrc->pastedText(), FormSrc->onliveOnly());
-    {
-        m_model->setItemCount(0);
-        const RepaintPause pause(ui.ListView1);
+    fillSource(SourceTab::EventList, [this, &rooms] {
         *m_sources.ListEL = std::move(rooms);
         m_sources.PC_OptionChange(SourceTab::EventList);
         m_sources.prepareShow();
-        showList();
-    }
-    stampFill(&ui, SourceTab::EventList);
-    showStamps(&ui, sourceControls(&ui, SourceTab::EventList));
-    m_main.DisableButtons();
+        return false;
+    });
 }

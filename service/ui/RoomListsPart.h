@@ -92,8 +92,6 @@ private:
     // pauses and empties, fill runs, the list shows and the tab is stamped. fill returns true when
     // its rows are to be refreshed row by row before the stamps show.
     void fillSource(SourceTab tab, const std::function<bool()> &fill);
-    // The row of DispList selected in ListView1, -1 when none is.
-    int selectedRow() const;
     void refresh(RefreshKind kind);
     void runRefresh(RefreshKind kind);
 
