@@ -86,17 +86,12 @@ QStringList withTime(QStringList lines, const QString &roomId, const QDateTime &
     return lines;
 }
 
-QString displayName(const RoomRow &room)
-{
-    return room[RoomRow::Name].isEmpty() ? room[RoomRow::RoomName] : room[RoomRow::Name];
-}
-
 QList<ScheduleEntry> reservations(const RoomRow &room, const QDateTime &t, const QString &comment)
 {
     ScheduleEntry fan;
     fan.Caption = minuteText(t);
     fan.Action = QStringLiteral("ファンルーム");
-    fan.RoomName = displayName(room);
+    fan.RoomName = room.shownName();
     fan.BaseLabel = t.toString(QStringLiteral("dd HH:mm"));
     fan.UrlKey = room[RoomRow::UrlKey];
     fan.RoomId = room[RoomRow::RoomId];

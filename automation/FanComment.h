@@ -43,8 +43,6 @@ QDateTime proposedTime(const QStringList &lines, const QString &roomId, const QD
 // The lines with the room's line moved to the end holding the new time.
 QStringList withTime(QStringList lines, const QString &roomId, const QDateTime &t);
 
-// The room's name as the dialog and the reservations show it: the broadcaster name, else the room name.
-QString displayName(const RoomRow &room);
 // The two reservations of one comment: "ファンルーム" at t, "ブラウザ終了" three minutes later.
 QList<ScheduleEntry> reservations(const RoomRow &room, const QDateTime &t, const QString &comment);
 

@@ -33,8 +33,7 @@ QString stepAt(const QStringList &texts, qsizetype i)
 
 ReservationRoom reservationRoom(const RoomRow &row)
 {
-    const QString name = row[RoomRow::Name].isEmpty() ? row[RoomRow::RoomName] : row[RoomRow::Name];
-    return {name, row[RoomRow::UrlKey], row[RoomRow::RoomId]};
+    return {row.shownName(), row[RoomRow::UrlKey], row[RoomRow::RoomId]};
 }
 
 QString baseLabel(const QDateTime &base)

@@ -35,6 +35,9 @@ struct RoomRow
     QString &operator[](int i) { return Fields[size_t(i)]; }
     const QString &operator[](int i) const { return Fields[size_t(i)]; }
     bool operator==(const RoomRow &) const = default;
+
+    // The name a room is shown and reserved under: the broadcaster name, else the room name.
+    const QString &shownName() const { return Fields[Name].isEmpty() ? Fields[RoomName] : Fields[Name]; }
 };
 
 // Sixteen implicitly shared texts move as plain bytes; lists of thousands of rows grow and sort

@@ -51,8 +51,7 @@ QString eventCountText(qsizetype count)
 
 EventViewEntry eventViewEntry(const RoomRow &room, const QDateTime &now)
 {
-    const QString &name = room[RoomRow::Name].isEmpty() ? room[RoomRow::RoomName] : room[RoomRow::Name];
-    return EventViewEntry{minuteText(now), room[RoomRow::RoomId], name, room[RoomRow::UrlKey]};
+    return EventViewEntry{minuteText(now), room[RoomRow::RoomId], room.shownName(), room[RoomRow::UrlKey]};
 }
 
 bool runEventViewing(const RoomRow &room, qsizetype row, EventViewList &events, const QDateTime &now,

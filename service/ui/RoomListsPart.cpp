@@ -591,7 +591,7 @@ void RoomListsPart::mnFanClick()
     const QString id = room[RoomRow::RoomId];
     const FanFiles files(m_main.naming());
 
-    FormFanMsg->setRoom(FanComment::displayName(room), m_main.GetFanDT(id));
+    FormFanMsg->setRoom(room.shownName(), m_main.GetFanDT(id));
     FormFanMsg->loadHistories(files.history(1), files.history(2));
     if (FormFanMsg->ShowModal() != ModalResult::Ok)
         return;

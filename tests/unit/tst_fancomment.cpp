@@ -272,7 +272,7 @@ void TestFanComment::reservationsNameFallback()
 {
     RoomRow room;
     room[RoomRow::RoomName] = QStringLiteral("ルーム");
-    QCOMPARE(FanComment::displayName(room), QStringLiteral("ルーム"));
+    QCOMPARE(room.shownName(), QStringLiteral("ルーム"));
     // A room without id or key still gets both rows.
     const QList<ScheduleEntry> rows = FanComment::reservations(room, at(2026, 12, 13, 9, 0), QString());
     QCOMPARE(rows.size(), 2);
