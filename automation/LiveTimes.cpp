@@ -6,13 +6,12 @@
 #include "service/RoomDisplay.h"
 
 namespace {
-// A part without a date is a time of day on the given day; a blank part is no time at all.
+// A part without a date is a time of day on the given day; a blank part is no time at all and
+// fails as it stands.
 QDateTime readPart(const QString &part, const QDate &day)
 {
-    if (part.contains(QLatin1Char('/')))
+    if (part.contains(QLatin1Char('/')) || part.trimmed().isEmpty())
         return readDateTimeOrThrow(part);
-    if (part.trimmed().isEmpty())
-        throw AppError(QStringLiteral("'%1' は有効な日付と時刻ではありません").arg(part));
     return readDateTimeOrThrow(day.toString(QStringLiteral("yyyy/MM/dd ")) + part);
 }
 } // namespace
