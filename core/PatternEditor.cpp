@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/ListFile.h"
+#include "core/SetupValues.h"
 
 #include <QTime>
 
@@ -9,13 +10,6 @@
 
 namespace {
 constexpr int kMinutesPerDay = 24 * 60;
-
-int minutesOrZero(const QString &text)
-{
-    bool ok = false;
-    const int n = text.toInt(&ok, 10);
-    return ok ? n : 0;
-}
 
 int minutesOrThrow(const QString &text)
 {
@@ -75,8 +69,8 @@ void PatternEditor::showSteps()
 
 int PatternEditor::compareSteps(const PatternStep &a, const PatternStep &b)
 {
-    const int x = minutesOrZero(a.Minutes);
-    const int y = minutesOrZero(b.Minutes);
+    const int x = intOrFallback(a.Minutes, 0);
+    const int y = intOrFallback(b.Minutes, 0);
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
