@@ -63,6 +63,11 @@ void PatternEditor::showSteps()
         return;
     for (qsizetype j = 0; j < p->Times.size(); ++j)
         m_steps.append(PatternStep{p->Times.at(j), p->Procs.value(j), p->Adds.value(j), QString()});
+    sortSteps();
+}
+
+void PatternEditor::sortSteps()
+{
     std::stable_sort(m_steps.begin(), m_steps.end(),
                      [](const PatternStep &a, const PatternStep &b) { return compareSteps(a, b) < 0; });
 }
@@ -137,8 +142,7 @@ void PatternEditor::reorder(const QStringList &names)
 
 void PatternEditor::sortAndStore()
 {
-    std::stable_sort(m_steps.begin(), m_steps.end(),
-                     [](const PatternStep &a, const PatternStep &b) { return compareSteps(a, b) < 0; });
+    sortSteps();
     TPatItem *p = selected();
     if (!p)
         return;

@@ -71,6 +71,8 @@ public:
 private:
     TPatItem *selected();
     void showSteps();
+    // Stable, so rows with equal minutes keep their order.
+    void sortSteps();
     void sortAndStore();
 
     PatList &m_patterns;
