@@ -173,6 +173,11 @@ const SortKey defCmp[] = {
     {-1, SortOrder::Descending},
 };
 
+QStringList scheActionNames()
+{
+    return QStringList(g_ScheMode2, g_ScheMode2 + kScheModeCount);
+}
+
 void resetTables()
 {
     for (GenreEntry &g : defGenre)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The program's vocabulary: plain arrays ended by an end marker, built before any window.
 // Only the fields named below change at run time.
@@ -64,6 +65,8 @@ extern FieldMapEntry defStream[];
 extern ListColumnEntry defListView[kListColumnCount + 1];
 
 extern const QString g_ScheMode2[kScheModeCount + 1];
+// The reservation actions' names in table order, as the action boxes list them.
+QStringList scheActionNames();
 
 // Six kind names and an end slot that stays empty.
 extern QString g_BMKind[kKindCount + 1];

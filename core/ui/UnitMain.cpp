@@ -319,8 +319,7 @@ void TFormMain::fillScheduleActions()
 {
     const QSignalBlocker blocker(ui->ComboBoxSche);
     ui->ComboBoxSche->clear();
-    for (int i = 0; !g_ScheMode2[i].isEmpty(); ++i)
-        ui->ComboBoxSche->addItem(g_ScheMode2[i]);
+    ui->ComboBoxSche->addItems(scheActionNames());
     ui->ComboBoxSche->setCurrentIndex(0);
 }
 

@@ -33,9 +33,7 @@ int TFormPat::ShowModal()
 
 void TFormPat::prepare(int minutes, const QString &action, const QString &extra)
 {
-    QStringList names;
-    for (const QString *n = g_ScheMode2; !n->isEmpty(); ++n)
-        names << *n;
+    const QStringList names = scheActionNames();
     ui->ComboBox1->clear();
     ui->ComboBox1->addItems(names);
     ui->ComboBox1->setCurrentIndex(comboIndexOf(names, action));
