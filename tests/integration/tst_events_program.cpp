@@ -1,9 +1,10 @@
 // The whole program under X against the service stub: the stub's events are searched and listed, a
 // short name chosen for one of them marks the matching rooms of the on-live list, and the stub's
 // event page, pasted, fills the event-room source.
+#include "DialogSteps.h"
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
-#include "WaitDeadline.h"
 
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
@@ -15,38 +16,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
-template <class T> T *control(const char *name)
-{
-    return ProgramFixture::control<T>(QString::fromLatin1(name));
-}
-
-void clickTab(const char *pageControl, const char *page)
-{
-    auto *tabs = control<QTabWidget>(pageControl);
-    const int index = tabs->indexOf(control<QWidget>(page));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-    QCOMPARE(tabs->currentIndex(), index);
-}
-
-void whenShown(QDialog *dialog, std::function<void()> step)
-{
-    QTimer::singleShot(0, dialog, [dialog, step] {
-        QVERIFY(QTest::qWaitForWindowExposed(dialog, kWaitDeadlineMs));
-        step();
-        if (dialog->isVisible())
-            dialog->done(-1);
-    });
-}
+using clicks::clickTab;
+using clicks::control;
+using dialogs::whenShown;
 
 // The room list's text of a room in a column given by its caption.
 QString roomCell(const QString &roomId, const QString &caption)
