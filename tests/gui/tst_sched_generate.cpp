@@ -2,6 +2,7 @@
 // "室") on the main window under the offscreen platform; the room is refreshed
 // from the service stub.
 
+#include "FormControls.h"
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
@@ -28,6 +29,9 @@
 
 #include <functional>
 
+using clicks::clickRow;
+using clicks::control;
+
 class TestSchedGenerate : public QObject
 {
     Q_OBJECT
@@ -35,21 +39,6 @@ class TestSchedGenerate : public QObject
     StubProcess m_stub;
     std::unique_ptr<ProgramFixture> f;
     bool m_dialogShown = false;
-
-    template <class T> static T *control(const char *name)
-    {
-        return ProgramFixture::control<T>(QString::fromLatin1(name));
-    }
-    template <class T> static T *in(QWidget *form, const char *name)
-    {
-        return form->findChild<T *>(QString::fromLatin1(name));
-    }
-
-    void clickRow(QTreeView *view, int row)
-    {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(row, 1)).center());
-    }
 
     // Acts in the dialog once it is up (it runs modally); records that it came up
     // at all.
