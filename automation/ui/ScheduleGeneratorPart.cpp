@@ -62,12 +62,8 @@ void ScheduleGeneratorPart::ButtonScheNewClick()
     // The requests let events run: the row is refreshed as a copy and written back to the row that
     // has its room id then, wherever it stands.
     const auto writeBack = [&] {
-        for (RoomRow &r : *disp) {
-            if (r[RoomRow::RoomId] == roomId) {
-                r = room;
-                break;
-            }
-        }
+        if (const qsizetype at = roomRowIndex(*disp, roomId, row); at >= 0)
+            (*disp)[at] = room;
         m_main.roomLists().repaintViews();
     };
     {
