@@ -218,8 +218,8 @@ private Q_SLOTS:
         QCOMPARE(m_program->dialogs.errors.size(), 1);
         QVERIFY(!shown);
         QCOMPARE(finds(), (QList<FindEntry>{{"A", "a"}}));
-        // The timer of the unshown dialog must not fire into a later test.
-        QTest::qWait(0);
+        // The step still waiting for the unshown dialog goes with the dialog when the program
+        // is torn down after this test.
     }
 
     // OK replaces the event rooms with the pasted page's, bookmark names merged; Cancel keeps them.

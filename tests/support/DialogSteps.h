@@ -18,7 +18,8 @@ namespace dialogs {
 
 // Runs step once the dialog is visible and exposed. A dialog the step leaves open (a failed check)
 // is closed so the test goes on; shown (when given) tells whether the dialog came up at all before
-// the deadline.
+// the deadline. The wait belongs to the dialog: a step for a dialog that never showed ends with the
+// dialog, so tests that expect no showing tear the program down after each case.
 inline void whenShown(QDialog *dialog, std::function<void()> step, bool *shown = nullptr)
 {
     if (shown)
