@@ -4,18 +4,12 @@
 #include "core/Tables.h"
 #include "platform/Waiter.h"
 #include "service/OnliveBlocks.h"
-#include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
 
 namespace {
 constexpr int kTries = 3;
 constexpr int kRetryPauseMs = 1000;
 } // namespace
-
-void GetGridStringSche(const WorkGrid &grid, RoomList &scheList)
-{
-    GetGridStringOnlive(grid, scheList);
-}
 
 void GetOnlive(ServiceClient &client, Waiter &waiter, const std::function<void(const QString &)> &log,
                RoomList &scheList)
@@ -31,7 +25,7 @@ void GetOnlive(ServiceClient &client, Waiter &waiter, const std::function<void(c
     }
 
     if (blocks)
-        readOnliveBlocks(client, *blocks, scheList, GetGridStringSche, [&waiter] { waiter.breathe(); });
+        readOnliveBlocks(client, *blocks, scheList, [&waiter] { waiter.breathe(); });
 
     const QString freeGenre = QString::fromLatin1(kFreeGenreId);
     int seeds = 0;

@@ -8,7 +8,6 @@
 
 class ServiceClient;
 class Waiter;
-class WorkGrid;
 
 // Fetches the rooms on live of every genre the program knows into scheList (emptied first): up to
 // three tries with a one-second pause after each failure, the blocks read in genre-table order from
@@ -16,6 +15,3 @@ class WorkGrid;
 // scheList empty.
 void GetOnlive(ServiceClient &client, Waiter &waiter, const std::function<void(const QString &)> &log,
                RoomList &scheList);
-
-// One genre block of the on-live reply, appended to scheList.
-void GetGridStringSche(const WorkGrid &grid, RoomList &scheList);

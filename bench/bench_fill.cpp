@@ -1,5 +1,6 @@
 // The whole on-live fill, from the reply's bytes to the rows shown (readers, genre choice, bookmark
-// merge, sort, column widths, model reset; no network), beside a bare parse of the same bytes.
+// merge, sort, column widths, model reset; no network), beside a bare parse of the same bytes. The
+// rows it replaced are freed after the new ones are shown, as the window does, outside the timing.
 #include "core/Tables.h"
 #include "platform/HttpClient.h"
 #include "service/ListWidth.h"
@@ -85,6 +86,7 @@ void BM_WholeFill(benchmark::State &state)
     // The lists have held an earlier fill, as the bare parse's parser has parsed before: both are
     // timed in their steady state, not their first use.
     sources.fillOnlive(client, 0, QStringLiteral("すべて"));
+    sources.releaseReplaced();
     for (auto _ : state) {
         rooms.setItemCount(0);
         sources.fillOnlive(client, 0, QStringLiteral("すべて"));
@@ -94,6 +96,10 @@ void BM_WholeFill(benchmark::State &state)
         benchmark::DoNotOptimize(
             measureColumns(ListViewKind::Bookmarks, *sources.BMList, nullptr, marks.columnCount()));
         marks.setItemCount(int(sources.BMList->size()));
+        // The window frees the replaced rows after the new ones are painted.
+        state.PauseTiming();
+        sources.releaseReplaced();
+        state.ResumeTiming();
     }
     state.counters["rows"] = double(sources.DispList->size());
 }

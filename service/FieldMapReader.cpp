@@ -1,5 +1,6 @@
 #include "service/FieldMapReader.h"
 
+#include "service/Reply.h"
 #include "service/WorkGrid.h"
 
 #include <vector>
@@ -22,6 +23,20 @@ void matchFieldMap(FieldMapEntry *map, const WorkGrid &grid)
     }
 }
 
+namespace {
+// The map's entries that write a field of a new row, in map order.
+template <typename Add> void forEachRowField(const FieldMapEntry *map, Add add)
+{
+    for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
+        if (e->Index >= 0 && e->Index < RoomRow::FieldCount)
+            add(*e);
+    }
+}
+
+// The texts of a row follow each other in memory, RoomRow::FieldCount apart from row to row.
+static_assert(sizeof(RoomRow) == RoomRow::FieldCount * sizeof(QString));
+} // namespace
+
 void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &target)
 {
     matchFieldMap(map, grid);
@@ -32,15 +47,31 @@ void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &tar
     std::vector<int> columns;
     std::vector<QString *> targets;
     RoomRow *rows = target.data() + first;
-    for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
-        if (e->GridCol < 0 || e->Index < 0 || e->Index >= RoomRow::FieldCount)
-            continue;
-        columns.push_back(e->GridCol);
-        targets.push_back(&(*rows)[e->Index]);
-    }
-    // The texts of a row follow each other in memory, RoomRow::FieldCount apart from row to row.
-    static_assert(sizeof(RoomRow) == RoomRow::FieldCount * sizeof(QString));
+    forEachRowField(map, [&](const FieldMapEntry &e) {
+        if (e.GridCol < 0)
+            return;
+        columns.push_back(e.GridCol);
+        targets.push_back(&(*rows)[e.Index]);
+    });
     grid.readColumns(columns, targets, RoomRow::FieldCount);
+}
+
+void readFieldMapNewRows(FieldMapEntry *map, const Reply &reply, const QString &root, RoomList &target)
+{
+    resetFieldMap(map);
+    const qsizetype records = reply.recordCount(root);
+    if (records < 1)
+        return;
+    const qsizetype first = target.size();
+    target.resize(first + records);
+    QStringList keys;
+    std::vector<QString *> targets;
+    RoomRow *rows = target.data() + first;
+    forEachRowField(map, [&](const FieldMapEntry &e) {
+        keys.append(e.Key);
+        targets.push_back(&(*rows)[e.Index]);
+    });
+    reply.readColumns(root, keys, targets, RoomRow::FieldCount);
 }
 
 void readFieldMapOneRow(FieldMapEntry *map, const WorkGrid &grid, RoomRow &row)

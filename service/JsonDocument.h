@@ -52,6 +52,3 @@ struct WorkGrid::Data
         return at != end && at->col == col ? at : nullptr;
     }
 };
-
-// Text of one value as the grid shows it.
-QString jsonCellText(simdjson::dom::element value);

@@ -1,7 +1,9 @@
 #include "service/OnliveBlocks.h"
 
 #include "core/Tables.h"
+#include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
+#include "service/WorkGrid.h"
 
 void assignOnliveIndex(const QStringList &blockGenreIds)
 {
@@ -27,7 +29,7 @@ QList<int> onliveBlocksInTableOrder()
     return blocks;
 }
 
-void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &rows, OnliveBlockReader readBlock,
+void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &rows,
                       const std::function<void()> &beforeBlock)
 {
     // Row 0 holds the field names; each record after it is one genre block.
@@ -42,9 +44,14 @@ void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &r
     for (int block : order)
         lives += blocks.arraySize(livesColumn, block + 1);
     rows.reserve(rows.size() + lives);
-    for (int block : order) {
+    for (qsizetype k = 0; k < order.size(); ++k) {
         if (beforeBlock)
             beforeBlock();
-        readBlock(*client.reroot(blocks, ServiceRoots::onliveBlock(block)), rows);
+        const QString root = ServiceRoots::onliveBlock(order[k]);
+        // The grid is only made for what shows it: the last block, as the one the client was left on.
+        if (k + 1 < order.size() && blocks.reply())
+            GetGridStringOnlive(*blocks.reply(), root, rows);
+        else
+            GetGridStringOnlive(*client.reroot(blocks, root), rows);
     }
 }

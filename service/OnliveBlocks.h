@@ -16,11 +16,10 @@ void assignOnliveIndex(const QStringList &blockGenreIds);
 // Genres to read, in table order, as their block positions.
 QList<int> onliveBlocksInTableOrder();
 
-using OnliveBlockReader = void (*)(const WorkGrid &block, RoomList &rows);
-
 // Reads an on-live reply (root "onlives"): sets OnliveIndex, then appends the lives of every known
-// genre's block to rows with readBlock, genres in table order, lives in reply order. The blocks come
-// from the reply behind the grid, so a request made while events ran cannot take its place.
-// beforeBlock, when set, runs before each block is read.
-void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &rows, OnliveBlockReader readBlock,
+// genre's block to rows as GetGridStringOnlive reads them, genres in table order, lives in reply
+// order. The blocks come from the reply behind the grid, so a request made while events ran cannot
+// take its place. Only the last block read is shown as the client's grid; the others are read
+// straight from the reply. beforeBlock, when set, runs before each block is read.
+void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &rows,
                       const std::function<void()> &beforeBlock = {});

@@ -1,6 +1,7 @@
 #include "service/Reply.h"
 
 #include "core/AppError.h"
+#include "service/ColumnTexts.h"
 #include "service/JsonDocument.h"
 #include "service/JsonNumbers.h"
 #include "service/KeyCompare.h"
@@ -281,13 +282,77 @@ std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QSt
     return reply;
 }
 
-WorkGridPtr Reply::grid(const QString &root, bool nested) const
+namespace {
+element partAt(const JsonDocument &doc, const QString &root, int status, const QString &address)
 {
     element part;
-    if (!followPath(m_doc->root, root, part)) {
+    if (!followPath(doc.root, root, part)) {
         throw AppError(
-            QStringLiteral("Root element \"%1\" not found in the response (%2)").arg(root, where(m_status, m_address)));
+            QStringLiteral("Root element \"%1\" not found in the response (%2)").arg(root, where(status, address)));
     }
+    return part;
+}
+
+// Finds the columns asking for a member by its name: an open-addressed table over the few names
+// asked for, so a member nobody asked for usually costs one look at an empty slot.
+class ColumnsByKey
+{
+public:
+    static constexpr size_t kNone = size_t(-1);
+
+    explicit ColumnsByKey(const QStringList &keys) : m_next(size_t(keys.size()), kNone)
+    {
+        size_t slots = 64;
+        while (slots < 2 * size_t(keys.size()))
+            slots *= 2;
+        m_slots.resize(slots);
+        for (size_t i = size_t(keys.size()); i-- > 0;) { // backwards: each chain runs in column order
+            const QByteArray key = keys[qsizetype(i)].toUtf8();
+            Slot &slot = find(std::string_view(key.constData(), size_t(key.size())));
+            if (slot.first != kNone) {
+                m_next[i] = slot.first;
+            } else {
+                slot.key.assign(key.constData(), size_t(key.size()));
+            }
+            slot.first = i;
+        }
+    }
+
+    // The first column asking for the name; next() gives the others.
+    size_t first(std::string_view name) const { return find(name).first; }
+    size_t next(size_t column) const { return m_next[column]; }
+
+private:
+    struct Slot
+    {
+        std::string key;
+        size_t first = kNone;
+    };
+
+    Slot &find(std::string_view name) { return m_slots[position(name)]; }
+    const Slot &find(std::string_view name) const { return m_slots[position(name)]; }
+
+    size_t position(std::string_view name) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t h = name.size() * 131;
+        if (!name.empty())
+            h += size_t(uint8_t(name.front())) * 31 + uint8_t(name.back()) + size_t(uint8_t(name[name.size() / 2])) * 7;
+        for (size_t p = h & mask;; p = (p + 1) & mask) {
+            const Slot &slot = m_slots[p];
+            if (slot.first == kNone || sameKey(slot.key, name))
+                return p;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<size_t> m_next;
+};
+} // namespace
+
+WorkGridPtr Reply::grid(const QString &root, bool nested) const
+{
+    const element part = partAt(*m_doc, root, m_status, m_address);
     GridBuilder builder(nested);
     if (part.type() == element_type::ARRAY) {
         const simdjson::dom::array items = part.get_array().value_unsafe();
@@ -298,4 +363,52 @@ WorkGridPtr Reply::grid(const QString &root, bool nested) const
         builder.addRecord(part);
     }
     return WorkGridPtr(new WorkGrid(shared_from_this(), nested, builder.finish()));
+}
+
+qsizetype Reply::recordCount(const QString &root) const
+{
+    const element part = partAt(*m_doc, root, m_status, m_address);
+    return part.type() == element_type::ARRAY ? qsizetype(part.get_array().value_unsafe().size()) : 1;
+}
+
+void Reply::readColumns(const QString &root, const QStringList &keys, const std::vector<QString *> &targets,
+                        qsizetype stride) const
+{
+    // Members of nested objects are columns "parent.member" of the grid only.
+    for (const QString &key : keys) {
+        if (key.contains(QLatin1Char('.'))) {
+            const WorkGridPtr whole = grid(root, true);
+            std::vector<int> columns;
+            for (const QString &k : keys)
+                columns.push_back(int(whole->fieldNames().indexOf(k)));
+            whole->readColumns(columns, targets, stride);
+            return;
+        }
+    }
+    const element part = partAt(*m_doc, root, m_status, m_address);
+    const ColumnsByKey columns(keys);
+    ColumnTexts texts(size_t(keys.size()));
+    // As a record of the grid: every member in order (of a repeated one the later wins); a value
+    // that is not an object is the one member "Value".
+    const auto readRecord = [&](element record, qsizetype r) {
+        if (record.type() == element_type::OBJECT) {
+            const simdjson::dom::object object = record.get_object().value_unsafe();
+            for (auto field : object) {
+                for (size_t i = columns.first(field.key); i != ColumnsByKey::kNone; i = columns.next(i))
+                    texts.give(i, field.value);
+            }
+        } else {
+            for (size_t i = columns.first(kScalarColumn); i != ColumnsByKey::kNone; i = columns.next(i))
+                texts.give(i, record);
+        }
+        texts.write(targets, r * stride);
+    };
+    if (part.type() == element_type::ARRAY) {
+        qsizetype r = 0;
+        const simdjson::dom::array items = part.get_array().value_unsafe();
+        for (element item : items)
+            readRecord(item, r++);
+    } else {
+        readRecord(part, 0);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 struct JsonDocument;
 
@@ -21,6 +22,14 @@ public:
     // members of nested objects become columns "parent.member" (recursively); with it off a nested
     // object stays one column holding its JSON text. Raises AppError when the path does not exist.
     WorkGridPtr grid(const QString &root, bool nested) const;
+
+    // The records under root as grid(root, true) would have them (1 for a root that is not an
+    // array), and their values of some columns read straight from the document, without making the
+    // grid: the text of column keys[i] of record r (0 = first) goes to targets[i][r * stride], as
+    // WorkGrid::readColumns gives it. Both raise AppError when the path does not exist.
+    qsizetype recordCount(const QString &root) const;
+    void readColumns(const QString &root, const QStringList &keys, const std::vector<QString *> &targets,
+                     qsizetype stride) const;
 
     int status() const { return m_status; }
 

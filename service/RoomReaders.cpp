@@ -21,6 +21,11 @@ void GetGridStringOnlive(const WorkGrid &grid, RoomList &OLList)
     readFieldMapNewRows(defOnlive, grid, OLList);
 }
 
+void GetGridStringOnlive(const Reply &reply, const QString &root, RoomList &OLList)
+{
+    readFieldMapNewRows(defOnlive, reply, root, OLList);
+}
+
 void GetGridStringUpcoming(const WorkGrid &grid, RoomList &DispList)
 {
     readFieldMapNewRows(defUpcoming, grid, DispList);

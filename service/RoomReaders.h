@@ -2,6 +2,7 @@
 
 #include "core/RoomRow.h"
 
+class Reply;
 class ServiceClient;
 class WorkGrid;
 
@@ -13,6 +14,8 @@ class WorkGrid;
 void GetGridString(const WorkGrid &grid, RoomList &DispList);
 // One genre block of the on-live reply (root "onlives[n].lives"): one row per live.
 void GetGridStringOnlive(const WorkGrid &grid, RoomList &OLList);
+// The same block read straight from the reply, for a block no grid needs to show.
+void GetGridStringOnlive(const Reply &reply, const QString &root, RoomList &OLList);
 // Upcoming lives of one genre (root "upcomings").
 void GetGridStringUpcoming(const WorkGrid &grid, RoomList &DispList);
 // Requests the profile and the next live of the room in field 7 and writes their fields into row.

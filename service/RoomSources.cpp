@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {
 constexpr int kMaxRoomIdLength = 16;
 
@@ -112,6 +114,17 @@ void RoomSources::prepareShow()
     sortRooms(*DispList, ListSortKey, CompareLists);
 }
 
+void RoomSources::setAside(RoomList &list)
+{
+    if (!list.isEmpty())
+        m_replaced.push_back(std::exchange(list, RoomList()));
+}
+
+void RoomSources::releaseReplaced()
+{
+    m_replaced.clear();
+}
+
 void RoomSources::DisplayOnliveSub(int genreItemIndex, const QString &genreItemText)
 {
     // Rows refreshed or renamed while shown keep their data across a genre change.
@@ -121,7 +134,7 @@ void RoomSources::DisplayOnliveSub(int genreItemIndex, const QString &genreItemT
         if (it != shownRow.cend())
             o = (*DispList)[*it];
     }
-    DispList->clear();
+    setAside(*DispList);
     QString genre;
     bool filtered = false;
     if (genreItemIndex != 0) {
@@ -152,7 +165,8 @@ void RoomSources::takeBookmarks(const std::array<bool, 6> &checked)
 
 bool RoomSources::fillSearch(ServiceClient &client, const QString &text)
 {
-    DispList->clear();
+    releaseReplaced();
+    setAside(*DispList);
     QString roomId;
     const bool profile = profileRoomId(text, client.addresses().webRoot(), &roomId);
     if (profile) {
@@ -169,18 +183,20 @@ bool RoomSources::fillSearch(ServiceClient &client, const QString &text)
 
 void RoomSources::fillOnlive(ServiceClient &client, int genreItemIndex, const QString &genreItemText)
 {
-    DispList->clear();
-    OLList->clear();
+    releaseReplaced();
+    setAside(*DispList);
+    setAside(*OLList);
     const ServiceClient::ShowOnce showOnce(client);
     const WorkGridPtr grid = client.GetVloInfo(client.addresses().onlives(), ServiceRoots::Onlives);
-    readOnliveBlocks(client, *grid, *OLList, GetGridStringOnlive);
+    readOnliveBlocks(client, *grid, *OLList);
     DisplayOnliveSub(genreItemIndex, genreItemText);
     prepareShow();
 }
 
 void RoomSources::fillNextLive(ServiceClient &client, int genreIndex)
 {
-    DispList->clear();
+    releaseReplaced();
+    setAside(*DispList);
     const QString genre = genreIndex >= 0 && genreIndex < kGenreCount ? defGenre[genreIndex].GenreId : QString();
     const WorkGridPtr grid = client.GetVloInfo(client.addresses().upcoming(genre), ServiceRoots::Upcomings);
     GetGridStringUpcoming(*grid, *DispList);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class ServiceClient;
 
@@ -88,12 +89,20 @@ public:
     // The bookmarks of the checked kinds, in bookmark order (no merge, no sort).
     void fillBookmarks(const std::array<bool, 6> &checked);
 
+    // Frees the rows the last fill replaced. Freeing thousands of rows costs about what sorting them
+    // does, so a fill only sets them aside and the window frees them once the new rows are shown;
+    // the next fill frees what is still set aside.
+    void releaseReplaced();
+
 private:
     struct Own;
     explicit RoomSources(Own *own);
     RoomSources(Own *own, const ListSet &lists);
+    // Empties a list, its rows kept until releaseReplaced.
+    void setAside(RoomList &list);
 
     std::unique_ptr<Own> m_own;
+    std::vector<RoomList> m_replaced;
 };
 
 // Search history (newest first): the text moves to the top, once.

@@ -33,6 +33,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 
 #include <utility>
 
@@ -367,6 +368,8 @@ void RoomListsPart::showList()
 {
     m_main.ListWidth();
     ui.PC_Main->setCurrentWidget(ui.TabSheetList);
+    // The rows the fill replaced go once the new ones are painted, not before.
+    QTimer::singleShot(0, ui.ListView1, [this] { m_sources.releaseReplaced(); });
 }
 
 void RoomListsPart::fillSource(SourceTab tab, const std::function<bool()> &fill)

@@ -1,5 +1,6 @@
 #include "core/AppError.h"
 #include "core/Tables.h"
+#include "service/OnliveBlocks.h"
 #include "service/Reply.h"
 #include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
@@ -122,6 +123,34 @@ private Q_SLOTS:
         QCOMPARE(lives->cell(0, 1), QStringLiteral("1"));
         QCOMPARE(f.client.lastGrid(), lives);
         QVERIFY_THROWS_EXCEPTION(AppError, f.client.reroot(*blocks, ServiceRoots::onliveBlock(2)));
+    }
+
+    void onliveBlocksReadAsTheirGrids()
+    {
+        // Blocks before the last are read without a grid; the rows must be those the grids give, and
+        // the WORK tab is left on the last block read, with one request for them all.
+        Fixture f;
+        const QByteArray body =
+            R"({"onlives":[{"genre_id":"102","lives":[{"room_id":2,"main_name":"B","premium_room_type":1},)"
+            R"({"room_id":3,"main_name":"B","started_at":7,"room_id":4}]},)"
+            R"({"genre_id":"999","lives":[{"room_id":9}]},)"
+            R"({"genre_id":"101","lives":[{"main_name":"A","room_id":1,"image":{"x":1}},5]},)"
+            R"({"genre_id":"200","lives":[{"room_id":20,"is_online":true}]}]})";
+        f.http.reply(200, body);
+        const WorkGridPtr blocks = f.client.GetVloInfo(f.client.addresses().onlives(), QStringLiteral("onlives"));
+        RoomList rows;
+        readOnliveBlocks(f.client, *blocks, rows);
+        QCOMPARE(f.http.requests.size(), 1);
+
+        RoomList expected;
+        const auto reply = Reply::parse(body);
+        for (int block : {2, 0, 3}) // genre table order: 101, 102, 200; 999 is not read
+            GetGridStringOnlive(*reply->grid(ServiceRoots::onliveBlock(block), true), expected);
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows, expected);
+        QCOMPARE(rows[3][RoomRow::RoomId], QStringLiteral("4")); // the later of a repeated member
+        QCOMPARE(f.client.lastGrid()->rowCount(), 2);
+        QCOMPARE(f.client.lastGrid()->cell(0, 1), QStringLiteral("20"));
     }
 
     void addresses()

@@ -1,9 +1,11 @@
+#include "core/AppError.h"
 #include "core/Tables.h"
 #include "core/TimeText.h"
 #include "service/OnliveBlocks.h"
 #include "service/RoomSources.h"
 #include "service/RowRefresh.h"
 
+#include "ServiceFixture.h"
 #include "TestRecords.h"
 
 #include <QtTest>
@@ -124,6 +126,36 @@ private Q_SLOTS:
         QVERIFY(s.DispList->isEmpty());
         s.DisplayOnliveSub(3, QStringLiteral("存在しない")); // no name matches: no filter
         QCOMPARE(s.DispList->size(), 3);
+    }
+
+    void replacedRowsLiveUntilReleased()
+    {
+        // A fill frees the rows it replaced only when asked (after they are painted) or at the next
+        // fill, never while they may still be shown.
+        ServiceFixture f;
+        const QByteArray body = R"({"onlives":[{"genre_id":"101","lives":[{"room_id":1,"main_name":"A"}]}]})";
+        for (int i = 0; i < 3; ++i)
+            f.http.reply(200, body);
+        RoomSources s;
+        s.PC_OptionChange(SourceTab::Onlive);
+        const auto shownName = [&s] { return s.DispList->value(0)[RoomRow::RoomName]; };
+        s.fillOnlive(f.client, 0, QStringLiteral("すべて"));
+        QString first = shownName();
+        s.fillOnlive(f.client, 0, QStringLiteral("すべて"));
+        QCOMPARE(shownName(), QStringLiteral("A"));
+        QVERIFY(first.data_ptr()->isShared()); // the first fill's rows are set aside
+        s.releaseReplaced();
+        QVERIFY(!first.data_ptr()->isShared());
+
+        first = shownName();
+        s.fillOnlive(f.client, 0, QStringLiteral("すべて"));
+        QVERIFY(first.data_ptr()->isShared());
+        s.DisplayOnliveSub(0, QStringLiteral("すべて")); // a genre change sets its rows aside too
+        QCOMPARE(shownName(), QStringLiteral("A"));
+        s.PC_OptionChange(SourceTab::Onlive);
+        QVERIFY_THROWS_EXCEPTION(AppError, s.fillOnlive(f.client, 0, QStringLiteral("すべて"))); // no reply left
+        QVERIFY(!first.data_ptr()->isShared()); // the next fill freed what was still set aside
+        QVERIFY(s.DispList->isEmpty());
     }
 
     void bookmarkFilterByKinds()

@@ -230,6 +230,66 @@ private Q_SLOTS:
             QVERIFY(t.isEmpty());
     }
 
+    void replyReadsColumnsAsItsGrid_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList keys{"a", "n", "s", "missing", "a", "Value", "e", ""};
+        QTest::newRow("dense records") << QByteArray(R"({"r":[{"a":"x","n":1,"s":"あ"},{"a":"x","n":2,"s":"y"}]})")
+                                       << "r" << QStringList{"s", "a", "n"};
+        QTest::newRow("sparse records, keys repeated and missing")
+            << QByteArray(R"([{"a":"x"},{"n":-5,"b":true},{"s":"","a":"x","n":-5}])") << "" << keys;
+        QTest::newRow("a repeated member: the later one")
+            << QByteArray(R"([{"a":1,"n":2,"a":"z"},{"a":3}])") << "" << keys;
+        QTest::newRow("scalars are the column Value")
+            << QByteArray(R"([5,"t",{"Value":"v","a":1},null,[1]])") << "" << keys;
+        const QByteArray nested = R"([{"e":{"id":7,"name":"n"},"a":1.5},{"e":{"name":"n"}},{"e.id":"flat"}])";
+        QTest::newRow("nested objects read as their text") << nested << "" << keys;
+        QTest::newRow("a nested member asked for") << nested << "" << (keys + QStringList{"e.id"});
+        QTest::newRow("root that is one object") << QByteArray(R"({"x":{"a":"one","":"blank"}})") << "x" << keys;
+        QTest::newRow("empty array") << QByteArray(R"({"x":[]})") << "x" << keys;
+        QStringList many;
+        QByteArray wide = "[{";
+        for (int i = 0; i < 100; ++i) {
+            many << QStringLiteral("k%1").arg(i);
+            wide += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i * 7);
+        }
+        wide += "},{\"k99\":\"last\"}]";
+        QTest::newRow("more keys than the table's first size") << wide << "" << many;
+    }
+
+    void replyReadsColumnsAsItsGrid()
+    {
+        // Blocks nobody shows are read without a grid; they must read as the grid would.
+        QFETCH(QByteArray, json);
+        QFETCH(QString, root);
+        QFETCH(QStringList, keys);
+        const auto reply = Reply::parse(json);
+        const WorkGridPtr g = reply->grid(root, true);
+        const qsizetype records = reply->recordCount(root);
+        QCOMPARE(records, qsizetype(g->rowCount() - 1));
+        std::vector<std::vector<QString>> texts(size_t(keys.size()), std::vector<QString>(size_t(records)));
+        std::vector<QString *> targets;
+        for (auto &t : texts)
+            targets.push_back(t.data());
+        reply->readColumns(root, keys, targets, 1);
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            const int col = int(g->fieldNames().indexOf(keys[k]));
+            for (qsizetype r = 0; r < records; ++r)
+                QCOMPARE(texts[size_t(k)][size_t(r)], g->cell(col, int(r) + 1));
+        }
+    }
+
+    void replyReadFailsOnMissingRoot()
+    {
+        const auto reply = Reply::parse(R"({"onlives":[{"genre_id":1}]})");
+        QVERIFY_THROWS_EXCEPTION(AppError, reply->recordCount(QStringLiteral("onlives[0].lives")));
+        std::vector<QString> text(1);
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, reply->readColumns(QStringLiteral("onlives[1]"), {QStringLiteral("a")}, {text.data()}, 1));
+    }
+
     void modelShowsNamesAndRecords()
     {
         GridModel model;
