@@ -1,6 +1,7 @@
 // Bookmarks, kinds and the page buttons in the main window under the offscreen platform; rooms come
 // from the loopback service stub.
 
+#include "DialogSteps.h"
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
@@ -19,7 +20,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -56,39 +56,32 @@ template <class T> T *dialogControl(const char *name)
 // What the bookmark dialog showed.
 struct DialogSeen
 {
-    bool shown = false;
     QString roomId, title, name;
     QStringList kinds;
     int kind = -1;
     bool deleteOffered = false;
 };
 
-// Answers the bookmark dialog inside its modal loop: records what it shows, sets the name (when not
-// null) and the kind (when not -1), then presses the button. The dialog is closed afterwards whatever
-// happened, so a fault cannot leave the test in the modal loop.
-std::shared_ptr<DialogSeen> answerDialog(const char *button, const QString &name = {}, int kind = -1)
+// Answers the bookmark dialog's next showing: records in seen what it shows, sets the name (when not
+// null) and the kind (when not -1), then presses the button.
+dialogs::Step answerDialog(DialogSeen &seen, const char *button, const QString &name = {}, int kind = -1)
 {
-    auto seen = std::make_shared<DialogSeen>();
-    QTimer::singleShot(0, FormName, [seen, button, name, kind] {
-        seen->shown = FormName->isVisible();
+    seen = DialogSeen{};
+    return dialogs::whenShown(FormName, [&seen, button, name, kind] {
         auto *combo = dialogControl<QComboBox>("ComboBox1");
-        seen->roomId = dialogControl<QLineEdit>("LE_RoomId")->text();
-        seen->title = dialogControl<QLineEdit>("LE_Title")->text();
-        seen->name = dialogControl<QLineEdit>("LE_Name")->text();
+        seen.roomId = dialogControl<QLineEdit>("LE_RoomId")->text();
+        seen.title = dialogControl<QLineEdit>("LE_Title")->text();
+        seen.name = dialogControl<QLineEdit>("LE_Name")->text();
         for (int i = 0; i < combo->count(); ++i)
-            seen->kinds.append(combo->itemText(i));
-        seen->kind = combo->currentIndex();
-        seen->deleteOffered = dialogControl<QPushButton>("ButtonDel")->isVisibleTo(FormName);
+            seen.kinds.append(combo->itemText(i));
+        seen.kind = combo->currentIndex();
+        seen.deleteOffered = dialogControl<QPushButton>("ButtonDel")->isVisibleTo(FormName);
         if (!name.isNull())
             dialogControl<QLineEdit>("LE_Name")->setText(name);
         if (kind >= 0)
             combo->setCurrentIndex(kind);
-        if (seen->shown)
-            dialogControl<QPushButton>(button)->click();
-        if (FormName->isVisible())
-            FormName->reject();
+        dialogControl<QPushButton>(button)->click();
     });
-    return seen;
 }
 
 RoomRow bookmark(const QString &id, const QString &name, const QString &kind)
@@ -192,14 +185,15 @@ private Q_SLOTS:
         const QString roomName = cell("ListView1", 2, "ルーム名");
         QVERIFY(!mark()->isChecked());
 
-        auto seen = answerDialog("ButtonOK", QStringLiteral("推し\t花子"), 3);
+        DialogSeen seen;
+        auto answer = answerDialog(seen, "ButtonOK", QStringLiteral("推し\t花子"), 3);
         click("ButtonBookmark");
-        QVERIFY(seen->shown);
-        QCOMPARE(seen->roomId, id);
-        QCOMPARE(seen->name, roomName);
-        QCOMPARE(seen->kind, 0);
-        QCOMPARE(seen->kinds.size(), 6);
-        QVERIFY(!seen->deleteOffered);
+        QVERIFY(answer.shown());
+        QCOMPARE(seen.roomId, id);
+        QCOMPARE(seen.name, roomName);
+        QCOMPARE(seen.kind, 0);
+        QCOMPARE(seen.kinds.size(), 6);
+        QVERIFY(!seen.deleteOffered);
         QCOMPARE(bookmarkIds(), QStringList{id});
         QCOMPARE(FormMain->lists().BMList[0][RoomRow::Kind], QStringLiteral("チェック3"));
         // At once in the room list, the selection kept; and in the bookmark list.
@@ -210,19 +204,21 @@ private Q_SLOTS:
         QCOMPARE(rowCount("ListViewBk"), 1);
         QCOMPARE(cell("ListViewBk", 0, "種類"), QStringLiteral("チェック3"));
 
-        seen = answerDialog("ButtonDel");
+        answer = answerDialog(seen, "ButtonDel");
         click("ButtonBookmark");
-        QVERIFY(seen->deleteOffered);
-        QCOMPARE(seen->name, QStringLiteral("推し 花子"));
-        QCOMPARE(seen->kind, 3);
+        QVERIFY(answer.shown());
+        QVERIFY(seen.deleteOffered);
+        QCOMPARE(seen.name, QStringLiteral("推し 花子"));
+        QCOMPARE(seen.kind, 3);
         QVERIFY(bookmarkIds().isEmpty());
         QVERIFY(!mark()->isChecked());
         QCOMPARE(rowCount("ListViewBk"), 0);
         QCOMPARE(cell("ListView1", row, "配信者"), QStringLiteral("推し 花子")); // the row keeps its name
 
-        seen = answerDialog("ButtonCancel");
+        answer = answerDialog(seen, "ButtonCancel");
         click("ButtonBookmark");
-        QVERIFY(!seen->deleteOffered); // a new bookmark again
+        QVERIFY(answer.shown());
+        QVERIFY(!seen.deleteOffered); // a new bookmark again
         QVERIFY(bookmarkIds().isEmpty());
     }
 
@@ -230,15 +226,16 @@ private Q_SLOTS:
     {
         listOnlive();
         // No selection.
-        auto seen = answerDialog("ButtonOK");
+        DialogSeen seen;
+        auto answer = answerDialog(seen, "ButtonOK");
         click("ButtonBookmark");
-        QVERIFY(!seen->shown);
+        QVERIFY(!answer.shown());
         // Another page shows.
         clickRow("ListView1", 0);
         clickTab("PC_Main", "TabSheetEvent");
-        seen = answerDialog("ButtonOK");
+        answer = answerDialog(seen, "ButtonOK");
         FormMain->ButtonBookmarkClick();
-        QVERIFY(!seen->shown);
+        QVERIFY(!answer.shown());
         QVERIFY(bookmarkIds().isEmpty());
     }
 
@@ -253,15 +250,18 @@ private Q_SLOTS:
 
         // Kind 2: excluded, so the row turns silver at once.
         clickRow("ListView1", 0);
-        answerDialog("ButtonOK", {}, 1);
+        DialogSeen seen;
+        auto answer = answerDialog(seen, "ButtonOK", {}, 1);
         click("ButtonBookmark");
+        QVERIFY(answer.shown());
         QCOMPARE(cell("ListView1", 0, "room_id"), QStringLiteral("1"));
         QCOMPARE(view->model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0xC0C0C0));
 
         // Kind 3 is filtered out: the row leaves the bookmark source.
         clickRow("ListView1", 1);
-        answerDialog("ButtonOK", {}, 2);
+        answer = answerDialog(seen, "ButtonOK", {}, 2);
         click("ButtonBookmark");
+        QVERIFY(answer.shown());
         QCOMPARE(rowCount("ListView1"), 1);
         QCOMPARE(bookmarkIds(), (QStringList{"1", "2"}));
     }
@@ -305,17 +305,20 @@ private Q_SLOTS:
         clickTab("PC_Main", "TabSheet_BM");
         clickRow("ListViewBk", 1);
         auto *edit = FormMain->findChild<QAction *>(QStringLiteral("mnNameEdit"));
-        auto seen = answerDialog("ButtonOK", QStringLiteral("新しい名前"), 5);
+        DialogSeen seen;
+        auto answer = answerDialog(seen, "ButtonOK", QStringLiteral("新しい名前"), 5);
         edit->trigger();
-        QCOMPARE(seen->title, QStringLiteral("room 2"));
-        QCOMPARE(seen->kind, 4);
-        QVERIFY(seen->deleteOffered);
+        QVERIFY(answer.shown());
+        QCOMPARE(seen.title, QStringLiteral("room 2"));
+        QCOMPARE(seen.kind, 4);
+        QVERIFY(seen.deleteOffered);
         QCOMPARE(cell("ListViewBk", 1, "配信者"), QStringLiteral("新しい名前"));
         QCOMPARE(cell("ListViewBk", 1, "種類"), QStringLiteral("チェック5"));
         QCOMPARE(cell("ListView1", 1, "配信者"), QStringLiteral("新しい名前"));
 
-        answerDialog("ButtonDel");
+        answer = answerDialog(seen, "ButtonDel");
         edit->trigger();
+        QVERIFY(answer.shown());
         QCOMPARE(bookmarkIds(), QStringList{"1"});
     }
 

@@ -58,11 +58,12 @@ private Q_SLOTS:
         FormMPos->rcCount = markerBox("300", "200");
         FormMPos->rcFan = markerBox("", "");
         QImage shown;
-        dialogs::whenShown(FormMPos, [&] {
+        const auto step = dialogs::whenShown(FormMPos, [&] {
             shown = FormMPos->grab().toImage();
             FormMPos->reject();
         });
         FormMPos->ShowModal();
+        QVERIFY(step.shown());
         QVERIFY(!shown.isNull());
         QCOMPARE(shown.size(), FormMPos->screen()->geometry().size());
         QCOMPARE(shown.pixel(110, 200), qRgb(255, 0, 0));
@@ -87,8 +88,10 @@ private Q_SLOTS:
     void pressTakesThePosition()
     {
         QFETCH(Qt::MouseButton, button);
-        dialogs::whenShown(FormMPos, [button] { QTest::mousePress(image(), button, {}, QPoint(640, 360)); });
+        const auto step =
+            dialogs::whenShown(FormMPos, [button] { QTest::mousePress(image(), button, {}, QPoint(640, 360)); });
         QCOMPARE(FormMPos->ShowModal(), 1);
+        QVERIFY(step.shown());
         QCOMPARE(FormMPos->iX, 640);
         QCOMPARE(FormMPos->iY, 360);
     }
@@ -97,8 +100,9 @@ private Q_SLOTS:
     {
         FormMPos->iX = 12;
         FormMPos->iY = 34;
-        dialogs::whenShown(FormMPos, [] { QTest::keyClick(FormMPos, Qt::Key_Escape); });
+        const auto step = dialogs::whenShown(FormMPos, [] { QTest::keyClick(FormMPos, Qt::Key_Escape); });
         QVERIFY(FormMPos->ShowModal() != 1);
+        QVERIFY(step.shown());
         QCOMPARE(FormMPos->iX, 12);
         QCOMPARE(FormMPos->iY, 34);
     }
@@ -115,17 +119,16 @@ private Q_SLOTS:
             QRect all, count, fan;
         } seen;
         auto capture = [&seen](std::function<void()> close) {
-            dialogs::whenShown(FormMPos, [&seen, close] {
+            const auto step = dialogs::whenShown(FormMPos, [&seen, close] {
                 seen = Seen{FormMain->isVisible(), FormSetup->isVisible(), FormMPos->rcALL, FormMPos->rcCount,
                             FormMPos->rcFan};
                 close();
             });
             QTest::mouseClick(in<QPushButton>(FormSetup, "ButtonGetMPos"), Qt::LeftButton);
+            QVERIFY(step.shown());
         };
 
-        bool ran = false;
-        dialogs::whenShown(FormSetup, [&] {
-            ran = true;
+        const auto setupStep = dialogs::whenShown(FormSetup, [&] {
             edit("EditMPosALLX")->setText("100");
             edit("EditMPosALLY")->setText("200");
             edit("EditMPosCountX")->setText("300");
@@ -152,7 +155,7 @@ private Q_SLOTS:
             FormSetup->done(7);
         });
         in<QPushButton>(FormMain, "ButtonSetup")->click();
-        QVERIFY(ran);
+        QVERIFY(setupStep.shown());
         // The dialog ran on until it was closed, not when it was hidden.
         QVERIFY(!FormSetup->isVisible());
         QCOMPARE(FormSetup->result(), 7);

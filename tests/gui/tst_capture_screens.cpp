@@ -56,7 +56,7 @@ private Q_SLOTS:
         FormMPos->rcFan = markerBox("995", "100");
         QImage first, second;
         QRect firstAt, secondAt;
-        dialogs::whenShown(FormMPos, [&] {
+        const auto step = dialogs::whenShown(FormMPos, [&] {
             QLabel *sheet = secondSheet();
             QVERIFY(sheet);
             QVERIFY(QTest::qWaitForWindowExposed(sheet));
@@ -68,6 +68,7 @@ private Q_SLOTS:
             FormMPos->reject();
         });
         FormMPos->ShowModal();
+        QVERIFY(step.shown());
         QCOMPARE(firstAt, QRect(0, 0, 1000, 800));
         QCOMPARE(secondAt, QRect(1000, 0, 300, 200));
         // the second screen's picture in its device pixels, the marker 200 pixels in
@@ -96,13 +97,14 @@ private Q_SLOTS:
         QFETCH(int, screen);
         QFETCH(QPoint, at);
         QFETCH(QPoint, device);
-        dialogs::whenShown(FormMPos, [&] {
+        const auto step = dialogs::whenShown(FormMPos, [&] {
             QLabel *sheet = sheetOn(screen);
             QVERIFY(sheet);
             QVERIFY(QTest::qWaitForWindowExposed(sheet));
             QTest::mousePress(sheet, Qt::LeftButton, {}, at);
         });
         QCOMPARE(FormMPos->ShowModal(), 1);
+        QVERIFY(step.shown());
         QCOMPARE(QPoint(FormMPos->iX, FormMPos->iY), device);
     }
 
@@ -110,11 +112,12 @@ private Q_SLOTS:
     {
         FormMPos->iX = 5;
         FormMPos->iY = 6;
-        dialogs::whenShown(FormMPos, [] {
+        const auto step = dialogs::whenShown(FormMPos, [] {
             QVERIFY(secondSheet());
             QTest::keyClick(secondSheet(), Qt::Key_Escape);
         });
         QVERIFY(FormMPos->ShowModal() != 1);
+        QVERIFY(step.shown());
         QCOMPARE(QPoint(FormMPos->iX, FormMPos->iY), QPoint(5, 6));
     }
 };

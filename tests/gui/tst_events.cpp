@@ -144,7 +144,7 @@ private Q_SLOTS:
 
         auto *list = FormEvent->findChild<QTreeWidget *>("ListView1");
         bool checked = false;
-        whenShown(FormEvent, [&] {
+        const auto listStep = whenShown(FormEvent, [&] {
             QCOMPARE(list->topLevelItemCount(), 3);
             QCOMPARE(list->topLevelItem(0)->text(0), "Cup"); // ordinal order of the names
             QCOMPARE(list->topLevelItem(1)->text(0), "イベントA");
@@ -159,22 +159,24 @@ private Q_SLOTS:
 
             // Short name: the proposal through the copy button, OK ticks the row.
             list->setCurrentItem(list->topLevelItem(1));
-            whenShown(FormEvtSub, [&] {
+            const auto okStep = whenShown(FormEvtSub, [&] {
                 QCOMPARE(FormEvtSub->findChild<QLineEdit *>("LE_Name")->text(), "イベントA");
                 FormEvtSub->findChild<QPushButton *>("Btn_Copy")->click();
                 QCOMPARE(FormEvtSub->findChild<QLineEdit *>("LE_Mode")->text(), "ｲﾍﾞﾝﾄA");
                 FormEvtSub->findChild<QPushButton *>("Btn_Ok")->click();
             });
             FormEvent->findChild<QPushButton *>("Btn_Set")->click();
+            QVERIFY(okStep.shown());
             QCOMPARE(list->topLevelItem(1)->text(6), "ｲﾍﾞﾝﾄA");
             QCOMPARE(list->topLevelItem(1)->checkState(0), Qt::Checked);
             // Cancel in the short-name dialog changes nothing.
             list->setCurrentItem(list->topLevelItem(2));
-            whenShown(FormEvtSub, [&] {
+            const auto cancelStep = whenShown(FormEvtSub, [&] {
                 FormEvtSub->findChild<QLineEdit *>("LE_Mode")->setText("x");
                 FormEvtSub->findChild<QPushButton *>("Btn_Cancel")->click();
             });
             FormEvent->findChild<QPushButton *>("Btn_Set")->click();
+            QVERIFY(cancelStep.shown());
             QCOMPARE(list->topLevelItem(2)->text(6), "");
             QCOMPARE(list->topLevelItem(2)->checkState(0), Qt::Unchecked);
 
@@ -185,6 +187,7 @@ private Q_SLOTS:
             FormEvent->findChild<QPushButton *>("Btn_Ok")->click();
         });
         control<QPushButton>("Btn_EvtList")->click();
+        QVERIFY(listStep.shown());
         QVERIFY(checked);
         QVERIFY(m_program->dialogs.errors.isEmpty());
         QCOMPARE(m_http.requests.size(), 3);
@@ -202,24 +205,22 @@ private Q_SLOTS:
         finds() = {{"A", "a"}};
         m_http.reply(200, searchPage(1, {}));
         m_http.reply(200, searchPage(1, {{"E", "e"}}));
-        whenShown(FormEvent, [&] {
+        const auto cancelStep = whenShown(FormEvent, [&] {
             FormEvent->findChild<QTreeWidget *>("ListView1")->topLevelItem(0)->setCheckState(0, Qt::Checked);
             FormEvent->findChild<QPushButton *>("Btn_Cancel")->click();
         });
         control<QPushButton>("Btn_EvtList")->click();
+        QVERIFY(cancelStep.shown());
         QCOMPARE(finds(), (QList<FindEntry>{{"A", "a"}}));
 
         m_http.reply(200, searchPage(3, {}));
         m_http.reply(200, searchPage(3, {{"E", "e"}}));
         m_http.reply(503, "busy");
-        bool shown = false;
-        whenShown(FormEvent, [&] { shown = true; });
+        const auto failedStep = whenShown(FormEvent, [] {});
         control<QPushButton>("Btn_EvtList")->click();
         QCOMPARE(m_program->dialogs.errors.size(), 1);
-        QVERIFY(!shown);
+        QVERIFY(!failedStep.shown());
         QCOMPARE(finds(), (QList<FindEntry>{{"A", "a"}}));
-        // The step still waiting for the unshown dialog goes with the dialog when the program
-        // is torn down after this test.
     }
 
     // OK replaces the event rooms with the pasted page's, bookmark names merged; Cancel keeps them.
@@ -236,12 +237,13 @@ private Q_SLOTS:
 
         auto *memo = FormSrc->findChild<QPlainTextEdit *>("Memo1");
         FormSrc->findChild<QCheckBox *>("CheckBoxOnlive")->setChecked(false);
-        whenShown(FormSrc, [&] {
+        const auto okStep = whenShown(FormSrc, [&] {
             QCOMPARE(FormSrc->findChild<QPlainTextEdit *>("Memo2")->toPlainText().split('\n').size(), 7);
             memo->setPlainText(roomLink("11") + "\r\n" + roomLink("12") + "\r\n<p>x</p>\r\n" + roomLink("11"));
             FormSrc->findChild<QPushButton *>("ButtonOk")->click();
         });
         control<QPushButton>("ButtonEventSrc")->click();
+        QVERIFY(okStep.shown());
         const RoomList &rooms = FormMain->lists().ListEL;
         QCOMPARE(rooms.size(), 3);
         QCOMPARE(FormMain->roomLists().sources().DispList, &FormMain->lists().ListEL);
@@ -258,12 +260,13 @@ private Q_SLOTS:
 
         // The next showing starts with an empty paste box; Cancel leaves rooms and stamps alone.
         m_program->clock.setLocal(QDateTime(QDate(2026, 12, 14), QTime(8, 0, 0)));
-        whenShown(FormSrc, [&] {
+        const auto cancelStep = whenShown(FormSrc, [&] {
             QVERIFY(memo->toPlainText().isEmpty());
             memo->setPlainText(roomLink("99"));
             FormSrc->findChild<QPushButton *>("ButtonCancel")->click();
         });
         control<QPushButton>("ButtonEventSrc")->click();
+        QVERIFY(cancelStep.shown());
         QCOMPARE(FormMain->lists().ListEL.size(), 3);
         QCOMPARE(control<QLineEdit>("EditEventListGet")->text(), "2026/12/13 21:05:09");
     }

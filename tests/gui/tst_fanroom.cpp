@@ -32,15 +32,12 @@ QStringList items(QComboBox *box)
 }
 
 // Runs the steps once the dialog is open; they end it with a click on the named button.
-void whenOpen(QDialog *dialog, const char *button, std::function<void()> steps, bool *opened = nullptr)
+dialogs::Step whenOpen(QDialog *dialog, const char *button, std::function<void()> steps)
 {
-    dialogs::whenShown(
-        dialog,
-        [=] {
-            steps();
-            in<QPushButton>(dialog, button)->click();
-        },
-        opened);
+    return dialogs::whenShown(dialog, [=] {
+        steps();
+        in<QPushButton>(dialog, button)->click();
+    });
 }
 
 // The program with two bookmarked rooms shown in the room list.
@@ -107,7 +104,7 @@ void TestFanRoom::commentScheduledAcrossMidnight()
     writeBytes(f.file(".FanDT"), utf16Lines({"2026/01/01 10:00\t5", "2026/06/01 23:58\t77", "2026/01/01 11:00\t6"}));
     f.selectRoom(QStringLiteral("77"));
 
-    whenOpen(FormFanMsg, "ButtonOk", [] {
+    const auto open = whenOpen(FormFanMsg, "ButtonOk", [] {
         QCOMPARE(in<QLineEdit>(FormFanMsg, "Edit1")->text(), QStringLiteral("配信者"));
         QCOMPARE(in<QDateEdit>(FormFanMsg, "DatePicker1")->date(), QDate(2026, 12, 31));
         QCOMPARE(in<QTimeEdit>(FormFanMsg, "TimePicker1")->time(), QTime(23, 58));
@@ -122,6 +119,7 @@ void TestFanRoom::commentScheduledAcrossMidnight()
         QTest::keyClicks(in<QLineEdit>(FormFanMsg, "EditText3"), QStringLiteral("!"));
     });
     FormMain->findChild<QAction *>(QStringLiteral("mnFan"))->trigger();
+    QVERIFY(open.shown());
 
     QCOMPARE(readBytes(f.file(".Text1")), utf16Lines({"B", "A", "C"}));
     QCOMPARE(readBytes(f.file(".Text2")), utf16Lines({"今日も よろしく"}));
@@ -141,7 +139,7 @@ void TestFanRoom::cancelWritesNothing()
 {
     FanFixture f;
     f.selectRoom(QStringLiteral("78"));
-    whenOpen(FormFanMsg, "ButtonCancel", [] {
+    const auto open = whenOpen(FormFanMsg, "ButtonCancel", [] {
         // No file: 06:00, tomorrow since it is past 06:00.
         QCOMPARE(in<QDateEdit>(FormFanMsg, "DatePicker1")->date(), QDate(2026, 12, 14));
         QCOMPARE(in<QTimeEdit>(FormFanMsg, "TimePicker1")->time(), QTime(6, 0));
@@ -149,6 +147,7 @@ void TestFanRoom::cancelWritesNothing()
         in<QComboBox>(FormFanMsg, "ComboBoxText1")->lineEdit()->setText(QStringLiteral("x"));
     });
     FormMain->mnFanClick();
+    QVERIFY(open.shown());
     QVERIFY(!QFile::exists(f.file(".Text1")));
     QVERIFY(!QFile::exists(f.file(".Text2")));
     QVERIFY(!QFile::exists(f.file(".FanDT")));
@@ -158,12 +157,9 @@ void TestFanRoom::cancelWritesNothing()
 void TestFanRoom::noSelectionDoesNothing()
 {
     FanFixture f;
-    bool opened = false;
-    whenOpen(
-        FormFanMsg, "ButtonOk", [] {}, &opened);
+    const auto open = whenOpen(FormFanMsg, "ButtonOk", [] {});
     FormMain->mnFanClick();
-    QCoreApplication::processEvents();
-    QVERIFY(!opened);
+    QVERIFY(!open.shown());
     QCOMPARE(FormMain->lists().Sche.count(), 0);
 }
 
@@ -173,7 +169,7 @@ void TestFanRoom::clearButtonKeepsTheText()
     writeBytes(f.file(".Text1"), utf16Lines({"A", "B", "C"}));
     writeBytes(f.file(".Text2"), utf16Lines({"X", "Y"}));
     f.selectRoom(QStringLiteral("77"));
-    whenOpen(FormFanMsg, "ButtonOk", [] {
+    const auto open = whenOpen(FormFanMsg, "ButtonOk", [] {
         auto *text1 = in<QComboBox>(FormFanMsg, "ComboBoxText1");
         text1->setCurrentIndex(1);
         QTest::mouseClick(in<QPushButton>(FormFanMsg, "Btn_Clear1"), Qt::LeftButton);
@@ -188,6 +184,7 @@ void TestFanRoom::clearButtonKeepsTheText()
         text2->lineEdit()->clear();
     });
     FormMain->mnFanClick();
+    QVERIFY(open.shown());
     QCOMPARE(readBytes(f.file(".Text1")), utf16Lines({"B", "A", "C"}));
     QCOMPARE(readBytes(f.file(".Text2")), utf16Lines({"", "Y"}));
     QCOMPARE(FormMain->lists().Sche.at(0).Parameter, QStringLiteral("B"));
@@ -201,7 +198,7 @@ void TestFanRoom::editorTextSplitAndComposed()
     auto *editText = ProgramFixture::control<QLineEdit>(QStringLiteral("EditText"));
     editText->setText(QStringLiteral("こんばんは皆さん"));
 
-    whenOpen(FormText, "ButtonOk", [] {
+    const auto open = whenOpen(FormText, "ButtonOk", [] {
         auto *text1 = in<QComboBox>(FormText, "ComboBoxText1");
         auto *text2 = in<QComboBox>(FormText, "ComboBoxText2");
         QCOMPARE(text1->currentText(), QStringLiteral("こんばんは"));
@@ -211,6 +208,7 @@ void TestFanRoom::editorTextSplitAndComposed()
         text2->setCurrentIndex(0);
     });
     ProgramFixture::control<QPushButton>(QStringLiteral("Btn_Text"))->click();
+    QVERIFY(open.shown());
 
     QCOMPARE(editText->text(), QStringLiteral("こんばんはまたね皆さん"));
     QCOMPARE(editText->toolTip(), editText->text());
@@ -223,12 +221,13 @@ void TestFanRoom::editorCancelKeepsText()
     FanFixture f;
     auto *editText = ProgramFixture::control<QLineEdit>(QStringLiteral("EditText"));
     editText->setText(QStringLiteral("そのまま"));
-    whenOpen(FormText, "ButtonCancel", [] {
+    const auto open = whenOpen(FormText, "ButtonCancel", [] {
         QVERIFY(in<QComboBox>(FormText, "ComboBoxText1")->currentText().isEmpty());
         QCOMPARE(in<QLineEdit>(FormText, "EditText3")->text(), QStringLiteral("そのまま"));
         in<QLineEdit>(FormText, "EditText3")->setText(QStringLiteral("changed"));
     });
     FormMain->Btn_TextClick();
+    QVERIFY(open.shown());
     QCOMPARE(editText->text(), QStringLiteral("そのまま"));
     QVERIFY(!QFile::exists(f.file(".Text1")));
 }

@@ -1,6 +1,7 @@
 // The twenty-one windows: created once each in their order, captioned and sized, and the buttons
 // that close a dialog give the result its caller tests.
 
+#include "DialogSteps.h"
 #include "ProgramFixture.h"
 
 #include "automation/ui/UnitFanMsg.h"
@@ -26,7 +27,6 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -204,16 +204,10 @@ void TestForms::modalResults()
     QVERIFY(dialog);
     auto *button = dialog->findChild<QAbstractButton *>(buttonName);
     QVERIFY(button);
-    // A button that fails to end the dialog must not leave the test waiting in its modal loop.
-    bool endedByButton = false;
-    QTimer::singleShot(0, dialog, [dialog, button, &endedByButton] {
-        button->click();
-        endedByButton = !dialog->isVisible();
-        if (!endedByButton)
-            dialog->done(-1);
-    });
+    const auto step = dialogs::whenShown(dialog, [button] { button->click(); });
     const int got = dialog->exec();
-    QVERIFY(endedByButton);
+    QVERIFY(step.shown());
+    QVERIFY(!step.leftOpen());
     QCOMPARE(got, result);
 }
 

@@ -1,5 +1,6 @@
 // The log viewer: its three buttons and its close box, byte for byte.
 
+#include "DialogSteps.h"
 #include "ProgramFixture.h"
 
 #include "core/ui/UnitLogview.h"
@@ -8,11 +9,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
-#include <memory>
 
 namespace {
 QByteArray lfLines(const QStringList &lines)
@@ -21,29 +18,6 @@ QByteArray lfLines(const QStringList &lines)
     for (const QString &line : lines)
         text += line + QLatin1Char('\n');
     return utf16le(text);
-}
-
-struct ViewerRun
-{
-    bool shown = false;    // the viewer was open when the action was due
-    bool leftOpen = false; // the action did not close it
-};
-
-// Runs the action once the viewer shows, inside its modal loop. The viewer is closed afterwards
-// whatever the action did, so a fault cannot leave the test waiting in the modal loop; the test
-// checks what the run recorded once the loop has returned.
-std::shared_ptr<ViewerRun> whileViewerOpen(std::function<void()> action)
-{
-    auto run = std::make_shared<ViewerRun>();
-    QTimer::singleShot(0, FormLogview, [run, action] {
-        run->shown = FormLogview->isVisible();
-        if (run->shown)
-            action();
-        run->leftOpen = FormLogview->isVisible();
-        if (run->leftOpen)
-            FormLogview->close();
-    });
-    return run;
 }
 
 QPushButton *viewerButton(const char *name)
@@ -109,15 +83,15 @@ void TestLogview::exitRewritesTheFileAsItIsNow()
     QCOMPARE(readBytes(log), lfLines({kStart}));
 
     QString shown;
-    const auto run = whileViewerOpen([&] {
+    const auto run = dialogs::whenShown(FormLogview, [&] {
         shown = memoText();
         // A due reservation logs while the viewer is open.
         FormMain->OutLogFile(QStringLiteral("予約実行"));
         viewerButton("Btn_Exit")->click();
     });
     openViewer();
-    QVERIFY(run->shown);
-    QVERIFY(!run->leftOpen);
+    QVERIFY(run.shown());
+    QVERIFY(!run.leftOpen());
 
     QCOMPARE(shown, kStart);
     QCOMPARE(readBytes(log), utf16Lines({kStart, "[2026/12/13 09:00:00]予約実行"}));
@@ -133,10 +107,10 @@ void TestLogview::clearLeavesOnlyTheMark()
     ProgramFixture program;
     program.start();
     const QString log = program.path("_user_host.log");
-    const auto run = whileViewerOpen([] { viewerButton("Btn_Clear")->click(); });
+    const auto run = dialogs::whenShown(FormLogview, [] { viewerButton("Btn_Clear")->click(); });
     openViewer();
-    QVERIFY(run->shown);
-    QVERIFY(!run->leftOpen);
+    QVERIFY(run.shown());
+    QVERIFY(!run.leftOpen());
 
     QCOMPARE(readBytes(log), kBom);
     FormMain->OutLogFile(QStringLiteral("次"));
@@ -149,10 +123,10 @@ void TestLogview::closeBoxWritesNothing()
     program.start();
     const QString log = program.path("_user_host.log");
     const QByteArray before = readBytes(log);
-    const auto run = whileViewerOpen([] { FormLogview->close(); });
+    const auto run = dialogs::whenShown(FormLogview, [] { FormLogview->close(); });
     openViewer();
-    QVERIFY(run->shown);
-    QVERIFY(!run->leftOpen);
+    QVERIFY(run.shown());
+    QVERIFY(!run.leftOpen());
 
     QVERIFY(!FormLogview->isVisible());
     QCOMPARE(readBytes(log), before);
@@ -191,7 +165,7 @@ void TestLogview::deleteKeepsTodaysLines()
     QByteArray afterDelete;
     QString shown;
     bool stayedOpen = false;
-    const auto run = whileViewerOpen([&] {
+    const auto run = dialogs::whenShown(FormLogview, [&] {
         viewerButton("Btn_Del")->click();
         stayedOpen = FormLogview->isVisible();
         afterDelete = readBytes(log);
@@ -200,7 +174,7 @@ void TestLogview::deleteKeepsTodaysLines()
     });
     openViewer();
 
-    QVERIFY(run->shown);
+    QVERIFY(run.shown());
     QVERIFY(stayedOpen);
     QCOMPARE(afterDelete, utf16Lines(kept));
     QCOMPARE(shown, kept.join('\n'));
@@ -214,15 +188,10 @@ void TestLogview::missingLogIsReported()
     ProgramFixture program;
     program.start();
     QVERIFY(QFile::remove(program.path("_user_host.log")));
-    bool shown = false;
-    QTimer::singleShot(0, FormLogview, [&] {
-        shown = FormLogview->isVisible();
-        FormLogview->close();
-    });
+    const auto run = dialogs::whenShown(FormLogview, [] { FormLogview->close(); });
     openViewer();
-    QCoreApplication::processEvents();
 
-    QVERIFY(!shown);
+    QVERIFY(!run.shown());
     QCOMPARE(program.dialogs.errors.size(), 1);
     QVERIFY2(program.dialogs.errors.first().contains("Lanternwick_user_host.log"),
              qPrintable(program.dialogs.errors.first()));
@@ -247,7 +216,7 @@ void TestLogview::longLogScrollsToEveryLine()
     int rows = 0;
     QString last;
     bool reachesEnd = false;
-    const auto run = whileViewerOpen([&] {
+    const auto run = dialogs::whenShown(FormLogview, [&] {
         QListView *view = memo();
         rows = view->model()->rowCount();
         view->scrollToBottom();
@@ -261,7 +230,7 @@ void TestLogview::longLogScrollsToEveryLine()
     });
     openViewer();
 
-    QVERIFY(run->shown);
+    QVERIFY(run.shown());
     QCOMPARE(rows, lines.size());
     QCOMPARE(last, lines.last());
     QVERIFY(reachesEnd);

@@ -1,6 +1,7 @@
 // The room information window and the listener dialog under the offscreen platform, against the
 // loopback service stub, with and without a viewer memo.
 
+#include "DialogSteps.h"
 #include "FakeClipboard.h"
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
@@ -115,20 +116,14 @@ private:
 
     // Presses "○"; inside runs while the window is shown, then the window is closed. Returns whether
     // the window showed.
-    bool pressInfo(const std::function<void()> &inside = {})
+    bool pressInfo(const std::function<void()> &inside = [] {})
     {
-        bool shown = false;
-        QTimer::singleShot(0, FormMemo, [&] {
-            shown = FormMemo->isVisible();
-            if (shown && inside)
-                inside();
-            if (FormMemo->isVisible())
-                memoControl<QPushButton>("ButtonClose")->click();
+        const auto step = dialogs::whenShown(FormMemo, [inside] {
+            inside();
+            memoControl<QPushButton>("ButtonClose")->click();
         });
         control<QPushButton>("BitBtn3")->click();
-        // A window that never showed leaves the timer for the next event loop pass.
-        QCoreApplication::processEvents();
-        return shown;
+        return step.shown();
     }
 
     QStringList requestedPaths()
@@ -251,9 +246,7 @@ private Q_SLOTS:
             QVERIFY(edit->isVisible());
             QCOMPARE(edit->text(), QStringLiteral("編集"));
             QCOMPARE(FormMemo->findChild<QAction *>(QStringLiteral("mnU_UserId"))->text(), userId);
-            bool dialogShown = false;
-            QTimer::singleShot(0, FormUserName, [&] {
-                dialogShown = FormUserName->isVisible();
+            const auto dialog = dialogs::whenShown(FormUserName, [&] {
                 QCOMPARE(FormUserName->findChild<QLineEdit *>("LabeledEdit1")->text(), userId);
                 auto *pages = FormUserName->findChild<QTabWidget *>("PC_User");
                 QVERIFY(pages->isTabVisible(pages->indexOf(FormUserName->findChild<QWidget *>("TabSheetSNS"))));
@@ -268,7 +261,7 @@ private Q_SLOTS:
                 FormUserName->findChild<QPushButton *>("Button1")->click();
             });
             edit->trigger();
-            QVERIFY(dialogShown);
+            QVERIFY(dialog.shown());
             QVERIFY(memoControl<QLineEdit>("DBEditUserId")->text().isEmpty());
             int seen = 0;
             for (int l = 0; l < 5; ++l) {
@@ -400,11 +393,12 @@ private Q_SLOTS:
             clickTab(memoControl<QTabWidget>("PageControl1"), memoControl<QWidget>("TabSheetUser"));
             clickRow(users, 0);
             const QString before = users->topLevelItem(0)->text(1);
-            QTimer::singleShot(0, FormUserName, [] {
+            const auto dialog = dialogs::whenShown(FormUserName, [] {
                 FormUserName->findChild<QLineEdit *>("LabeledEdit3")->setText(QStringLiteral("Other"));
                 FormUserName->findChild<QPushButton *>("Button2")->click();
             });
             FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"))->trigger();
+            QVERIFY(dialog.shown());
             QCOMPARE(users->topLevelItem(0)->text(1), before);
         }));
         for (const QStringList &r : memoRows(memoPath()))
@@ -435,13 +429,14 @@ private Q_SLOTS:
             QAction *edit = FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"));
             QCOMPARE(edit->text(), QStringLiteral("表示"));
             bool memoFieldsHidden = false;
-            QTimer::singleShot(0, FormUserName, [&] {
+            const auto dialog = dialogs::whenShown(FormUserName, [&] {
                 memoFieldsHidden = !FormUserName->findChild<QLineEdit *>("LabeledEdit3")->isVisible() &&
                                    !FormUserName->findChild<QComboBox *>("ComboBox1")->isVisible() &&
                                    !FormUserName->findChild<QPushButton *>("ButtonCopy")->isVisible();
                 FormUserName->findChild<QPushButton *>("Button1")->click();
             });
             edit->trigger();
+            QVERIFY(dialog.shown());
             QVERIFY(memoFieldsHidden);
         }));
         // A second showing leaves the widths alone.

@@ -2,6 +2,7 @@
 // "室") on the main window under the offscreen platform; the room is refreshed
 // from the service stub.
 
+#include "DialogSteps.h"
 #include "FormControls.h"
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
@@ -22,15 +23,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimeEdit>
-#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <functional>
-
 using clicks::clickRow;
 using clicks::control;
+using dialogs::whenShown;
 
 class TestSchedGenerate : public QObject
 {
@@ -38,24 +37,6 @@ class TestSchedGenerate : public QObject
 
     StubProcess m_stub;
     std::unique_ptr<ProgramFixture> f;
-    bool m_dialogShown = false;
-
-    // Acts in the dialog once it is up (it runs modally); records that it came up
-    // at all.
-    void whenShown(QDialog *dialog, std::function<void()> act)
-    {
-        m_dialogShown = false;
-        QTimer::singleShot(0, dialog, [this, dialog, act] {
-            if (!dialog->isVisible())
-                return;
-            m_dialogShown = true;
-            act();
-            // a failed check inside leaves the dialog up: close it so the test ends
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-    }
-
     QStringList rows()
     {
         QStringList out;
@@ -111,7 +92,7 @@ private Q_SLOTS:
         clicks::clickTab("TabSheetSche");
         clickRow(control<QTreeView>("ListViewSche"), 0);
 
-        whenShown(FormSchePat, [] {
+        const auto step = whenShown(FormSchePat, [] {
             QCOMPARE(in<QComboBox>(FormSchePat, "ComboBoxPat")->count(), 1);
             QCOMPARE(in<QComboBox>(FormSchePat, "ComboBoxPat")->currentText(), QStringLiteral("予約夜"));
             QCOMPARE(in<QDateEdit>(FormSchePat, "DatePicker1")->date(), QDate(2026, 3, 10));
@@ -119,7 +100,7 @@ private Q_SLOTS:
             in<QPushButton>(FormSchePat, "Btn_Ok")->click();
         });
         QTest::mouseClick(control<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
-        QVERIFY(m_dialogShown);
+        QVERIFY(step.shown());
         QCOMPARE(rows(), (QStringList{"2026/03/10 20:55|" + collect + "||10 21:00|||14",
                                       "2026/03/10 21:00|配信開始|||||", "2026/03/10 21:55|回収終了||10 21:00|||30"}));
         QVERIFY(!FormMain->LoopRunning());
@@ -128,9 +109,9 @@ private Q_SLOTS:
     void cancelAddsNothing()
     {
         FormMain->Btn_LoopClick(); // an empty list starts
-        whenShown(FormSchePat, [] { in<QPushButton>(FormSchePat, "Btn_Cancel")->click(); });
+        const auto step = whenShown(FormSchePat, [] { in<QPushButton>(FormSchePat, "Btn_Cancel")->click(); });
         QTest::mouseClick(control<QPushButton>("Btn_Stars"), Qt::LeftButton);
-        QVERIFY(m_dialogShown);
+        QVERIFY(step.shown());
         QVERIFY(FormMain->lists().Sche.isEmpty());
         QVERIFY(FormMain->LoopRunning());
     }
@@ -139,9 +120,9 @@ private Q_SLOTS:
     void getWithoutARoom()
     {
         clicks::clickTab("TabSheetSche");
-        whenShown(FormSchePat, [] { in<QPushButton>(FormSchePat, "Btn_Ok")->click(); });
+        const auto step = whenShown(FormSchePat, [] { in<QPushButton>(FormSchePat, "Btn_Ok")->click(); });
         QTest::mouseClick(control<QPushButton>("Btn_Get"), Qt::LeftButton);
-        QVERIFY(!m_dialogShown);
+        QVERIFY(!step.shown());
         QVERIFY(FormMain->lists().Sche.isEmpty());
     }
 
@@ -185,7 +166,7 @@ private Q_SLOTS:
         const RoomRow room = FormMain->roomLists().sources().DispList->at(0);
         const QString name = room[RoomRow::Name].isEmpty() ? room[RoomRow::RoomName] : room[RoomRow::Name];
 
-        whenShown(FormScheAdd, [this] {
+        const auto step = whenShown(FormScheAdd, [this] {
             auto *memo = in<QPlainTextEdit>(FormScheAdd, "Memo1");
             QCOMPARE(memo->toPlainText(), in<QLineEdit>(FormScheAdd, "LE_NextLive")->text());
             QCOMPARE(in<QLineEdit>(FormScheAdd, "EditEnd")->text(), QStringLiteral("5"));
@@ -204,7 +185,7 @@ private Q_SLOTS:
             in<QPushButton>(FormScheAdd, "ButtonOk")->click();
         });
         QTest::mouseClick(control<QPushButton>("ButtonScheNew"), Qt::LeftButton);
-        QVERIFY(m_dialogShown);
+        QVERIFY(step.shown());
         QCOMPARE(f->dialogs.errors, QStringList());
         const QString fields = "|" + name + "|10 21:00|" + room[RoomRow::UrlKey] + "|" + room[RoomRow::RoomId] + "|";
         QCOMPARE(rows(), (QStringList{"2026/03/10 21:00|配信開始" + fields, "2026/03/10 23:40|ブラウザ終了" + fields}));

@@ -60,8 +60,9 @@ private:
     // Opens the dialog from its button; step runs while it shows.
     void openSetup(std::function<void()> step)
     {
-        whenShown(FormSetup, std::move(step));
+        const auto shown = whenShown(FormSetup, std::move(step));
         ProgramFixture::control<QPushButton>("ButtonSetup")->click();
+        QVERIFY(shown.shown());
     }
 
 private Q_SLOTS:
@@ -202,30 +203,34 @@ private Q_SLOTS:
         openSetup([this] {
             in<QTabWidget>(FormSetup, "PageControl1")->setCurrentWidget(in<QWidget>(FormSetup, "TabSheetPat"));
             auto *name = in<QLineEdit>(FormPatName, "Edit1");
-            whenShown(FormPatName, [&] {
+            const auto takenName = [&] {
                 QCOMPARE(name->text(), "");
                 name->setText("evening");
-                whenShown(FormPatName, [&] {
-                    QCOMPARE(name->text(), "evening");
-                    name->setText("Night");
-                    click(FormPatName, "ButtonOk");
-                });
                 click(FormPatName, "ButtonOk");
-            });
+            };
+            // shown again with the name as typed
+            const auto newName = [&] {
+                QCOMPARE(name->text(), "evening");
+                name->setText("Night");
+                click(FormPatName, "ButtonOk");
+            };
+            const auto naming = whenShown(FormPatName, {takenName, newName});
             click(FormSetup, "ButtonPat_Add");
+            QCOMPARE(naming.showings(), 2);
             QCOMPARE(m_program->dialogs.messages, QStringList{"既に同じ名前のパターンが存在しています。"});
             auto *box = in<QComboBox>(FormSetup, "ComboBoxPat");
             QCOMPARE(box->currentText(), "Night");
             QCOMPARE(box->count(), 3);
 
             for (int minutes : {30, -15, 0}) {
-                whenShown(FormPat, [minutes] {
+                const auto added = whenShown(FormPat, [minutes] {
                     QCOMPARE(in<QComboBox>(FormPat, "ComboBox1")->currentText(), "星回収1");
                     in<QSpinBox>(FormPat, "NumberBox1")->setValue(minutes);
                     in<QComboBox>(FormPat, "ComboBox1")->setCurrentIndex(17);
                     click(FormPat, "ButtonOk");
                 });
                 click(FormSetup, "ButtonPat_LAdd");
+                QVERIFY(added.shown());
             }
             auto *steps = in<QTreeWidget>(FormSetup, "ListViewPat");
             QCOMPARE(steps->topLevelItemCount(), 3);
@@ -238,7 +243,7 @@ private Q_SLOTS:
             QCOMPARE(steps->topLevelItem(2)->text(3), "00:00");
 
             // Night moves to the top: up twice from the bottom.
-            whenShown(FormPatSort, [] {
+            const auto sorted = whenShown(FormPatSort, [] {
                 auto *list = in<QTreeWidget>(FormPatSort, "ListView1");
                 list->setCurrentItem(list->topLevelItem(2));
                 click(FormPatSort, "Button1");
@@ -247,6 +252,7 @@ private Q_SLOTS:
                 click(FormPatSort, "ButtonOk");
             });
             click(FormSetup, "ButtonPat_Sort");
+            QVERIFY(sorted.shown());
             QCOMPARE(box->itemText(0), "Night");
             click(FormSetup, "ButtonOk");
         });

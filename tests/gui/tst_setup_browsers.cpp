@@ -93,11 +93,12 @@ class TestSetupBrowsers : public QObject
     // the button the step names ("ButtonOk", "ButtonCancel").
     void openSetup(std::function<void()> step, const char *closeWith = "ButtonCancel")
     {
-        whenShown(FormSetup, [step, closeWith] {
+        const auto shown = whenShown(FormSetup, [step, closeWith] {
             step();
             click(FormSetup, closeWith);
         });
         QTest::mouseClick(ProgramFixture::control<QPushButton>("ButtonSetup"), Qt::LeftButton);
+        QVERIFY(shown.shown());
         QVERIFY(!FormSetup->isVisible());
         QCOMPARE(m_program->dialogs.errors, QStringList());
     }
@@ -107,12 +108,13 @@ class TestSetupBrowsers : public QObject
     // "追加" with the name dialog answered by the button, the title typed first.
     static void addEntry(const QString &title, const char *answer = "ButtonOk")
     {
-        whenShown(FormCmdTitle, [title, answer] {
+        const auto named = whenShown(FormCmdTitle, [title, answer] {
             QCOMPARE(in<QLineEdit>(FormCmdTitle, "LE_Title")->text(), QString());
             QTest::keyClicks(in<QLineEdit>(FormCmdTitle, "LE_Title"), title);
             click(FormCmdTitle, answer);
         });
         click(FormSetup, "ButtonCmdAdd");
+        QVERIFY(named.shown());
     }
 
 private Q_SLOTS:
@@ -317,9 +319,10 @@ private Q_SLOTS:
         QList<QStringList> seenRows;
         QStringList seenKeywords;
         QList<WindowId> firstIds;
-        // Each showing: record, then answer with the next round (and queue the one after).
-        std::function<void(int)> answer = [&](int round) {
-            whenShown(FormList, [&, round] {
+        // Each showing: record, then answer with its round.
+        QList<std::function<void()>> answers;
+        for (int round = 0; round < rounds.size(); ++round) {
+            answers << [&, round] {
                 QVERIFY(FormList->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
                 auto *list = in<QTreeWidget>(FormList, "ListView1");
                 QCOMPARE(list->headerItem()->text(0), "タイトル");
@@ -336,18 +339,17 @@ private Q_SLOTS:
                     in<QLineEdit>(FormList, "EditWin")->clear();
                     QTest::keyClicks(in<QLineEdit>(FormList, "EditWin"), step[0]);
                 }
-                if (round + 1 < rounds.size())
-                    answer(round + 1);
                 if (!step[1].isEmpty())
                     click(FormList, step[1].toLatin1().constData());
                 else
                     FormList->reject();
-            });
-        };
+            };
+        }
         openSetup([&] {
             in<QLineEdit>(FormSetup, "EditCmdDisp")->setText(typed);
-            answer(0);
+            const auto showings = whenShown(FormList, answers);
             click(FormSetup, "ButtonCmdDisp");
+            QCOMPARE(showings.showings(), int(rounds.size()));
             QCOMPARE(text("EditCmdDisp"), result);
         });
         QCOMPARE(seenRows, listed);

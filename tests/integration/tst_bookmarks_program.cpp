@@ -2,6 +2,7 @@
 // bookmarked from the on-live list keeps its kind across a restart and its live page opens in the
 // configured browser; an event viewing opens the live page, waits and closes the browser again.
 // The probe window of the window-driving test stands in for the browser; the clock is the test's.
+#include "DialogSteps.h"
 #include "MainWindowClicks.h"
 #include "ProbeBrowsers.h"
 #include "ProgramFixture.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -93,16 +93,12 @@ private Q_SLOTS:
         const QString id = cell("ListView1", 0, "room_id");
         const QString key = cell("ListView1", 0, "URL");
         QVERIFY(!id.isEmpty() && !key.isEmpty());
-        bool answered = false;
-        QTimer::singleShot(0, FormName, [&answered] {
-            answered = FormName->isVisible();
+        const auto answer = dialogs::whenShown(FormName, [] {
             FormName->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(2);
             FormName->findChild<QPushButton *>(QStringLiteral("ButtonOK"))->click();
-            if (FormName->isVisible())
-                FormName->reject();
         });
         control<QPushButton>("ButtonBookmark")->click();
-        QVERIFY(answered);
+        QVERIFY(answer.shown());
         clickTab("TabSheet_BM");
         QCOMPARE(control<QTreeView>("ListViewBk")->model()->rowCount(), 1);
         QCOMPARE(cell("ListViewBk", 0, "room_id"), id);

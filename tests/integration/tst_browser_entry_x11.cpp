@@ -79,19 +79,20 @@ private Q_SLOTS:
 
         bool captured = false;
         bool picked = false;
-        dialogs::whenShown(FormSetup, [&] {
+        const auto setupStep = dialogs::whenShown(FormSetup, [&] {
             showPage("TabSheetCmdLst");
-            dialogs::whenShown(FormCmdTitle, [] {
+            const auto titleStep = dialogs::whenShown(FormCmdTitle, [] {
                 dialogs::retype(in<QLineEdit>(FormCmdTitle, "LE_Title"), "Probe");
                 clickButton(FormCmdTitle, "ButtonOk");
             });
             clickButton(FormSetup, "ButtonCmdAdd");
+            QVERIFY(titleStep.shown());
             QCOMPARE(in<QComboBox>(FormSetup, "ComboBoxCmdTtl")->currentText(), QStringLiteral("Probe"));
             dialogs::retype(in<QLineEdit>(FormSetup, "EditCmdPath"), probe::program());
             dialogs::retype(in<QLineEdit>(FormSetup, "EditCmdOpt"), probe::kOption + " \"" + record + "\"");
 
             // the capture: both windows hide while the overlay takes the first press on the screen
-            dialogs::whenShown(FormMPos, [&] {
+            const auto captureStep = dialogs::whenShown(FormMPos, [&] {
                 QVERIFY(!FormSetup->isVisible());
                 QVERIFY(!FormMain->isVisible());
                 QVERIFY(driver.moveMouse(kPoint.x(), kPoint.y()));
@@ -109,19 +110,21 @@ private Q_SLOTS:
 
             // the picker: a keyword in lower case matches nothing until "再読込" has upper-cased it
             dialogs::retype(in<QLineEdit>(FormSetup, "EditCmdDisp"), "lanternwick probe");
-            dialogs::whenShown(FormList, [&] {
+            const auto asTyped = [] {
                 QCOMPARE(in<QTreeWidget>(FormList, "ListView1")->topLevelItemCount(), 0);
                 clickButton(FormList, "ButtonRead");
-                dialogs::whenShown(FormList, [&] {
-                    auto *list = in<QTreeWidget>(FormList, "ListView1");
-                    QCOMPARE(in<QLineEdit>(FormList, "EditWin")->text(), QStringLiteral("LANTERNWICK PROBE"));
-                    QCOMPARE(list->topLevelItemCount(), 1);
-                    QCOMPARE(list->topLevelItem(0)->text(0), probe::kKeyword);
-                    picked = true;
-                    clickButton(FormList, "ButtonOK");
-                });
-            });
+            };
+            const auto reread = [&] {
+                auto *list = in<QTreeWidget>(FormList, "ListView1");
+                QCOMPARE(in<QLineEdit>(FormList, "EditWin")->text(), QStringLiteral("LANTERNWICK PROBE"));
+                QCOMPARE(list->topLevelItemCount(), 1);
+                QCOMPARE(list->topLevelItem(0)->text(0), probe::kKeyword);
+                picked = true;
+                clickButton(FormList, "ButtonOK");
+            };
+            const auto listSteps = dialogs::whenShown(FormList, {asTyped, reread});
             clickButton(FormSetup, "ButtonCmdDisp");
+            QCOMPARE(listSteps.showings(), 2);
             QVERIFY(picked);
             QCOMPARE(in<QLineEdit>(FormSetup, "EditCmdDisp")->text(), QStringLiteral("LANTERNWICK PROBE"));
             clickButton(FormSetup, "ButtonCmdUpd");
@@ -135,6 +138,7 @@ private Q_SLOTS:
             clickButton(FormSetup, "ButtonOk");
         });
         clickButton(FormMain, "ButtonSetup");
+        QVERIFY(setupStep.shown());
         QCOMPARE(program.dialogs.errors, QStringList());
         QCOMPARE(FormMain->host().mouseChrome, QStringLiteral("Probe"));
         const CmdList &entries = FormMain->lists().CmdList;

@@ -49,15 +49,13 @@ private:
     // Opens the settings dialog from the main window; step runs in it, then the dialog is cancelled.
     void inSetup(std::function<void()> step)
     {
-        bool ran = false;
-        dialogs::whenShown(FormSetup, [&] {
-            ran = true;
+        const auto setupStep = dialogs::whenShown(FormSetup, [&] {
             QVERIFY(QTest::qWaitForWindowExposed(FormSetup));
             step();
             in<QPushButton>(FormSetup, "ButtonCancel")->click();
         });
         QTest::mouseClick(in<QPushButton>(FormMain, "ButtonSetup"), Qt::LeftButton);
-        QVERIFY(ran);
+        QVERIFY(setupStep.shown());
         QVERIFY(!FormSetup->isVisible());
     }
 
@@ -82,7 +80,7 @@ private Q_SLOTS:
         inSetup([&] {
             in<QLineEdit>(FormSetup, "EditMPosALLX")->setText("300");
             in<QLineEdit>(FormSetup, "EditMPosALLY")->setText("201");
-            dialogs::whenShown(FormMPos, [&] {
+            const auto captureStep = dialogs::whenShown(FormMPos, [&] {
                 QVERIFY(QTest::qWaitForWindowExposed(FormMPos));
                 hidden = !FormMain->isVisible() && !FormSetup->isVisible();
                 covers = QTest::qWaitFor([] { return FormMPos->frameGeometry() == FormMPos->screen()->geometry(); },
@@ -100,6 +98,7 @@ private Q_SLOTS:
                 QTRY_VERIFY_WITH_TIMEOUT(!FormMPos->isVisible(), kDeadlineMs);
             });
             QTest::mouseClick(in<QPushButton>(FormSetup, "ButtonGetMPos"), Qt::LeftButton);
+            QVERIFY(captureStep.shown());
             QVERIFY(hidden);
             QVERIFY(covers);
             QCOMPARE(marker, qRgb(255, 0, 0));
@@ -115,11 +114,12 @@ private Q_SLOTS:
         FormMPos->iX = 7;
         FormMPos->iY = 8;
         inSetup([&] {
-            dialogs::whenShown(FormMPos, [] {
+            const auto escapeStep = dialogs::whenShown(FormMPos, [] {
                 QVERIFY(QTest::qWaitForWindowExposed(FormMPos));
                 QTest::keyClick(FormMPos, Qt::Key_Escape);
             });
             QTest::mouseClick(in<QPushButton>(FormSetup, "ButtonGetMPos"), Qt::LeftButton);
+            QVERIFY(escapeStep.shown());
             QCOMPARE(text("EditGetMPosX"), "7");
             QCOMPARE(text("EditGetMPosY"), "8");
             QVERIFY(backAndModal());

@@ -76,12 +76,12 @@ private Q_SLOTS:
         clickTab("PC_Main", "TabSheetFind");
         auto *events = FormEvent->findChild<QTreeWidget *>("ListView1");
         int listed = 0;
-        whenShown(FormEvent, [&] {
+        const auto listStep = whenShown(FormEvent, [&] {
             listed = events->topLevelItemCount();
             const QList<QTreeWidgetItem *> hit = events->findItems("イベント1", Qt::MatchExactly, 0);
             QCOMPARE(hit.size(), 1);
             events->setCurrentItem(hit.first());
-            whenShown(FormEvtSub, [] {
+            const auto nameStep = whenShown(FormEvtSub, [] {
                 FormEvtSub->findChild<QPushButton *>("Btn_Copy")->click();
                 FormEvtSub->findChild<QPushButton *>("Btn_Ok")->click();
             });
@@ -89,10 +89,12 @@ private Q_SLOTS:
             const QPoint at = events->visualItemRect(hit.first()).center();
             QTest::mouseClick(events->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(events->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(nameStep.shown());
             QCOMPARE(hit.first()->text(6), "ｲﾍﾞﾝﾄ1");
             FormEvent->findChild<QPushButton *>("Btn_Ok")->click();
         });
         control<QPushButton>("Btn_EvtList")->click();
+        QVERIFY(listStep.shown());
         QVERIFY(program.dialogs.errors.isEmpty());
         QCOMPARE(listed, 30);
         QCOMPARE(FormMain->lists().Finds, (QList<FindEntry>{{"ｲﾍﾞﾝﾄ1", "イベント1"}}));
@@ -108,11 +110,12 @@ private Q_SLOTS:
         const HttpResponse page = http.get(m_stub.webRoot() + "/event/event_7");
         QCOMPARE(page.status, 200);
         clickTab("PC_Option", "TabSheetEventList");
-        whenShown(FormSrc, [&] {
+        const auto pasteStep = whenShown(FormSrc, [&] {
             FormSrc->findChild<QPlainTextEdit *>("Memo1")->setPlainText(QString::fromUtf8(page.body));
             FormSrc->findChild<QPushButton *>("ButtonOk")->click();
         });
         control<QPushButton>("ButtonEventSrc")->click();
+        QVERIFY(pasteStep.shown());
         QCOMPARE(control<QTreeView>("ListView1")->model()->rowCount(), 12);
         QCOMPARE(roomCell("100007", "URL"), "room_100007");
         program.stop();

@@ -1,6 +1,7 @@
 // A fan-room comment composed through the dialog for the next minute, run by the scheduler under
 // X: the probe window of the window-driving test stands in for the browser and records the paste
 // and the Enter that reach it.
+#include "DialogSteps.h"
 #include "ProbeBrowsers.h"
 #include "ProgramFixture.h"
 
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
-#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -58,7 +58,7 @@ private Q_SLOTS:
         auto *view = ProgramFixture::control<QTreeView>(QStringLiteral("ListView1"));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
 
-        QTimer::singleShot(0, FormFanMsg, [] {
+        const auto dialog = dialogs::whenShown(FormFanMsg, [] {
             FormFanMsg->findChild<QTimeEdit *>(QStringLiteral("TimePicker1"))->setTime(QTime(12, 0));
             FormFanMsg->findChild<QDateEdit *>(QStringLiteral("DatePicker1"))->setDate(QDate(2026, 12, 13));
             FormFanMsg->findChild<QComboBox *>(QStringLiteral("ComboBoxText1"))
@@ -68,6 +68,7 @@ private Q_SLOTS:
             FormFanMsg->findChild<QPushButton *>(QStringLiteral("ButtonOk"))->click();
         });
         FormMain->mnFanClick();
+        QVERIFY(dialog.shown());
         QCOMPARE(FormMain->lists().Sche.count(), 2);
 
         auto *button = ProgramFixture::control<QPushButton>(QStringLiteral("Btn_Loop"));

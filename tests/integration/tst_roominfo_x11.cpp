@@ -3,6 +3,8 @@
 // window, with every tab filled; the listener dialog opens over it the same way,
 // and a viewer renamed there shows the new name in every list, also after reopening.
 
+#include "DialogSteps.h"
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 #include "WaitDeadline.h"
@@ -29,10 +31,7 @@
 #include <X11/Xutil.h>
 
 namespace {
-template <class T> T *mainControl(const char *name)
-{
-    return ProgramFixture::control<T>(QString::fromLatin1(name));
-}
+using clicks::control;
 
 // The window manager has framed the window (with a title bar), centred on the screen's free area.
 // The frame is not known before the first showing, so the centre may be off by the height of the
@@ -92,14 +91,14 @@ private Q_SLOTS:
         ProgramFixture program;
         writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
         QVERIFY(program.startShown());
-        mainControl<QPushButton>("ButtonOnlive")->click();
-        QTreeView *rooms = mainControl<QTreeView>("ListView1");
+        control<QPushButton>("ButtonOnlive")->click();
+        QTreeView *rooms = control<QTreeView>("ListView1");
         QVERIFY(rooms->model()->rowCount() > 0);
         QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {},
                           rooms->visualRect(rooms->model()->index(0, 0)).center());
 
         bool checked = false;
-        QTimer::singleShot(0, FormMemo, [&] {
+        const auto window = dialogs::whenShown(FormMemo, [&] {
             const auto close =
                 qScopeGuard([] { FormMemo->findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click(); });
             verifyCentredAndFramed(FormMemo);
@@ -110,17 +109,19 @@ private Q_SLOTS:
             auto *users = FormMemo->findChild<QTreeWidget *>(QStringLiteral("ListViewUser"));
             users->setCurrentItem(users->topLevelItem(0));
             bool dialogChecked = false;
-            QTimer::singleShot(0, FormUserName, [&] {
+            const auto dialog = dialogs::whenShown(FormUserName, [&] {
                 const auto cancel = qScopeGuard([] { FormUserName->done(2); });
                 verifyCentredAndFramed(FormUserName);
                 QCOMPARE(transientFor(FormUserName), Window(FormMemo->winId()));
                 dialogChecked = true;
             });
             FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"))->trigger();
+            QVERIFY(dialog.shown());
             QVERIFY(dialogChecked);
             checked = true;
         });
-        mainControl<QPushButton>("BitBtn3")->click();
+        control<QPushButton>("BitBtn3")->click();
+        QVERIFY(window.shown());
         QVERIFY(checked);
         QVERIFY(program.dialogs.errors.isEmpty());
     }
@@ -136,22 +137,22 @@ private Q_SLOTS:
         sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr, nullptr, nullptr);
         sqlite3_close(db);
         QVERIFY(program.startShown());
-        mainControl<QPushButton>("ButtonOnlive")->click();
-        QTreeView *rooms = mainControl<QTreeView>("ListView1");
+        control<QPushButton>("ButtonOnlive")->click();
+        QTreeView *rooms = control<QTreeView>("ListView1");
         QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {},
                           rooms->visualRect(rooms->model()->index(0, 0)).center());
 
         QString userId;
         auto open = [&](const std::function<void()> &inside) {
             bool ran = false;
-            QTimer::singleShot(0, FormMemo, [&] {
+            const auto window = dialogs::whenShown(FormMemo, [&] {
                 const auto close =
                     qScopeGuard([] { FormMemo->findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click(); });
-                QVERIFY(QTest::qWaitForWindowExposed(FormMemo, kWaitDeadlineMs));
                 inside();
                 ran = true;
             });
-            mainControl<QPushButton>("BitBtn3")->click();
+            control<QPushButton>("BitBtn3")->click();
+            QVERIFY(window.shown());
             QVERIFY(ran);
         };
         // Rows of the viewer in the viewer, comment and ranking lists (user id in columns 2, 3, 4).
@@ -175,12 +176,12 @@ private Q_SLOTS:
             auto *users = FormMemo->findChild<QTreeWidget *>(QStringLiteral("ListViewUser"));
             users->setCurrentItem(users->topLevelItem(0));
             userId = users->topLevelItem(0)->text(2);
-            QTimer::singleShot(0, FormUserName, [] {
-                QVERIFY(QTest::qWaitForWindowExposed(FormUserName, kWaitDeadlineMs));
+            const auto dialog = dialogs::whenShown(FormUserName, [] {
                 FormUserName->findChild<QLineEdit *>(QStringLiteral("LabeledEdit3"))->setText(QStringLiteral("Friend"));
                 FormUserName->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
             });
             FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"))->trigger();
+            QVERIFY(dialog.shown());
             const QStringList names = namesOf();
             QVERIFY(names.size() >= 2);
             QCOMPARE(names, QStringList(names.size(), QStringLiteral("Friend")));

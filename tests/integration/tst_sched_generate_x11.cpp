@@ -103,25 +103,21 @@ private Q_SLOTS:
         clicks::clickRow("ListView1", row);
 
         const QString next = nextLiveText(roomId.toLongLong());
-        bool opened = false;
-        dialogs::whenShown(
-            FormScheAdd,
-            [&] {
-                QVERIFY(QTest::qWaitForWindowActive(FormScheAdd));
-                QCOMPARE(in<QLineEdit>(FormScheAdd, "LE_NextLive")->text(), next);
-                auto *memo = in<QPlainTextEdit>(FormScheAdd, "Memo1");
-                QCOMPARE(memo->toPlainText(), next);
-                QTest::mouseClick(memo->viewport(), Qt::LeftButton);
-                QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
-                // "+" for ":" reads right once the memo loses focus to the button
-                dialogs::typeText(memo, "\n21+00～23+30");
-                dialogs::retype(in<QLineEdit>(FormScheAdd, "EditEnd"), "10");
-                QTest::mouseClick(in<QPushButton>(FormScheAdd, "ButtonOk"), Qt::LeftButton);
-                QCOMPARE(memo->toPlainText(), next + "\n21:00～23:30");
-            },
-            &opened);
+        const auto addStep = dialogs::whenShown(FormScheAdd, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(FormScheAdd));
+            QCOMPARE(in<QLineEdit>(FormScheAdd, "LE_NextLive")->text(), next);
+            auto *memo = in<QPlainTextEdit>(FormScheAdd, "Memo1");
+            QCOMPARE(memo->toPlainText(), next);
+            QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+            QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+            // "+" for ":" reads right once the memo loses focus to the button
+            dialogs::typeText(memo, "\n21+00～23+30");
+            dialogs::retype(in<QLineEdit>(FormScheAdd, "EditEnd"), "10");
+            QTest::mouseClick(in<QPushButton>(FormScheAdd, "ButtonOk"), Qt::LeftButton);
+            QCOMPARE(memo->toPlainText(), next + "\n21:00～23:30");
+        });
         QTest::mouseClick(clicks::control<QPushButton>("ButtonScheNew"), Qt::LeftButton);
-        QVERIFY(opened);
+        QVERIFY(addStep.shown());
         QCOMPARE(program.dialogs.errors, QStringList());
         QVERIFY(!FormMain->LoopRunning());
         QCOMPARE(loop->text(), QStringLiteral("START"));
@@ -147,19 +143,16 @@ private Q_SLOTS:
                                           [](const QString &l) { return l.startsWith("2026/03/10 21:00\t"); }) -
                              expected.cbegin());
         clicks::clickRow("ListViewSche", at21);
-        dialogs::whenShown(
-            FormSchePat,
-            [&] {
-                auto *box = in<QComboBox>(FormSchePat, "ComboBoxPat");
-                QCOMPARE(box->count(), 1);
-                QCOMPARE(box->currentText(), QStringLiteral("予約夜"));
-                QCOMPARE(in<QDateEdit>(FormSchePat, "DatePicker1")->date(), QDate(2026, 3, 10));
-                QCOMPARE(in<QTimeEdit>(FormSchePat, "TimePicker1")->time(), QTime(21, 0));
-                QTest::mouseClick(in<QPushButton>(FormSchePat, "Btn_Ok"), Qt::LeftButton);
-            },
-            &opened);
+        const auto patternStep = dialogs::whenShown(FormSchePat, [&] {
+            auto *box = in<QComboBox>(FormSchePat, "ComboBoxPat");
+            QCOMPARE(box->count(), 1);
+            QCOMPARE(box->currentText(), QStringLiteral("予約夜"));
+            QCOMPARE(in<QDateEdit>(FormSchePat, "DatePicker1")->date(), QDate(2026, 3, 10));
+            QCOMPARE(in<QTimeEdit>(FormSchePat, "TimePicker1")->time(), QTime(21, 0));
+            QTest::mouseClick(in<QPushButton>(FormSchePat, "Btn_Ok"), Qt::LeftButton);
+        });
         QTest::mouseClick(clicks::control<QPushButton>("Btn_Stars"), Qt::LeftButton);
-        QVERIFY(opened);
+        QVERIFY(patternStep.shown());
         QCOMPARE(program.dialogs.errors, QStringList());
         // the seed step becomes its star member; the extra text stays only where the action uses it;
         // an unknown action gives nothing

@@ -79,25 +79,29 @@ private Q_SLOTS:
         bool onTop = false;
         WindowId listed = 0;
         QString keyword;
-        whenShown(FormSetup, [&] {
+        const auto setupStep = whenShown(FormSetup, [&] {
             in<QLineEdit>(FormSetup, "EditCmdDisp")->setText(QStringLiteral("picker target"));
-            whenShown(FormList, [&] {
+            const auto asTyped = [&] {
                 first = rows();
-                whenShown(FormList, [&] {
-                    second = rows();
-                    onTop = QTest::qWaitFor(keptAbove, kWaitDeadlineMs);
-                    auto *list = in<QTreeWidget>(FormList, "ListView1");
-                    if (list->topLevelItemCount() > 0)
-                        listed = list->topLevelItem(0)->data(0, Qt::UserRole).value<WindowId>();
-                    clickButton(FormList, "ButtonOK");
-                });
                 clickButton(FormList, "ButtonRead");
-            });
+            };
+            // "再読込" closes the list and shows it again
+            const auto reread = [&] {
+                second = rows();
+                onTop = QTest::qWaitFor(keptAbove, kWaitDeadlineMs);
+                auto *list = in<QTreeWidget>(FormList, "ListView1");
+                if (list->topLevelItemCount() > 0)
+                    listed = list->topLevelItem(0)->data(0, Qt::UserRole).value<WindowId>();
+                clickButton(FormList, "ButtonOK");
+            };
+            const auto listSteps = whenShown(FormList, {asTyped, reread});
             clickButton(FormSetup, "ButtonCmdDisp");
+            QCOMPARE(listSteps.showings(), 2);
             keyword = in<QLineEdit>(FormSetup, "EditCmdDisp")->text();
             clickButton(FormSetup, "ButtonCancel");
         });
         clickButton(FormMain, "ButtonSetup");
+        QVERIFY(setupStep.shown());
 
         QCOMPARE(program.dialogs.errors, QStringList());
         QCOMPARE(first, QStringList()); // the keyword as typed is lower case

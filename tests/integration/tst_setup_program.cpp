@@ -31,17 +31,19 @@ namespace {
 // A new pattern through the editor's name and step dialogs: one step at offset minutes.
 void makePattern(const QString &name, const QString &offset, const QString &extra)
 {
-    dialogs::whenShown(FormPatName, [name] {
+    const auto named = dialogs::whenShown(FormPatName, [name] {
         dialogs::retype(in<QLineEdit>(FormPatName, "Edit1"), name);
         clickButton(FormPatName, "ButtonOk");
     });
     clickButton(FormSetup, "ButtonPat_Add");
-    dialogs::whenShown(FormPat, [offset, extra] {
+    QVERIFY(named.shown());
+    const auto stepAdded = dialogs::whenShown(FormPat, [offset, extra] {
         dialogs::retype(in<QSpinBox>(FormPat, "NumberBox1"), offset);
         dialogs::retype(in<QLineEdit>(FormPat, "EditAdd"), extra);
         clickButton(FormPat, "ButtonOk");
     });
     clickButton(FormSetup, "ButtonPat_LAdd");
+    QVERIFY(stepAdded.shown());
 }
 
 QStringList comboItems(QComboBox *box)
@@ -76,22 +78,25 @@ private Q_SLOTS:
         QVERIFY(program.startShown());
 
         QString shown;
-        dialogs::whenShown(FormSetup, [&] {
+        const auto setupStep = dialogs::whenShown(FormSetup, [&] {
             shown = in<QLineEdit>(FormSetup, "LE_OnceTabMax")->text();
             in<QLineEdit>(FormSetup, "LE_OnceTabMax")->setText("8");
-            dialogs::whenShown(FormPatName, [] {
+            const auto named = dialogs::whenShown(FormPatName, [] {
                 in<QLineEdit>(FormPatName, "Edit1")->setText("予約A");
                 clickButton(FormPatName, "ButtonOk");
             });
             clickButton(FormSetup, "ButtonPat_Add");
-            dialogs::whenShown(FormPat, [] {
+            QVERIFY(named.shown());
+            const auto stepAdded = dialogs::whenShown(FormPat, [] {
                 in<QSpinBox>(FormPat, "NumberBox1")->setValue(-5);
                 clickButton(FormPat, "ButtonOk");
             });
             clickButton(FormSetup, "ButtonPat_LAdd");
+            QVERIFY(stepAdded.shown());
             clickButton(FormSetup, "ButtonOk");
         });
         clickButton(FormMain, "ButtonSetup");
+        QVERIFY(setupStep.shown());
         QCOMPARE(shown, "7");
         QVERIFY(program.dialogs.errors.isEmpty());
         QVERIFY(readUtf16Text(program.path("_taro_PC1.INI")).contains("OnceMax=8\r\n"));
@@ -122,7 +127,7 @@ private Q_SLOTS:
         writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + stub.webRoot() + "\r\n").toUtf8());
         QVERIFY(program.startShown());
 
-        dialogs::whenShown(FormSetup, [] {
+        const auto setupStep = dialogs::whenShown(FormSetup, [] {
             auto *pages = in<QTabWidget>(FormSetup, "PageControl1");
             const int index = pages->indexOf(in<QWidget>(FormSetup, "TabSheetPat"));
             QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(index).center());
@@ -132,19 +137,16 @@ private Q_SLOTS:
             clickButton(FormSetup, "ButtonOk");
         });
         clickButton(FormMain, "ButtonSetup");
+        QVERIFY(setupStep.shown());
         QCOMPARE(program.dialogs.errors, QStringList());
         QCOMPARE(FormMain->lists().PatList.size(), 2);
 
-        bool opened = false;
-        dialogs::whenShown(
-            FormSchePat,
-            [] {
-                QCOMPARE(comboItems(in<QComboBox>(FormSchePat, "ComboBoxPat")), QStringList{"予約朝"});
-                clickButton(FormSchePat, "Btn_Ok");
-            },
-            &opened);
+        const auto patternStep = dialogs::whenShown(FormSchePat, [] {
+            QCOMPARE(comboItems(in<QComboBox>(FormSchePat, "ComboBoxPat")), QStringList{"予約朝"});
+            clickButton(FormSchePat, "Btn_Ok");
+        });
         clickButton(FormMain, "Btn_Stars");
-        QVERIFY(opened);
+        QVERIFY(patternStep.shown());
         QCOMPARE(reservations(), QStringList{"2026/03/10 17:30|星回収1||10 18:00|||12"});
 
         clicks::clickTab("TabSheetList");
@@ -154,24 +156,21 @@ private Q_SLOTS:
         clickButton(FormMain, "ButtonOnlive");
         QCOMPARE(program.dialogs.errors, QStringList());
         clicks::clickRow("ListView1", 0);
-        dialogs::whenShown(
-            FormScheAdd,
-            [] {
-                QCOMPARE(comboItems(in<QComboBox>(FormScheAdd, "ComboBoxPat")), (QStringList{"予約朝", "通常"}));
-                auto *preview = in<QTreeWidget>(FormScheAdd, "ListViewPat");
-                QCOMPARE(preview->topLevelItemCount(), 1);
-                QCOMPARE(preview->topLevelItem(0)->text(0), QStringLiteral("-30"));
-                QCOMPARE(preview->topLevelItem(0)->text(1), QStringLiteral("星回収1"));
-                QTest::mouseClick(in<QCheckBox>(FormScheAdd, "CheckBoxPat"), Qt::LeftButton);
-                auto *memo = in<QPlainTextEdit>(FormScheAdd, "Memo1");
-                QTest::mouseClick(memo->viewport(), Qt::LeftButton);
-                QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
-                dialogs::typeText(memo, "21:00");
-                clickButton(FormScheAdd, "ButtonOk");
-            },
-            &opened);
+        const auto addStep = dialogs::whenShown(FormScheAdd, [] {
+            QCOMPARE(comboItems(in<QComboBox>(FormScheAdd, "ComboBoxPat")), (QStringList{"予約朝", "通常"}));
+            auto *preview = in<QTreeWidget>(FormScheAdd, "ListViewPat");
+            QCOMPARE(preview->topLevelItemCount(), 1);
+            QCOMPARE(preview->topLevelItem(0)->text(0), QStringLiteral("-30"));
+            QCOMPARE(preview->topLevelItem(0)->text(1), QStringLiteral("星回収1"));
+            QTest::mouseClick(in<QCheckBox>(FormScheAdd, "CheckBoxPat"), Qt::LeftButton);
+            auto *memo = in<QPlainTextEdit>(FormScheAdd, "Memo1");
+            QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+            QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+            dialogs::typeText(memo, "21:00");
+            clickButton(FormScheAdd, "ButtonOk");
+        });
         clickButton(FormMain, "ButtonScheNew");
-        QVERIFY(opened);
+        QVERIFY(addStep.shown());
         QCOMPARE(program.dialogs.errors, QStringList());
         const RoomRow room = FormMain->roomLists().sources().DispList->at(0);
         const QString name = room[RoomRow::Name].isEmpty() ? room[RoomRow::RoomName] : room[RoomRow::Name];
