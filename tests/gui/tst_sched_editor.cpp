@@ -1,6 +1,7 @@
 // The reservation editor on the main window under the offscreen platform: the panel's controls,
 // clicks on the reservation list and the row colours.
 
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 
 #include "ui_UnitMain.h"
@@ -16,13 +17,14 @@
 #include <QTreeView>
 #include <QtTest>
 
+using clicks::control;
+
 class TestSchedEditorWindow : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<ProgramFixture> f;
 
-    template <class T> T *control(const char *name) { return ProgramFixture::control<T>(QString::fromLatin1(name)); }
     QTreeView *view() { return control<QTreeView>("ListViewSche"); }
     QPushButton *button(const char *name) { return control<QPushButton>(name); }
 

@@ -1,6 +1,7 @@
 // The scheduler on the main window under the offscreen platform: the reservation list view, the
 // switch, the tick's panels and a reservation carried out with fake browsers.
 
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 
 #include "FakeClipboard.h"
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+
+using clicks::control;
 
 class TestSchedMain : public QObject
 {
@@ -49,8 +52,6 @@ class TestSchedMain : public QObject
         FormMain->exe().webRoot = QStringLiteral("https://web.test");
         FormMain->host().preVlo = QStringLiteral("https://web.test/mypage");
     }
-
-    template <class T> T *control(const char *name) { return ProgramFixture::control<T>(QString::fromLatin1(name)); }
 
 private Q_SLOTS:
     void cleanup()

@@ -1,5 +1,6 @@
 // The reservation editor on a real X screen with a window manager: a reservation entered with the
 // mouse for the next minute runs through the scheduler and the executor like any other.
+#include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "WaitDeadline.h"
 
@@ -12,15 +13,11 @@
 #include <QTreeView>
 #include <QtTest>
 
+using clicks::control;
+
 class TestSchedEditorX11 : public QObject
 {
     Q_OBJECT
-
-    template <class T> static T *control(const char *name)
-    {
-        return ProgramFixture::control<T>(QString::fromLatin1(name));
-    }
-    static void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
 
 private Q_SLOTS:
     void addedByHandForTheNextMinute()
@@ -30,24 +27,21 @@ private Q_SLOTS:
         ProgramFixture program;
         program.clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 58, 20)));
         QVERIFY(program.startShown());
-        auto *tabs = control<QTabWidget>("PC_Main");
-        const int page = tabs->indexOf(control<QWidget>("TabSheetSche"));
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
-        QCOMPARE(tabs->currentIndex(), page);
+        clicks::clickTab("TabSheetSche");
 
-        click("ButtonNow");
-        click("ButtonP1min");
+        clickButton(FormMain, "ButtonNow");
+        clickButton(FormMain, "ButtonP1min");
         auto *box = control<QComboBox>("ComboBoxSche");
         box->setFocus();
         while (box->currentText() != QStringLiteral("ブラウザ終了") && box->currentIndex() < box->count() - 1)
             QTest::keyClick(box, Qt::Key_Down);
-        click("ButtonScheAdd");
+        clickButton(FormMain, "ButtonScheAdd");
         QCOMPARE(FormMain->lists().Sche.count(), 1);
         QCOMPARE(FormMain->lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 11:59"));
         QCOMPARE(FormMain->lists().Sche.at(0).Action, QStringLiteral("ブラウザ終了"));
         QCOMPARE(control<QTreeView>("ListViewSche")->model()->rowCount(), 1);
 
-        click("Btn_Loop");
+        clickButton(FormMain, "Btn_Loop");
         QVERIFY(FormMain->LoopRunning());
         for (int i = 0; i < 120 && !FormMain->lists().Sche.isEmpty(); ++i) {
             program.clock.setLocal(program.clock.localNow().addSecs(1));

@@ -3,6 +3,7 @@
 // Real mouse clicks on the program's page tabs and list views, as a user makes them, so the
 // handlers see Qt's signals in the order real input gives them.
 
+#include "FormControls.h"
 #include "ProgramFixture.h"
 
 #include <QAbstractItemView>
@@ -13,9 +14,10 @@
 
 namespace clicks {
 
+// A control of the main window; a missing one is a broken test.
 template <class T> T *control(const char *name)
 {
-    return ProgramFixture::control<T>(QString::fromLatin1(name));
+    return in<T>(FormMain, name);
 }
 
 inline void clickTab(QTabWidget *tabs, QWidget *page)
