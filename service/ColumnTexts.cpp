@@ -41,7 +41,18 @@ QString jsonCellText(simdjson::dom::element value)
     return QString();
 }
 
-void ColumnTexts::write(const std::vector<QString *> &targets, qsizetype offset)
+ColumnTexts::ColumnTexts(size_t columns, const std::vector<QString *> &targets)
+    : m_columns(columns), m_targets(targets), m_copies(columns == 0 ? 1 : int(targets.size() / columns))
+{
+    for (size_t i = 0; i < columns; ++i) {
+        for (size_t j = i + 1; j < columns; ++j) {
+            if (targets[i] == targets[j])
+                m_columns[i].read = false;
+        }
+    }
+}
+
+void ColumnTexts::write(qsizetype offset)
 {
     qsizetype room = 0;
     for (Column &c : m_columns) {
@@ -49,27 +60,18 @@ void ColumnTexts::write(const std::vector<QString *> &targets, qsizetype offset)
         if (!c.given)
             continue;
         c.given = false;
+        if (!c.read)
+            continue;
         switch (c.value.type()) {
         case element_type::STRING: {
-            c.string = c.value.get_string().value_unsafe();
-            if (c.kind == element_type::STRING && c.text == c.string) {
-                c.plan = Plan::Same;
-            } else if (c.string.empty()) {
-                c.plan = Plan::Other;
-            } else {
-                c.plan = Plan::Text;
-                room += qsizetype(c.string.size()) + 1;
-            }
+            const size_t length = c.value.get_string_length().value_unsafe();
+            c.plan = length == 0 ? Plan::Other : Plan::Text; // an empty text needs no block
+            room += qsizetype(length) + 1;
             break;
         }
         case element_type::INT64:
-            c.integer = c.value.get_int64().value_unsafe();
-            if (c.kind == element_type::INT64 && c.number == c.integer) {
-                c.plan = Plan::Same;
-            } else {
-                c.plan = Plan::Number;
-                room += RecordTextBlock::kDecimalRoom + 1;
-            }
+            c.plan = Plan::Number;
+            room += RecordTextBlock::kDecimalRoom + 1;
             break;
         default:
             c.plan = Plan::Other;
@@ -79,38 +81,31 @@ void ColumnTexts::write(const std::vector<QString *> &targets, qsizetype offset)
     RecordTextBlock block(room);
     for (Column &c : m_columns) {
         if (c.plan == Plan::Text) {
-            if (!block.addUtf8(c.string, c.part))
+            if (!block.addUtf8(c.value.get_string().value_unsafe(), c.part))
                 c.plan = Plan::Other; // left to QString::fromUtf8
         } else if (c.plan == Plan::Number) {
-            block.addDecimal(c.integer, c.part);
+            block.addDecimal(c.value.get_int64().value_unsafe(), c.part);
         }
     }
-    block.seal();
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        Column &c = m_columns[i];
-        QString &target = targets[i][offset];
-        switch (c.plan) {
-        case Plan::Empty:
-            target = QString();
-            break;
-        case Plan::Same:
-            target = *c.made;
-            break;
-        case Plan::Other:
-            target = jsonCellText(c.value);
-            break;
-        case Plan::Text:
-        case Plan::Number:
-            target = block.take(c.part);
-            if (c.plan == Plan::Text) {
-                c.kind = element_type::STRING;
-                c.text = c.string;
-            } else {
-                c.kind = element_type::INT64;
-                c.number = c.integer;
+    block.seal(m_copies);
+    const size_t columns = m_columns.size();
+    for (int k = 0; k < m_copies; ++k) {
+        for (size_t i = 0; i < columns; ++i) {
+            const Column &c = m_columns[i];
+            QString &target = m_targets[size_t(k) * columns + i][offset];
+            switch (c.plan) {
+            case Plan::Empty:
+                if (!target.isNull())
+                    target = QString();
+                break;
+            case Plan::Text:
+            case Plan::Number:
+                target = block.take(c.part);
+                break;
+            case Plan::Other:
+                target = k == 0 ? jsonCellText(c.value) : m_targets[i][offset];
+                break;
             }
-            c.made = &target;
-            break;
         }
     }
 }

@@ -24,54 +24,62 @@ void matchFieldMap(FieldMapEntry *map, const WorkGrid &grid)
 }
 
 namespace {
-// The map's entries that write a field of a new row, in map order.
-template <typename Add> void forEachRowField(const FieldMapEntry *map, Add add)
-{
-    for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
-        if (e->Index >= 0 && e->Index < RoomRow::FieldCount)
-            add(*e);
-    }
-}
-
 // The texts of a row follow each other in memory, RoomRow::FieldCount apart from row to row.
 static_assert(sizeof(RoomRow) == RoomRow::FieldCount * sizeof(QString));
+
+// The entries that fill a field of a new row, in map order; only those found in the grid when asked.
+std::vector<const FieldMapEntry *> rowEntries(const FieldMapEntry *map, bool foundOnly)
+{
+    std::vector<const FieldMapEntry *> entries;
+    for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
+        if (e->Index >= 0 && e->Index < RoomRow::FieldCount && (!foundOnly || e->GridCol >= 0))
+            entries.push_back(e);
+    }
+    return entries;
+}
+
+// Room for `records` new rows in target (and copy), and where the entries write in them: every
+// entry's field in target, then in copy.
+std::vector<QString *> newRowTargets(const std::vector<const FieldMapEntry *> &entries, qsizetype records,
+                                     RoomList &target, RoomList *copy)
+{
+    std::vector<QString *> targets;
+    for (RoomList *list : {&target, copy}) {
+        if (!list)
+            continue;
+        const qsizetype first = list->size();
+        list->resize(first + records);
+        RoomRow *rows = list->data() + first;
+        for (const FieldMapEntry *e : entries)
+            targets.push_back(&(*rows)[e->Index]);
+    }
+    return targets;
+}
 } // namespace
 
-void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &target)
+void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &target, RoomList *copy)
 {
     matchFieldMap(map, grid);
     if (grid.rowCount() < 2)
         return;
-    const qsizetype first = target.size();
-    target.resize(first + grid.rowCount() - 1);
+    const std::vector<const FieldMapEntry *> entries = rowEntries(map, true);
     std::vector<int> columns;
-    std::vector<QString *> targets;
-    RoomRow *rows = target.data() + first;
-    forEachRowField(map, [&](const FieldMapEntry &e) {
-        if (e.GridCol < 0)
-            return;
-        columns.push_back(e.GridCol);
-        targets.push_back(&(*rows)[e.Index]);
-    });
-    grid.readColumns(columns, targets, RoomRow::FieldCount);
+    for (const FieldMapEntry *e : entries)
+        columns.push_back(e->GridCol);
+    grid.readColumns(columns, newRowTargets(entries, grid.rowCount() - 1, target, copy), RoomRow::FieldCount);
 }
 
-void readFieldMapNewRows(FieldMapEntry *map, const Reply &reply, const QString &root, RoomList &target)
+void readFieldMapNewRows(FieldMapEntry *map, const Reply &reply, const QString &root, RoomList &target, RoomList *copy)
 {
     resetFieldMap(map);
     const qsizetype records = reply.recordCount(root);
     if (records < 1)
         return;
-    const qsizetype first = target.size();
-    target.resize(first + records);
+    const std::vector<const FieldMapEntry *> entries = rowEntries(map, false);
     QStringList keys;
-    std::vector<QString *> targets;
-    RoomRow *rows = target.data() + first;
-    forEachRowField(map, [&](const FieldMapEntry &e) {
-        keys.append(e.Key);
-        targets.push_back(&(*rows)[e.Index]);
-    });
-    reply.readColumns(root, keys, targets, RoomRow::FieldCount);
+    for (const FieldMapEntry *e : entries)
+        keys.append(e->Key);
+    reply.readColumns(root, keys, newRowTargets(entries, records, target, copy), RoomRow::FieldCount);
 }
 
 void readFieldMapOneRow(FieldMapEntry *map, const WorkGrid &grid, RoomRow &row)

@@ -16,11 +16,13 @@ class WorkGrid;
 void resetFieldMap(FieldMapEntry *map);
 void matchFieldMap(FieldMapEntry *map, const WorkGrid &grid);
 
-// New rows: one RoomRow of empty texts per record, appended to target.
-void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &target);
+// New rows: one RoomRow of empty texts per record, appended to target, and when copy is given, the
+// same rows appended to it too (sharing their texts).
+void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &target, RoomList *copy = nullptr);
 // New rows read straight from the records under root of the reply, as from its grid but without
 // making one; the map's columns stay reset (no grid was made).
-void readFieldMapNewRows(FieldMapEntry *map, const Reply &reply, const QString &root, RoomList &target);
+void readFieldMapNewRows(FieldMapEntry *map, const Reply &reply, const QString &root, RoomList &target,
+                         RoomList *copy = nullptr);
 // One row: record 1 only, into row; fields whose key is absent keep their value.
 void readFieldMapOneRow(FieldMapEntry *map, const WorkGrid &grid, RoomRow &row);
 // Put: appends slotCount empty texts to out (-1: highest Index + 1), then every record writes its

@@ -151,23 +151,31 @@ void matchListColumns(ListViewKind view, const QStringList &captions)
 
 QStringList measureColumns(ListViewKind view, const RoomList &rows, const RoomDisplay *display, int columnCount)
 {
+    const bool shown = view == ListViewKind::Rooms && display;
     struct Measured
     {
         ListColumnEntry *entry;
         int length;    // of the longest text so far
         qsizetype row; // whose text it is; -1: the caption
+        // Rows often repeat a short text (a genre, a flag, an empty field): the last one measured, when
+        // its length depends on the text alone.
+        bool byTextAlone;
+        QStringView last;
+        int lastLength = -1;
     };
     std::vector<Measured> measured;
     for (ListColumnEntry *e = defListView; !e->Caption.isEmpty(); ++e) {
-        if (entryColumn(*e, view) == -1)
+        if (entryColumn(*e, view) == -1) {
             e->Longest.clear();
-        else
-            measured.push_back(Measured{e, cp932Length(e->Caption), -1});
+            continue;
+        }
+        measured.push_back(
+            Measured{e, cp932Length(e->Caption), -1, !shown || RoomDisplay::shownFromFieldAlone(e->Index), {}, -1});
     }
     // Row by row, every column at once: a row's texts lie together, so each row is fetched once.
     // Only the longest text is built, at the end; the others are measured.
-    const bool shown = view == ListViewKind::Rooms && display;
     constexpr qsizetype kAhead = 4;
+    constexpr qsizetype kShortText = 8; // longer texts are compared only when they are the same one
     for (qsizetype r = 0; r < rows.size(); ++r) {
         // A sorted list's texts lie wherever their records were read: ask for a later row's texts
         // while this one is measured, instead of waiting for each in turn.
@@ -178,7 +186,16 @@ QStringList measureColumns(ListViewKind view, const RoomList &rows, const RoomDi
         const RoomRow &row = rows[r];
         for (Measured &m : measured) {
             const int field = m.entry->Index;
-            const int n = shown ? display->textLength(row, field) : cp932Length(row[field]);
+            const QString &text = row[field];
+            int n;
+            if (m.byTextAlone && m.lastLength >= 0 && text.size() == m.last.size() &&
+                (text.size() <= kShortText || text.constData() == m.last.constData()) && QStringView(text) == m.last) {
+                n = m.lastLength;
+            } else {
+                n = shown ? display->textLength(row, field) : cp932Length(text);
+                m.last = text;
+                m.lastLength = n;
+            }
             if (n > m.length) {
                 m.length = n;
                 m.row = r;

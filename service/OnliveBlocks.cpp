@@ -30,7 +30,7 @@ QList<int> onliveBlocksInTableOrder()
 }
 
 void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &rows,
-                      const std::function<void()> &beforeBlock)
+                      const std::function<void()> &beforeBlock, RoomList *copy)
 {
     // Row 0 holds the field names; each record after it is one genre block.
     QStringList blockGenres;
@@ -44,14 +44,16 @@ void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &r
     for (int block : order)
         lives += blocks.arraySize(livesColumn, block + 1);
     rows.reserve(rows.size() + lives);
+    if (copy)
+        copy->reserve(copy->size() + lives);
     for (qsizetype k = 0; k < order.size(); ++k) {
         if (beforeBlock)
             beforeBlock();
         const QString root = ServiceRoots::onliveBlock(order[k]);
         // The grid is only made for what shows it: the last block, as the one the client was left on.
         if (k + 1 < order.size() && blocks.reply())
-            GetGridStringOnlive(*blocks.reply(), root, rows);
+            GetGridStringOnlive(*blocks.reply(), root, rows, copy);
         else
-            GetGridStringOnlive(*client.reroot(blocks, root), rows);
+            GetGridStringOnlive(*client.reroot(blocks, root), rows, copy);
     }
 }

@@ -20,6 +20,7 @@ QList<int> onliveBlocksInTableOrder();
 // genre's block to rows as GetGridStringOnlive reads them, genres in table order, lives in reply
 // order. The blocks come from the reply behind the grid, so a request made while events ran cannot
 // take its place. Only the last block read is shown as the client's grid; the others are read
-// straight from the reply. beforeBlock, when set, runs before each block is read.
+// straight from the reply. beforeBlock, when set, runs before each block is read. copy, when
+// given, gets every row too.
 void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &rows,
-                      const std::function<void()> &beforeBlock = {});
+                      const std::function<void()> &beforeBlock = {}, RoomList *copy = nullptr);

@@ -47,12 +47,12 @@ void RecordTextBlock::addDecimal(qint64 n, Part &part)
     ++m_parts;
 }
 
-void RecordTextBlock::seal()
+void RecordTextBlock::seal(int copies)
 {
-    // Every part holds one reference; set at once, as nothing else sees the block yet.
+    // Every text taken holds one reference; set at once, as nothing else sees the block yet.
     m_sealed = true;
     if (m_block && m_parts > 0)
-        m_block->ref_.storeRelaxed(m_parts);
+        m_block->ref_.storeRelaxed(m_parts * copies);
 }
 
 QString RecordTextBlock::take(const Part &part)

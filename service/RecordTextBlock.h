@@ -10,7 +10,8 @@
 
 // The new texts of one record, one after another in one block of memory, each with its
 // terminator: a wide read costs one allocation per record instead of one per cell. Every part
-// added must be taken exactly once after seal(); the block lives as long as any of its texts.
+// added must be taken exactly as many times as seal() was told; the block lives as long as any of
+// its texts.
 class RecordTextBlock
 {
 public:
@@ -34,8 +35,8 @@ public:
     bool addUtf8(std::string_view text, Part &part);
     void addDecimal(qint64 n, Part &part);
 
-    // No part is added after this.
-    void seal();
+    // No part is added after this; each will be taken copies times.
+    void seal(int copies = 1);
     // One text sharing the block.
     QString take(const Part &part);
 

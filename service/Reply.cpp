@@ -387,7 +387,7 @@ void Reply::readColumns(const QString &root, const QStringList &keys, const std:
     }
     const element part = partAt(*m_doc, root, m_status, m_address);
     const ColumnsByKey columns(keys);
-    ColumnTexts texts(size_t(keys.size()));
+    ColumnTexts texts(size_t(keys.size()), targets);
     // As a record of the grid: every member in order (of a repeated one the later wins); a value
     // that is not an object is the one member "Value".
     const auto readRecord = [&](element record, qsizetype r) {
@@ -401,7 +401,7 @@ void Reply::readColumns(const QString &root, const QStringList &keys, const std:
             for (size_t i = columns.first(kScalarColumn); i != ColumnsByKey::kNone; i = columns.next(i))
                 texts.give(i, record);
         }
-        texts.write(targets, r * stride);
+        texts.write(r * stride);
     };
     if (part.type() == element_type::ARRAY) {
         qsizetype r = 0;

@@ -16,14 +16,14 @@ void GetGridString(const WorkGrid &grid, RoomList &DispList)
     }
 }
 
-void GetGridStringOnlive(const WorkGrid &grid, RoomList &OLList)
+void GetGridStringOnlive(const WorkGrid &grid, RoomList &OLList, RoomList *copy)
 {
-    readFieldMapNewRows(defOnlive, grid, OLList);
+    readFieldMapNewRows(defOnlive, grid, OLList, copy);
 }
 
-void GetGridStringOnlive(const Reply &reply, const QString &root, RoomList &OLList)
+void GetGridStringOnlive(const Reply &reply, const QString &root, RoomList &OLList, RoomList *copy)
 {
-    readFieldMapNewRows(defOnlive, reply, root, OLList);
+    readFieldMapNewRows(defOnlive, reply, root, OLList, copy);
 }
 
 void GetGridStringUpcoming(const WorkGrid &grid, RoomList &DispList)

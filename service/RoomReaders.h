@@ -12,10 +12,11 @@ class WorkGrid;
 // Search results (root "result"): one row per room appended to DispList; then a leading "/" is
 // dropped from the URL key of every row of DispList.
 void GetGridString(const WorkGrid &grid, RoomList &DispList);
-// One genre block of the on-live reply (root "onlives[n].lives"): one row per live.
-void GetGridStringOnlive(const WorkGrid &grid, RoomList &OLList);
+// One genre block of the on-live reply (root "onlives[n].lives"): one row per live, appended to
+// OLList and, when given, to copy as well.
+void GetGridStringOnlive(const WorkGrid &grid, RoomList &OLList, RoomList *copy = nullptr);
 // The same block read straight from the reply, for a block no grid needs to show.
-void GetGridStringOnlive(const Reply &reply, const QString &root, RoomList &OLList);
+void GetGridStringOnlive(const Reply &reply, const QString &root, RoomList &OLList, RoomList *copy = nullptr);
 // Upcoming lives of one genre (root "upcomings").
 void GetGridStringUpcoming(const WorkGrid &grid, RoomList &DispList);
 // Requests the profile and the next live of the room in field 7 and writes their fields into row.

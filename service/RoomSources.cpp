@@ -16,6 +16,22 @@
 namespace {
 constexpr int kMaxRoomIdLength = 16;
 
+// The genre id the on-live genre box's item stands for: item 0 is "all"; otherwise the genre whose
+// name equals the item's text (no match: no genre, so every row). False when every row is shown.
+bool genreOfItem(int itemIndex, const QString &itemText, QString *genreId)
+{
+    if (itemIndex == 0)
+        return false;
+    for (int i = 0; i < kGenreCount; ++i) {
+        if (defGenre[i].GenreName == itemText) {
+            if (genreId)
+                *genreId = defGenre[i].GenreId;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Position of the first row of each room id.
 QHash<QString, qsizetype> firstById(const RoomList &rows)
 {
@@ -116,12 +132,26 @@ void RoomSources::prepareShow()
 
 void RoomSources::setAside(RoomList &list)
 {
-    if (!list.isEmpty())
-        m_replaced.push_back(std::exchange(list, RoomList()));
+    if (list.isEmpty())
+        return;
+    RoomList emptied;
+    if (!m_spare.empty()) {
+        emptied = std::move(m_spare.back());
+        m_spare.pop_back();
+    }
+    m_replaced.push_back(std::exchange(list, std::move(emptied)));
 }
 
 void RoomSources::releaseReplaced()
 {
+    // The emptied lists keep their room for the next fill: a fresh one faults in every page its rows
+    // are written to. The on-live fill replaces two lists.
+    constexpr size_t kSpareLists = 2;
+    for (RoomList &list : m_replaced) {
+        list.clear();
+        if (m_spare.size() < kSpareLists)
+            m_spare.push_back(std::move(list));
+    }
     m_replaced.clear();
 }
 
@@ -136,16 +166,7 @@ void RoomSources::DisplayOnliveSub(int genreItemIndex, const QString &genreItemT
     }
     setAside(*DispList);
     QString genre;
-    bool filtered = false;
-    if (genreItemIndex != 0) {
-        for (int i = 0; i < kGenreCount; ++i) {
-            if (defGenre[i].GenreName == genreItemText) {
-                genre = defGenre[i].GenreId;
-                filtered = true;
-                break;
-            }
-        }
-    }
+    const bool filtered = genreOfItem(genreItemIndex, genreItemText, &genre);
     if (!filtered)
         DispList->reserve(OLList->size());
     for (const RoomRow &o : *OLList) {
@@ -188,8 +209,13 @@ void RoomSources::fillOnlive(ServiceClient &client, int genreItemIndex, const QS
     setAside(*OLList);
     const ServiceClient::ShowOnce showOnce(client);
     const WorkGridPtr grid = client.GetVloInfo(client.addresses().onlives(), ServiceRoots::Onlives);
-    readOnliveBlocks(client, *grid, *OLList);
-    DisplayOnliveSub(genreItemIndex, genreItemText);
+    if (genreOfItem(genreItemIndex, genreItemText, nullptr)) {
+        readOnliveBlocks(client, *grid, *OLList);
+        DisplayOnliveSub(genreItemIndex, genreItemText);
+    } else {
+        // Every row is shown: read into both lists at once instead of copying one into the other.
+        readOnliveBlocks(client, *grid, *OLList, {}, DispList);
+    }
     prepareShow();
 }
 

@@ -91,7 +91,7 @@ public:
 
     // Frees the rows the last fill replaced. Freeing thousands of rows costs about what sorting them
     // does, so a fill only sets them aside and the window frees them once the new rows are shown;
-    // the next fill frees what is still set aside.
+    // the next fill frees what is still set aside. The emptied lists are kept for the next fills.
     void releaseReplaced();
 
 private:
@@ -103,6 +103,7 @@ private:
 
     std::unique_ptr<Own> m_own;
     std::vector<RoomList> m_replaced;
+    std::vector<RoomList> m_spare; // emptied, their room kept
 };
 
 // Search history (newest first): the text moves to the top, once.

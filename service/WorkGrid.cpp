@@ -52,7 +52,7 @@ QString WorkGrid::cell(int col, int row) const
 void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QString *> &targets,
                            qsizetype stride) const
 {
-    ColumnTexts texts(columns.size());
+    ColumnTexts texts(columns.size(), targets);
     for (int r = 0; r < m_data->records; ++r) {
         for (size_t i = 0; i < columns.size(); ++i) {
             if (columns[i] < 0 || columns[i] >= m_data->columns)
@@ -60,6 +60,6 @@ void WorkGrid::readColumns(const std::vector<int> &columns, const std::vector<QS
             if (const Data::Cell *cell = m_data->find(r, columns[i]))
                 texts.give(i, cell->value);
         }
-        texts.write(targets, qsizetype(r) * stride);
+        texts.write(qsizetype(r) * stride);
     }
 }

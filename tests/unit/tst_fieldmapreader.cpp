@@ -152,7 +152,8 @@ private Q_SLOTS:
     void newRowsReadAsCells()
     {
         QFETCH(QByteArray, json);
-        const WorkGridPtr grid = Reply::parse(json)->grid(QString(), false);
+        const auto reply = Reply::parse(json);
+        const WorkGridPtr grid = reply->grid(QString(), false);
         const int v = int(grid->fieldNames().indexOf(QStringLiteral("v")));
         const int w = int(grid->fieldNames().indexOf(QStringLiteral("w")));
         FieldMapEntry both[] = {
@@ -176,6 +177,28 @@ private Q_SLOTS:
             QCOMPARE(overlapped[r - 1][0], grid->cell(w, r));
             for (int f = 3; f < RoomRow::FieldCount; ++f)
                 QVERIFY(row[f].isEmpty());
+        }
+
+        // The same rows read straight from the reply, and read into two lists at once (sharing texts).
+        for (FieldMapEntry *map : {both, overlap}) {
+            RoomList expected;
+            readFieldMapNewRows(map, *grid, expected);
+            RoomList direct, directCopy, twice, twiceCopy;
+            readFieldMapNewRows(map, *reply, QString(), direct, &directCopy);
+            readFieldMapNewRows(map, *grid, twice, &twiceCopy);
+            for (const RoomList *list : {&direct, &directCopy, &twice, &twiceCopy}) {
+                QCOMPARE(*list, expected);
+                for (qsizetype r = 0; r < expected.size(); ++r) {
+                    for (int f = 0; f < RoomRow::FieldCount; ++f)
+                        QCOMPARE((*list)[r][f].isNull(), expected[r][f].isNull());
+                }
+            }
+            for (qsizetype r = 0; r < expected.size(); ++r) {
+                for (int f = 0; f < 3; ++f) {
+                    QCOMPARE(directCopy[r][f].constData(), direct[r][f].constData());
+                    QCOMPARE(twiceCopy[r][f].constData(), twice[r][f].constData());
+                }
+            }
         }
     }
 

@@ -428,6 +428,27 @@ private Q_SLOTS:
         QCOMPARE(defListView[9].Longest, QString());
     }
 
+    void listWidthOverRepeatedTexts()
+    {
+        // Lengths are reused for a repeated text only where the shown text depends on it alone.
+        matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
+        const QString time = kSeconds;
+        RoomList rows(4);
+        for (RoomRow &r : rows)
+            r[RoomRow::LiveStart] = time; // one text shared by every row
+        rows[2][RoomRow::Premium] = QStringLiteral("1");
+        const QStringList genres{"101", "101", "105", "101"}; // equal texts apart, then another of one size
+        for (int i = 0; i < 4; ++i)
+            rows[i][RoomRow::Genre] = QString(genres[i]);
+        RoomDisplay display;
+        measureColumns(ListViewKind::Rooms, rows, &display, RoomListModel::captions(ListViewKind::Rooms).size());
+        QCOMPARE(defListView[5].Index, int(RoomRow::LiveStart));
+        QCOMPARE(defListView[5].Longest, display.text(rows[2], RoomRow::LiveStart));
+        QVERIFY(defListView[5].Longest.endsWith(QLatin1Char('P')));
+        QCOMPARE(defListView[3].Index, int(RoomRow::Genre));
+        QCOMPARE(defListView[3].Longest, genreName(QStringLiteral("105")));
+    }
+
     void modelShowsRowsThroughColumnMatching()
     {
         matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
