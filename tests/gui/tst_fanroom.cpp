@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
-#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
