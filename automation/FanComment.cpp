@@ -115,7 +115,7 @@ QStringList FanFiles::readLines(const QString &path) const
     ListFile::ReadResult result = ListFile::read(path);
     if (result.status == WholeFile::Unreadable)
         throw AppError(FileLoadFailure{result.path, result.reason}.message());
-    return result.lines;
+    return result.lines();
 }
 
 QStringList FanFiles::history(int which) const

@@ -8,14 +8,20 @@
 
 namespace ListFile {
 
-QStringList decodeLines(const QByteArray &bytes)
+namespace {
+QStringList toStrings(const TextLines &text)
 {
-    const TextLines text(bytes);
     QStringList lines;
     lines.reserve(text.count());
     for (qsizetype i = 0; i < text.count(); ++i)
         lines.append(text.line(i).toString());
     return lines;
+}
+} // namespace
+
+QStringList decodeLines(const QByteArray &bytes)
+{
+    return toStrings(TextLines(bytes));
 }
 
 QByteArray encodeLineViews(const QList<QStringView> &lines)
@@ -35,21 +41,33 @@ QByteArray encodeLines(const QStringList &lines)
     return encodeLineViews(QList<QStringView>(lines.begin(), lines.end()));
 }
 
-QStringList splitFields(const QString &line)
+qsizetype fieldViews(QStringView line, QStringView *out, qsizetype max)
 {
     if (line.isEmpty())
-        return {};
-    return line.split(QLatin1Char('\t'));
+        return 0;
+    qsizetype count = 0;
+    qsizetype begin = 0;
+    while (count < max) {
+        const qsizetype tab = line.indexOf(u'\t', begin);
+        if (tab < 0) {
+            out[count++] = line.sliced(begin);
+            break;
+        }
+        out[count++] = line.sliced(begin, tab - begin);
+        begin = tab + 1;
+    }
+    return count;
 }
 
-QString field(const QStringList &fields, int i)
+QStringList splitFields(QStringView line)
 {
-    return i < fields.size() ? fields.at(i) : QString();
-}
-
-QString takeField(QStringList &fields, int i)
-{
-    return i < fields.size() ? std::move(fields[i]) : QString();
+    QList<QStringView> views(line.count(u'\t') + 1);
+    views.resize(fieldViews(line, views.data(), views.size()));
+    QStringList fields;
+    fields.reserve(views.size());
+    for (QStringView v : views)
+        fields.append(v.toString());
+    return fields;
 }
 
 QString cleanValue(const QString &value)
@@ -79,8 +97,13 @@ ReadResult read(const QString &path)
     result.status = file.status;
     result.reason = file.reason;
     if (file.status == WholeFile::Read)
-        result.lines = decodeLines(file.bytes);
+        result.text = TextLines(file.bytes);
     return result;
+}
+
+QStringList ReadResult::lines() const
+{
+    return toStrings(text);
 }
 
 void write(const AtomicWriter &writer, const QString &path, const QStringList &lines)

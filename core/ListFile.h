@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/TextLines.h"
 #include "core/WholeFile.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <array>
 
 class AtomicWriter;
 
@@ -20,12 +23,40 @@ QStringList decodeLines(const QByteArray &bytes);
 QByteArray encodeLineViews(const QList<QStringView> &lines);
 QByteArray encodeLines(const QStringList &lines);
 
-// The fields of a line; an empty line has none, a TAB at the end adds an empty last field.
-QStringList splitFields(const QString &line);
-// Field i of a split line, empty when the line does not have it.
-QString field(const QStringList &fields, int i);
-// As field, moving the text out of the split line (which is read once and dropped).
-QString takeField(QStringList &fields, int i);
+// The lines a list reader goes through: a file's decoded lines, or texts given one by one. Holds
+// neither; what it reads must outlive it.
+class Lines
+{
+public:
+    Lines(const TextLines &text) : m_text(&text) {}
+    Lines(const QStringList &list) : m_list(&list) {}
+
+    qsizetype size() const { return m_text ? m_text->count() : m_list->size(); }
+    QStringView at(qsizetype i) const { return m_text ? m_text->line(i) : QStringView(m_list->at(i)); }
+
+private:
+    const TextLines *m_text = nullptr;
+    const QStringList *m_list = nullptr;
+};
+
+// Puts up to max fields of the line into out, as views into the line, and returns how many it put.
+// An empty line has no fields; a TAB at the end adds an empty last field.
+qsizetype fieldViews(QStringView line, QStringView *out, qsizetype max);
+// The fields of a line, each its own text.
+QStringList splitFields(QStringView line);
+
+// The first N fields of a line as views into it, so a reader copies only the texts it keeps;
+// fields the line does not have are null.
+template <qsizetype N> class Fields
+{
+public:
+    explicit Fields(QStringView line) { fieldViews(line, m_views.data(), N); }
+    QStringView view(qsizetype i) const { return m_views[size_t(i)]; }
+    QString text(qsizetype i) const { return m_views[size_t(i)].toString(); }
+
+private:
+    std::array<QStringView, size_t(N)> m_views{};
+};
 // A value as it may stand in a record: TAB, CR and LF become spaces, so it cannot split a record
 // or a line.
 QString cleanValue(const QString &value);
@@ -37,7 +68,8 @@ struct ReadResult
     WholeFile::Status status = WholeFile::Missing;
     QString path;   // the file read (its spelling on disk)
     QString reason; // why it could not be read
-    QStringList lines;
+    TextLines text;
+    QStringList lines() const;
 };
 
 // Reads a list file whatever the letter case of its name.

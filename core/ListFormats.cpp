@@ -7,34 +7,31 @@
 
 #include <QHash>
 
-using ListFile::field;
+using ListFile::Fields;
 using ListFile::joinFields;
-using ListFile::splitFields;
-using ListFile::takeField;
 
 namespace ListFormats {
 
 namespace {
 // Rooms stored as display name, room id, URL key (and for bookmarks the kind).
-RoomRow roomFromFields(const QStringList &f)
+template <qsizetype N> RoomRow roomFromFields(const Fields<N> &f)
 {
     RoomRow row;
-    row[RoomRow::Name] = field(f, 0);
-    row[RoomRow::RoomId] = field(f, 1);
-    row[RoomRow::UrlKey] = field(f, 2);
+    row[RoomRow::Name] = f.text(0);
+    row[RoomRow::RoomId] = f.text(1);
+    row[RoomRow::UrlKey] = f.text(2);
     return row;
 }
 } // namespace
 
-void readBookmarks(const QStringList &lines, RoomList &list)
+void readBookmarks(const ListFile::Lines &lines, RoomList &list)
 {
     list.reserve(list.size() + lines.size());
-    for (const QString &line : lines) {
-        const QStringList f = splitFields(line);
-        RoomRow row = roomFromFields(f);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Fields<4> f(lines.at(i));
+        RoomRow &row = list.emplace_back(roomFromFields(f));
         // The literal name, not kind 0: the kind names are read after the bookmarks.
-        row[RoomRow::Kind] = field(f, 3).isEmpty() ? QStringLiteral("お気に入り") : field(f, 3);
-        list.append(row);
+        row[RoomRow::Kind] = f.view(3).isEmpty() ? QStringLiteral("お気に入り") : f.text(3);
     }
 }
 
@@ -46,24 +43,21 @@ QStringList writeBookmarks(const RoomList &list)
     return lines;
 }
 
-void readReservations(const QStringList &lines, ReservationList &list)
+void readReservations(const ListFile::Lines &lines, ReservationList &list)
 {
-    QList<ScheduleEntry> entries;
-    entries.reserve(lines.size());
-    for (const QString &line : lines) {
-        QStringList f = splitFields(line);
+    list.addEach(lines.size(), [&lines](qsizetype i) {
+        const Fields<8> f(lines.at(i));
         ScheduleEntry e;
-        e.Caption = takeField(f, 0);
-        e.Action = takeField(f, 1);
-        e.RoomName = takeField(f, 2);
-        e.BaseLabel = takeField(f, 3);
-        e.Notice = takeField(f, 4);
-        e.UrlKey = takeField(f, 5);
-        e.RoomId = takeField(f, 6);
-        e.Parameter = takeField(f, 7);
-        entries.append(std::move(e));
-    }
-    list.addAll(std::move(entries));
+        e.Caption = f.text(0);
+        e.Action = f.text(1);
+        e.RoomName = f.text(2);
+        e.BaseLabel = f.text(3);
+        e.Notice = f.text(4);
+        e.UrlKey = f.text(5);
+        e.RoomId = f.text(6);
+        e.Parameter = f.text(7);
+        return e;
+    });
 }
 
 QStringList writeReservations(const ReservationList &list)
@@ -77,15 +71,12 @@ QStringList writeReservations(const ReservationList &list)
     return lines;
 }
 
-void readEventViews(const QStringList &lines, EventViewList &list)
+void readEventViews(const ListFile::Lines &lines, EventViewList &list)
 {
-    QList<EventViewEntry> entries;
-    entries.reserve(lines.size());
-    for (const QString &line : lines) {
-        QStringList f = splitFields(line);
-        entries.append(EventViewEntry{takeField(f, 0), takeField(f, 1), takeField(f, 2), takeField(f, 3)});
-    }
-    list.addAll(std::move(entries));
+    list.addEach(lines.size(), [&lines](qsizetype i) {
+        const Fields<4> f(lines.at(i));
+        return EventViewEntry{f.text(0), f.text(1), f.text(2), f.text(3)};
+    });
 }
 
 QStringList writeEventViews(const EventViewList &list)
@@ -98,11 +89,11 @@ QStringList writeEventViews(const EventViewList &list)
     return lines;
 }
 
-void readFinds(const QStringList &lines, QList<FindEntry> &list)
+void readFinds(const ListFile::Lines &lines, QList<FindEntry> &list)
 {
-    for (const QString &line : lines) {
-        const QStringList f = splitFields(line);
-        list.append(FindEntry{field(f, 0), field(f, 1)});
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Fields<2> f(lines.at(i));
+        list.append(FindEntry{f.text(0), f.text(1)});
     }
 }
 
@@ -114,7 +105,7 @@ QStringList writeFinds(const QList<FindEntry> &list)
     return lines;
 }
 
-void readPatterns(const QStringList &lines, PatList &list)
+void readPatterns(const ListFile::Lines &lines, PatList &list)
 {
     // Names to their entries, so a long list reads in one pass; a name already listed twice keeps
     // taking steps on its first entry.
@@ -122,9 +113,9 @@ void readPatterns(const QStringList &lines, PatList &list)
     index.reserve(list.size() + lines.size());
     for (qsizetype i = list.size() - 1; i >= 0; --i)
         index.insert(list.at(i).PatName, i);
-    for (const QString &line : lines) {
-        const QStringList f = splitFields(line);
-        const QString name = field(f, 0);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Fields<4> f(lines.at(i));
+        const QString name = f.text(0);
         auto found = index.constFind(name);
         if (found == index.cend()) {
             TPatItem item;
@@ -133,9 +124,9 @@ void readPatterns(const QStringList &lines, PatList &list)
             found = index.insert(name, list.size() - 1);
         }
         TPatItem &item = list[*found];
-        item.Times.append(field(f, 1));
-        item.Procs.append(field(f, 2));
-        item.Adds.append(field(f, 3));
+        item.Times.append(f.text(1));
+        item.Procs.append(f.text(2));
+        item.Adds.append(f.text(3));
     }
 }
 
@@ -149,9 +140,11 @@ QStringList writePatterns(const PatList &list)
     return lines;
 }
 
-void readSearchHistory(const QStringList &lines, QStringList &items)
+void readSearchHistory(const ListFile::Lines &lines, QStringList &items)
 {
-    items.append(lines);
+    items.reserve(items.size() + lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        items.append(lines.at(i).toString());
 }
 
 QStringList writeSearchHistory(const QStringList &items)
@@ -162,11 +155,11 @@ QStringList writeSearchHistory(const QStringList &items)
     return lines;
 }
 
-void readEventRooms(const QStringList &lines, RoomList &list)
+void readEventRooms(const ListFile::Lines &lines, RoomList &list)
 {
     list.reserve(list.size() + lines.size());
-    for (const QString &line : lines)
-        list.append(roomFromFields(splitFields(line)));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        list.append(roomFromFields(Fields<3>(lines.at(i))));
 }
 
 QStringList writeEventRooms(const RoomList &list)
@@ -177,10 +170,10 @@ QStringList writeEventRooms(const RoomList &list)
     return lines;
 }
 
-void readKindSlots(const QStringList &lines, QString *slots)
+void readKindSlots(const ListFile::Lines &lines, QString *slots)
 {
     for (int i = 0; i < kKindCount && i < lines.size(); ++i)
-        slots[i] = lines.at(i);
+        slots[i] = lines.at(i).toString();
 }
 
 QStringList writeKindSlots(const QString *slots)
@@ -191,14 +184,14 @@ QStringList writeKindSlots(const QString *slots)
     return lines;
 }
 
-void readCmds(const QStringList &lines, CmdList &list)
+void readCmds(const ListFile::Lines &lines, CmdList &list)
 {
-    for (const QString &line : lines) {
-        const QStringList f = splitFields(line);
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        const Fields<TCmdItem::ParamCount> f(lines.at(l));
         TCmdItem item;
-        item.Title = field(f, 0);
+        item.Title = f.text(0);
         for (int i = 1; i < TCmdItem::ParamCount; ++i)
-            item.Params[size_t(i)] = field(f, i);
+            item.Params[size_t(i)] = f.text(i);
         list.append(item);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ListFile.h"
 #include "core/Records.h"
 #include "core/RoomRow.h"
 
@@ -13,40 +14,40 @@ class ReservationList;
 namespace ListFormats {
 
 // ".lst": display name, room id, URL key, kind name ("お気に入り" when empty or missing).
-void readBookmarks(const QStringList &lines, RoomList &list);
+void readBookmarks(const ListFile::Lines &lines, RoomList &list);
 QStringList writeBookmarks(const RoomList &list);
 
 // ".Sche": caption and the seven texts; rows come up unchecked and sorted by caption.
-void readReservations(const QStringList &lines, ReservationList &list);
+void readReservations(const ListFile::Lines &lines, ReservationList &list);
 QStringList writeReservations(const ReservationList &list);
 
 // ".Event": 日時, ルームID, ルーム名, URL key; further fields are ignored.
-void readEventViews(const QStringList &lines, EventViewList &list);
+void readEventViews(const ListFile::Lines &lines, EventViewList &list);
 QStringList writeEventViews(const EventViewList &list);
 
 // ".Find": 記号, 検索文字.
-void readFinds(const QStringList &lines, QList<FindEntry> &list);
+void readFinds(const ListFile::Lines &lines, QList<FindEntry> &list);
 QStringList writeFinds(const QList<FindEntry> &list);
 
 // ".SchePat": one line per step (name, minute offset, action, extra text); steps of one name are
 // merged into the first pattern of that exact name, wherever they stand in the file.
-void readPatterns(const QStringList &lines, PatList &list);
+void readPatterns(const ListFile::Lines &lines, PatList &list);
 QStringList writePatterns(const PatList &list);
 
 // ".Search": one item per line, empty lines included.
-void readSearchHistory(const QStringList &lines, QStringList &items);
+void readSearchHistory(const ListFile::Lines &lines, QStringList &items);
 QStringList writeSearchHistory(const QStringList &items);
 
 // ".evt": display name, room id, URL key.
-void readEventRooms(const QStringList &lines, RoomList &list);
+void readEventRooms(const ListFile::Lines &lines, RoomList &list);
 QStringList writeEventRooms(const RoomList &list);
 
 // ".BMKind" and ".BMThruKind": lines 1 to 6 fill slots 0 to 5; slots without a line keep theirs.
-void readKindSlots(const QStringList &lines, QString *slots);
+void readKindSlots(const ListFile::Lines &lines, QString *slots);
 QStringList writeKindSlots(const QString *slots);
 
 // ".CmdLst": title and parameters 1 to 9.
-void readCmds(const QStringList &lines, CmdList &list);
+void readCmds(const ListFile::Lines &lines, CmdList &list);
 QStringList writeCmds(const CmdList &list);
 
 } // namespace ListFormats

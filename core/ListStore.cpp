@@ -15,7 +15,7 @@ struct ListStore::FileKind
     QString readExt;
     QString writeExt;
     bool perHost;
-    std::function<void(const QStringList &, ListSet &)> read;
+    std::function<void(const ListFile::Lines &, ListSet &)> read;
     std::function<QStringList(const ListSet &)> write;
 };
 
@@ -76,7 +76,7 @@ QList<ListLoadFailure> ListStore::load(ListSet &lists)
             continue;
         }
         if (result.status == WholeFile::Read)
-            entry.read(result.lines, lists);
+            entry.read(result.text, lists);
     }
     return m_unreadable.failures().mid(known);
 }

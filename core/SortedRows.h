@@ -24,7 +24,7 @@ public:
     {
         enum Kind
         {
-            Added,    // ids: the rows added (the list is sorted again)
+            Added,    // ids: the rows added, each newer than every row before (the list is sorted again)
             Removed,  // rows: the row removed; index: where it stood
             Replaced, // rows: the row as it is now; before: its value before; index: where it stood
             Cleared,  // every row is gone
@@ -68,13 +68,19 @@ public:
     // Adds the rows and sorts once; returns their ids in the order given.
     QList<Id> addAll(QList<T> values)
     {
+        return addEach(values.size(), [&values](qsizetype i) { return std::move(values[i]); });
+    }
+    // Adds count rows, row i being make(i), built straight into the list; sorts once and returns
+    // their ids in that order.
+    template <typename Make> QList<Id> addEach(qsizetype count, Make make)
+    {
         Change change;
         change.kind = Change::Added;
-        change.ids.reserve(values.size());
-        m_rows.reserve(m_rows.size() + values.size());
-        for (T &v : values) {
+        change.ids.reserve(count);
+        m_rows.reserve(m_rows.size() + count);
+        for (qsizetype i = 0; i < count; ++i) {
             change.ids.append(m_nextId);
-            m_rows.append(Row{m_nextId++, std::move(v)});
+            m_rows.append(Row{m_nextId++, make(i)});
         }
         sortRows();
         rowsChanged(change);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -13,7 +13,9 @@ class TextLines
 {
 public:
     TextLines() = default;
-    explicit TextLines(QByteArrayView bytes);
+    // Keeps the bytes (shared, not copied): on a little-endian machine the text is read where it
+    // lies, otherwise decoded once.
+    explicit TextLines(QByteArray bytes);
 
     qsizetype count() const { return m_starts.size(); }
     bool isEmpty() const { return m_starts.isEmpty(); }
@@ -23,7 +25,9 @@ public:
     QList<QStringView> views() const;
 
 private:
-    QString m_text;
+    QByteArray m_bytes;
+    QString m_decoded; // only where the bytes cannot be read in place
+    QStringView m_text;
     QList<qsizetype> m_starts;
     qsizetype m_longest = 0;
 };

@@ -1,5 +1,9 @@
 #include "core/Utf16Le.h"
 
+#include <QSysInfo>
+
+#include <cstring>
+
 char *putUtf16Le(QStringView text, char *out)
 {
     for (QChar c : text) {
@@ -22,6 +26,10 @@ QString fromUtf16Le(QByteArrayView bytes)
     QString text(units, Qt::Uninitialized);
     QChar *out = text.data();
     const char *in = bytes.data();
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(static_cast<void *>(out), in, size_t(units) * 2);
+        return text;
+    }
     for (qsizetype i = 0; i < units; ++i)
         out[i] = QChar(char16_t(uchar(in[2 * i]) | (uchar(in[2 * i + 1]) << 8)));
     return text;

@@ -29,7 +29,7 @@ void check(bool ok, const char *what)
 // One list format as a read and a write of its lines.
 using Trip = std::function<QStringList(const QStringList &)>;
 
-template <typename List> Trip trip(void (*read)(const QStringList &, List &), QStringList (*write)(const List &))
+template <typename List> Trip trip(void (*read)(const ListFile::Lines &, List &), QStringList (*write)(const List &))
 {
     return [read, write](const QStringList &lines) {
         List list;

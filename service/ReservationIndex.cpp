@@ -1,19 +1,13 @@
 #include "service/ReservationIndex.h"
 
+#include <algorithm>
+
 namespace {
 template <typename Map> void fillEventViews(Map &map, const QList<EventViewEntry> &rows)
 {
     map.clear();
     for (const EventViewEntry &e : rows)
         ++map[e.RoomId];
-}
-
-// Counts one use less of the key; the key goes with its last use.
-template <typename Map, typename Key> void release(Map &map, const Key &key)
-{
-    const auto it = map.find(key);
-    if (it != map.end() && --it->second <= 0)
-        map.erase(it);
 }
 } // namespace
 
@@ -30,9 +24,13 @@ void ReservationIndex::follow(const ReservationList::Change &change)
     using Change = ReservationList::Change;
     switch (change.kind) {
     case Change::Added:
-        for (const ReservationList::Id id : change.ids) {
-            if (const ScheduleEntry *e = m_list ? m_list->find(id) : nullptr)
-                add(*e);
+        // The added rows are the newest ids: one walk finds them without a lookup table, which
+        // the sort has just made stale.
+        if (m_list && !change.ids.isEmpty()) {
+            for (const auto &row : m_list->rows()) {
+                if (row.id >= change.ids.constFirst())
+                    add(row.value);
+            }
         }
         break;
     case Change::Removed:
@@ -51,8 +49,13 @@ void ReservationIndex::follow(const ReservationList::Change &change)
 void ReservationIndex::add(const ScheduleEntry &e)
 {
     RoomReservations &room = m_reservations[e.RoomId];
-    ++room.baseLabels[e.BaseLabel];
-    ++room.dueTimes[e.Caption];
+    // Rows come in due order when a list is read, so the place is usually the end.
+    auto at = room.end();
+    if (!room.isEmpty() && QString::compare(room.constLast().due, e.Caption) > 0)
+        at = std::upper_bound(room.begin(), room.end(), e.Caption, [](const QString &due, const Reservation &r) {
+            return QString::compare(due, r.due) < 0;
+        });
+    room.insert(at, Reservation{e.Caption, e.BaseLabel});
 }
 
 void ReservationIndex::drop(const ScheduleEntry &e)
@@ -60,9 +63,12 @@ void ReservationIndex::drop(const ScheduleEntry &e)
     const auto it = m_reservations.find(e.RoomId);
     if (it == m_reservations.end())
         return;
-    release(it->second.baseLabels, e.BaseLabel);
-    release(it->second.dueTimes, e.Caption);
-    if (it->second.dueTimes.empty())
+    RoomReservations &room = it->second;
+    const auto found = std::find_if(
+        room.begin(), room.end(), [&e](const Reservation &r) { return r.due == e.Caption && r.label == e.BaseLabel; });
+    if (found != room.end())
+        room.erase(found);
+    if (room.isEmpty())
         m_reservations.erase(it);
 }
 
@@ -89,13 +95,14 @@ void ReservationIndex::refreshEventViews() const
 bool ReservationIndex::hasReservationAt(const QString &roomId, const QString &baseLabel) const
 {
     const auto it = m_reservations.find(roomId);
-    return it != m_reservations.end() && it->second.baseLabels.count(baseLabel) > 0;
+    return it != m_reservations.end() && std::any_of(it->second.cbegin(), it->second.cend(),
+                                                     [&](const Reservation &r) { return r.label == baseLabel; });
 }
 
 bool ReservationIndex::hasReservationBefore(const QString &roomId, const QString &limit) const
 {
     const auto it = m_reservations.find(roomId);
-    return it != m_reservations.end() && QString::compare(it->second.dueTimes.begin()->first, limit) < 0;
+    return it != m_reservations.end() && QString::compare(it->second.constFirst().due, limit) < 0;
 }
 
 int ReservationIndex::eventViewCount(const QString &roomId) const

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <unordered_map>
 
 // Reservations and event viewings keyed by room id, so that colouring and marking a painted row
@@ -43,11 +42,14 @@ private:
     {
         size_t operator()(const QString &s) const noexcept { return qHash(s, 0); }
     };
-    struct RoomReservations
+    struct Reservation
     {
-        std::unordered_map<QString, int, TextHash> baseLabels; // label, how many carry it
-        std::map<QString, int> dueTimes;                       // due-time text, how many; smallest first
+        QString due;   // due-time text
+        QString label; // base label
     };
+    // A room's reservations in due order: a plain list, rooms having a few each, so filling the
+    // index for a long list costs one lookup and one append a row.
+    using RoomReservations = QList<Reservation>;
     void add(const ScheduleEntry &e);
     void drop(const ScheduleEntry &e);
     void refreshEventViews() const;

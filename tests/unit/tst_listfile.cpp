@@ -128,6 +128,12 @@ private Q_SLOTS:
             longest = qMax(longest, lines[i].size());
         }
         QCOMPARE(text.longest(), longest);
+        // Bytes at an odd address cannot be read in place; they read the same.
+        const QByteArray buffer = QByteArray(1, 'x') + bytes;
+        const TextLines shifted(QByteArray::fromRawData(buffer.constData() + 1, bytes.size()));
+        QCOMPARE(shifted.count(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(shifted.line(i).toString(), lines[i]);
     }
 
     void encode()
@@ -147,15 +153,22 @@ private Q_SLOTS:
         QTest::newRow("trailing TAB adds an empty field") << "a\t" << QStringList{"a", ""};
         QTest::newRow("lone TAB") << "\t" << QStringList{"", ""};
         QTest::newRow("quotes and spaces stand") << "\"q \t x " << QStringList{"\"q ", " x "};
+        QTest::newRow("empty middle field") << "a\t\tc" << QStringList{"a", "", "c"};
+        QTest::newRow("more fields than a reader takes")
+            << "1\t2\t3\t4\t5\t" << QStringList{"1", "2", "3", "4", "5", ""};
     }
 
     void fields()
     {
         QFETCH(QString, line);
         QFETCH(QStringList, fields);
-        const QStringList got = ListFile::splitFields(line);
-        QCOMPARE(got, fields);
-        QCOMPARE(ListFile::field(got, fields.size()), QString());
+        QCOMPARE(ListFile::splitFields(line), fields);
+        // The readers' views: the same fields, then null ones past the last.
+        const ListFile::Fields<4> views(line);
+        for (qsizetype i = 0; i < 4; ++i) {
+            QCOMPARE(views.text(i), fields.value(i));
+            QCOMPARE(views.view(i).isNull(), i >= fields.size());
+        }
     }
 
     void valuesCannotSplitRecords()
