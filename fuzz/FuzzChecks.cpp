@@ -149,6 +149,35 @@ void checkBulkTexts(const WorkGrid &g)
             check(texts[size_t(c)][size_t(r - 1)] == g.cell(c, r), "bulk text differs from the cell");
     }
 }
+
+// Blocks nobody shows are read without a grid, into two lists at once: the same texts as the cells
+// of the nested grid of that root.
+void checkDirectTexts(const Reply &reply, const QString &root, const WorkGrid &g)
+{
+    const int records = g.rowCount() - 1;
+    if (g.columnCount() > 64 || records > 256)
+        return;
+    check(reply.recordCount(root) == records, "record counts differ");
+    // Members of nested objects are read through the grid; the others straight from the document.
+    QStringList keys;
+    std::vector<int> columns;
+    for (int c = 0; c < g.columnCount(); ++c) {
+        if (!g.fieldNames()[c].contains(QLatin1Char('.'))) {
+            keys.append(g.fieldNames()[c]);
+            columns.push_back(c);
+        }
+    }
+    const size_t n = columns.size();
+    std::vector<std::vector<QString>> texts(2 * n, std::vector<QString>(size_t(std::max(records, 1))));
+    std::vector<QString *> targets;
+    for (auto &t : texts)
+        targets.push_back(t.data());
+    reply.readColumns(root, keys, targets, 1);
+    for (size_t i = 0; i < 2 * n; ++i) {
+        for (int r = 1; r <= records; ++r)
+            check(texts[i][size_t(r - 1)] == g.cell(columns[i % n], r), "direct text differs from the cell");
+    }
+}
 } // namespace
 
 void fuzzReply(const QByteArray &data)
@@ -170,6 +199,8 @@ void fuzzReply(const QByteArray &data)
             }
             check(g->fieldNames().size() == g->columnCount(), "names and columns disagree");
             checkBulkTexts(*g);
+            if (nested)
+                checkDirectTexts(*reply, QLatin1String(root), *g);
             RoomList rows;
             GetGridString(*g, rows);
             GetGridStringOnlive(*g, rows);
