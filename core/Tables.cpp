@@ -2,6 +2,8 @@
 
 #include "core/RoomRow.h"
 
+#include <algorithm>
+
 namespace {
 // Every field map ends with this marker.
 #define LW_END_OF_MAP                                                                                                  \
@@ -202,8 +204,11 @@ void resetTables()
 
 QString genreName(const QString &genreId)
 {
+    // Asked for every row the list sizes: ids are a few units, compared without a library call.
+    const qsizetype n = genreId.size();
     for (int i = 0; i < kGenreCount; ++i) {
-        if (defGenre[i].GenreId == genreId)
+        const QString &id = defGenre[i].GenreId;
+        if (id.size() == n && std::equal(id.constData(), id.constData() + n, genreId.constData()))
             return defGenre[i].GenreName;
     }
     return genreId;

@@ -157,11 +157,12 @@ QStringList measureColumns(ListViewKind view, const RoomList &rows, const RoomDi
         ListColumnEntry *entry;
         int length;    // of the longest text so far
         qsizetype row; // whose text it is; -1: the caption
-        // Rows often repeat a short text (a genre, a flag, an empty field): the last one measured, when
-        // its length depends on the text alone.
+        // Rows often share one text (an empty field, a flag): the last one measured, when its length
+        // depends on the text alone.
         bool byTextAlone;
-        QStringView last;
-        int lastLength = -1;
+        const QChar *lastData = nullptr;
+        qsizetype lastSize = -1;
+        int lastLength = 0;
     };
     std::vector<Measured> measured;
     for (ListColumnEntry *e = defListView; !e->Caption.isEmpty(); ++e) {
@@ -170,12 +171,11 @@ QStringList measureColumns(ListViewKind view, const RoomList &rows, const RoomDi
             continue;
         }
         measured.push_back(
-            Measured{e, cp932Length(e->Caption), -1, !shown || RoomDisplay::shownFromFieldAlone(e->Index), {}, -1});
+            Measured{e, cp932Length(e->Caption), -1, !shown || RoomDisplay::shownFromFieldAlone(e->Index)});
     }
     // Row by row, every column at once: a row's texts lie together, so each row is fetched once.
     // Only the longest text is built, at the end; the others are measured.
     constexpr qsizetype kAhead = 4;
-    constexpr qsizetype kShortText = 8; // longer texts are compared only when they are the same one
     for (qsizetype r = 0; r < rows.size(); ++r) {
         // A sorted list's texts lie wherever their records were read: ask for a later row's texts
         // while this one is measured, instead of waiting for each in turn.
@@ -188,12 +188,12 @@ QStringList measureColumns(ListViewKind view, const RoomList &rows, const RoomDi
             const int field = m.entry->Index;
             const QString &text = row[field];
             int n;
-            if (m.byTextAlone && m.lastLength >= 0 && text.size() == m.last.size() &&
-                (text.size() <= kShortText || text.constData() == m.last.constData()) && QStringView(text) == m.last) {
+            if (m.byTextAlone && text.constData() == m.lastData && text.size() == m.lastSize) {
                 n = m.lastLength;
             } else {
                 n = shown ? display->textLength(row, field) : cp932Length(text);
-                m.last = text;
+                m.lastData = text.constData();
+                m.lastSize = text.size();
                 m.lastLength = n;
             }
             if (n > m.length) {

@@ -9,8 +9,6 @@
 #include "service/ServiceClient.h"
 #include "service/WorkGrid.h"
 
-#include <QHash>
-
 #include <utility>
 
 namespace {
@@ -32,15 +30,57 @@ bool genreOfItem(int itemIndex, const QString &itemText, QString *genreId)
     return false;
 }
 
-// Position of the first row of each room id.
-QHash<QString, qsizetype> firstById(const RoomList &rows)
+// The first row of each room id. Built and asked once per row of a fill, so a flat table over the
+// ids' texts: a probe compares hashes before it reads a row.
+class FirstRowById
 {
-    QHash<QString, qsizetype> first;
-    first.reserve(rows.size());
-    for (qsizetype i = rows.size() - 1; i >= 0; --i)
-        first.insert(rows[i][RoomRow::RoomId], i); // walking backwards leaves the first
-    return first;
-}
+public:
+    explicit FirstRowById(const RoomList &rows) : m_rows(rows)
+    {
+        size_t slots = 16;
+        while (slots < 2 * size_t(rows.size()))
+            slots *= 2;
+        m_slots.resize(slots);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QString &id = rows[i][RoomRow::RoomId];
+            const size_t h = hashOf(id);
+            Slot &slot = m_slots[position(id, h)];
+            if (slot.row < 0) // the first row of an id stays
+                slot = Slot{h, i};
+        }
+    }
+
+    // The row, or -1.
+    qsizetype operator()(const QString &id) const { return m_slots[position(id, hashOf(id))].row; }
+
+private:
+    struct Slot
+    {
+        size_t hash = 0;
+        qsizetype row = -1;
+    };
+
+    static size_t hashOf(QStringView id)
+    {
+        size_t h = 14695981039346656037ULL; // FNV-1a: ids are short
+        for (QChar c : id)
+            h = (h ^ c.unicode()) * 1099511628211ULL;
+        return h;
+    }
+
+    size_t position(QStringView id, size_t h) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t p = h & mask;; p = (p + 1) & mask) {
+            const Slot &slot = m_slots[p];
+            if (slot.row < 0 || (slot.hash == h && QStringView(m_rows[slot.row][RoomRow::RoomId]) == id))
+                return p;
+        }
+    }
+
+    const RoomList &m_rows;
+    std::vector<Slot> m_slots;
+};
 } // namespace
 
 struct RoomSources::Own
@@ -111,12 +151,12 @@ bool RoomSources::PC_OptionChange(SourceTab tab)
 
 void RoomSources::BMRefresh()
 {
-    const QHash<QString, qsizetype> bookmarkOf = firstById(*BMList);
+    const FirstRowById bookmarkOf(*BMList);
     for (RoomRow &r : *DispList) {
-        const auto it = bookmarkOf.constFind(r[RoomRow::RoomId]);
-        if (it == bookmarkOf.cend())
+        const qsizetype at = bookmarkOf(r[RoomRow::RoomId]);
+        if (at < 0)
             continue;
-        RoomRow &b = (*BMList)[*it];
+        RoomRow &b = (*BMList)[at];
         if (b[RoomRow::Name].isEmpty())
             b[RoomRow::Name] = r[RoomRow::RoomName];
         r[RoomRow::Name] = b[RoomRow::Name];
@@ -158,11 +198,11 @@ void RoomSources::releaseReplaced()
 void RoomSources::DisplayOnliveSub(int genreItemIndex, const QString &genreItemText)
 {
     // Rows refreshed or renamed while shown keep their data across a genre change.
-    const QHash<QString, qsizetype> shownRow = firstById(*DispList);
+    const FirstRowById shownRow(*DispList);
     for (RoomRow &o : *OLList) {
-        const auto it = shownRow.constFind(o[RoomRow::RoomId]);
-        if (it != shownRow.cend())
-            o = (*DispList)[*it];
+        const qsizetype at = shownRow(o[RoomRow::RoomId]);
+        if (at >= 0)
+            o = (*DispList)[at];
     }
     setAside(*DispList);
     QString genre;

@@ -185,6 +185,24 @@ private Q_SLOTS:
         QCOMPARE(bookmarks[1][RoomRow::RoomName], QString()); // room name copied even when empty
         QCOMPARE(bookmarks[2][RoomRow::RoomName], QString());
         QCOMPARE((*s.DispList)[2][RoomRow::Name], QString()); // not bookmarked: unchanged
+
+        // Many rooms, ids of every length (empty, long, ids that only differ at the end): every room
+        // finds the first bookmark of its id, and no other.
+        RoomList many;
+        const auto idOf = [](int i) {
+            return i % 97 == 0 ? QString(i / 97, QLatin1Char('9')) : QStringLiteral("room-%1").arg(i * 7919 % 2000);
+        };
+        for (int i = 0; i < 700; ++i)
+            many.append(bookmark(idOf(i), QStringLiteral("b%1").arg(i), {}));
+        s.BMList = &many;
+        s.DispList->clear();
+        for (int i = 0; i < 2000; ++i)
+            s.DispList->append(room(i < 1000 ? idOf(i) : QStringLiteral("room-%1").arg(i), {}));
+        s.BMRefresh();
+        for (const RoomRow &r : std::as_const(*s.DispList)) {
+            const qsizetype first = roomRowIndex(many, r[RoomRow::RoomId]);
+            QCOMPARE(r[RoomRow::Name], first < 0 ? QString() : QStringLiteral("b%1").arg(first));
+        }
     }
 
     void tabsAndStampTexts()
