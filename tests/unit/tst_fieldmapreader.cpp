@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(testMap[1].GridCol, 2);
     }
 
-    // New rows make their texts their own way (one block per record, equal values shared); they
+    // New rows make their texts their own way (one block of memory per record); they
     // must read exactly as cell() gives them.
     void newRowsReadAsCells_data()
     {
