@@ -65,8 +65,12 @@ void ColumnTexts::write(qsizetype offset)
         switch (c.value.type()) {
         case element_type::STRING: {
             const size_t length = c.value.get_string_length().value_unsafe();
-            c.plan = length == 0 ? Plan::Other : Plan::Text; // an empty text needs no block
-            room += qsizetype(length) + 1;
+            if (length == 0) {
+                c.plan = Plan::Other; // an empty text needs no room in the block
+            } else {
+                c.plan = Plan::Text;
+                room += qsizetype(length) + 1;
+            }
             break;
         }
         case element_type::INT64:
