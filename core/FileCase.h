@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFileInfo>
+#include <QList>
 #include <QString>
 
 // File names are matched without regard to case, as on the file system the program's files come
@@ -17,3 +19,25 @@ QString existingEntryCase(const QString &path);
 
 // A file exists under this name in some letter case.
 bool fileExistsAnyCase(const QString &path);
+
+// While one lives, the lookups above in its folder read the folder's entries as they stood when it
+// was made, instead of listing the folder at every lookup. For a span that creates, renames and
+// removes nothing there, such as reading every list file at start.
+class FolderListing
+{
+public:
+    explicit FolderListing(const QString &folder);
+    ~FolderListing();
+    FolderListing(const FolderListing &) = delete;
+    FolderListing &operator=(const FolderListing &) = delete;
+
+    // The entries passing the filters when the folder is this one's; null otherwise.
+    static const QFileInfoList *entries(const QString &folder, bool filesOnly);
+
+private:
+    QString m_folder;
+    QFileInfoList m_files;
+    QFileInfoList m_all;
+    bool m_allListed = false;
+    FolderListing *m_outer;
+};

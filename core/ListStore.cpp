@@ -65,6 +65,8 @@ QString ListStore::writePath(const FileKind &entry) const
 
 QList<ListLoadFailure> ListStore::load(ListSet &lists)
 {
+    // Each file's name is looked up in several spellings; the folder is listed once for them all.
+    const FolderListing listing(QFileInfo(m_naming.base()).absolutePath());
     const qsizetype known = m_unreadable.failures().size();
     lists.Search.clear();
     for (const FileKind &entry : files()) {
@@ -83,6 +85,7 @@ QList<ListLoadFailure> ListStore::load(ListSet &lists)
 
 qint64 ListStore::bytesToLoad() const
 {
+    const FolderListing listing(QFileInfo(m_naming.base()).absolutePath());
     qint64 total = 0;
     for (const FileKind &entry : files()) {
         const QFileInfo file(existingCase(readPath(entry)));

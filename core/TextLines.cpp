@@ -30,7 +30,8 @@ QStringView inPlace(QByteArrayView bytes)
 }
 } // namespace
 
-TextLines::TextLines(QByteArray bytes) : m_bytes(std::move(bytes))
+TextLines::TextLines(QByteArray bytes, std::shared_ptr<const void> owner)
+    : m_bytes(std::move(bytes)), m_owner(std::move(owner))
 {
     QByteArrayView text(m_bytes);
     if (text.size() >= 2 && uchar(text[0]) == 0xFF && uchar(text[1]) == 0xFE)
@@ -40,6 +41,7 @@ TextLines::TextLines(QByteArray bytes) : m_bytes(std::move(bytes))
         m_decoded = fromUtf16Le(text);
         m_text = m_decoded;
         m_bytes.clear();
+        m_owner.reset();
     }
 
     const char16_t *data = m_text.utf16();

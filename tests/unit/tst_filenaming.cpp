@@ -148,6 +148,29 @@ private Q_SLOTS:
             QCOMPARE(existingCase(dir.filePath(asked)), dir.filePath(chosen));
             QCOMPARE(existingEntryCase(dir.filePath(asked)), dir.filePath(chosen));
         }
+        // The same from one listing of the folder.
+        const FolderListing listing(dir.path());
+        for (const char *asked : {"lw.Sche", "lw.sche", "LW.SCHE", "lw.SCHE"}) {
+            QCOMPARE(existingCase(dir.filePath(asked)), dir.filePath(chosen));
+            QCOMPARE(existingEntryCase(dir.filePath(asked)), dir.filePath(chosen));
+        }
+    }
+
+    // A listing answers only for its folder (whatever the spelling of its path), and only while it
+    // lives.
+    void listingIsAFolderAsItWas()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        writeBytes(dir.filePath("sub/lw.Sche"), "x");
+        {
+            const FolderListing listing(dir.path() + "/sub/..//");
+            writeBytes(dir.filePath("lw.Sche"), "x");
+            QCOMPARE(existingCase(dir.filePath("lw.sche")), dir.filePath("lw.sche"));
+            QCOMPARE(existingEntryCase(dir.filePath("sub")), dir.filePath("sub"));
+            QCOMPARE(existingCase(dir.filePath("sub/lw.sche")), dir.filePath("sub/lw.Sche"));
+        }
+        QCOMPARE(existingCase(dir.filePath("lw.sche")), dir.filePath("lw.Sche"));
     }
 };
 

@@ -380,6 +380,52 @@ private Q_SLOTS:
             QCOMPARE(list.indexOf(list.idAt(i)), i);
     }
 
+    // Files long enough to be read through a mapping, one without its mark: the same records as
+    // written, and saved again byte for byte, over the files just read.
+    void longFilesReadAndSaveUnchanged()
+    {
+        QTemporaryDir dir;
+        FileNaming naming(dir.filePath("lw"), "taro", "PC1");
+        ListSet written;
+        QList<ScheduleEntry> reservations;
+        QList<EventViewEntry> views;
+        for (int i = 0; i < 3000; ++i) {
+            ScheduleEntry e = entry(QStringLiteral("2027/01/%1 10:%2").arg(1 + i % 28, 2, 10, QChar('0')).arg(i % 60),
+                                    i % 2 ? "配信開始" : "ブラウザ終了");
+            e.RoomName = QStringLiteral("ルーム%1").arg(i % 700);
+            e.RoomId = QString::number(100000 + i % 700);
+            e.Notice = i % 3 ? QString() : QStringLiteral("PUSH");
+            reservations.append(e);
+            views.append({QStringLiteral("2026/12/%1 20:00").arg(1 + i % 28), e.RoomId, e.RoomName, "key"});
+            RoomRow b;
+            b[RoomRow::Name] = QStringLiteral("配信者%1").arg(i);
+            b[RoomRow::RoomId] = e.RoomId;
+            b[RoomRow::Kind] = g_BMKind[i % kKindCount];
+            written.BMList.append(b);
+        }
+        written.Sche.addAll(reservations);
+        written.Events.addAll(views);
+        ListStore(naming).save(written);
+        QVERIFY(QFileInfo(dir.filePath("lw_taro.sche")).size() > 128 * 1024);
+        // Without the mark the text starts at an even offset of the file too.
+        const QString eventFile = dir.filePath("lw_taro.Event");
+        writeBytes(eventFile, readBytes(eventFile).mid(2));
+        QMap<QString, QByteArray> before;
+        for (const QString &name : fileNames(dir.path()))
+            before.insert(name, readBytes(dir.filePath(name)));
+
+        ListStore store(naming);
+        ListSet lists;
+        QVERIFY(store.load(lists).isEmpty());
+        QCOMPARE(lists.Sche.values(), written.Sche.values());
+        QCOMPARE(lists.Events.values(), written.Events.values());
+        QCOMPARE(lists.BMList, written.BMList);
+        store.save(lists);
+        before[QStringLiteral("lw_taro.Event")] = kMark + before.value(QStringLiteral("lw_taro.Event"));
+        for (const QString &name : fileNames(dir.path()))
+            QVERIFY2(readBytes(dir.filePath(name)) == before.value(name), qPrintable(name));
+    }
+
     void reservationsStaySortedWithStableIds()
     {
         ReservationList list;
