@@ -93,21 +93,23 @@ void ColumnTexts::write(qsizetype offset)
     }
     block.seal(m_copies);
     const size_t columns = m_columns.size();
+    // The targets are null and own nothing: each text is made in its place without reading what is
+    // there (a target not yet in the cache then costs no wait).
     for (int k = 0; k < m_copies; ++k) {
         for (size_t i = 0; i < columns; ++i) {
             const Column &c = m_columns[i];
-            QString &target = m_targets[size_t(k) * columns + i][offset];
+            QString *target = &m_targets[size_t(k) * columns + i][offset];
             switch (c.plan) {
             case Plan::Empty:
-                if (!target.isNull())
-                    target = QString();
                 break;
             case Plan::Text:
             case Plan::Number:
-                target = block.take(c.part);
+                Q_ASSERT(target->isNull());
+                new (target) QString(block.take(c.part));
                 break;
             case Plan::Other:
-                target = k == 0 ? jsonCellText(c.value) : m_targets[i][offset];
+                Q_ASSERT(target->isNull());
+                new (target) QString(k == 0 ? jsonCellText(c.value) : m_targets[i][offset]);
                 break;
             }
         }

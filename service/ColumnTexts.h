@@ -20,7 +20,8 @@ class ColumnTexts
 {
 public:
     // Column i of copy k of a record goes to targets[k * columns + i][offset] (see write); targets
-    // holds columns * copies entries. Of two columns with one target the later one is read.
+    // holds columns * copies entries, each a null text until written. Of two columns with one
+    // target the later one is read.
     ColumnTexts(size_t columns, const std::vector<QString *> &targets);
 
     // The value of column i in the record being read; a column given no value reads empty.
@@ -35,7 +36,7 @@ public:
 private:
     enum class Plan : unsigned char
     {
-        Empty,  // no value, or a later column has the target: an empty text
+        Empty,  // no value, or a later column has the target: the target stays null
         Text,   // a string into the record's block
         Number, // an integer into the record's block
         Other,  // made on its own

@@ -25,9 +25,9 @@ public:
 
     // The records under root as grid(root, true) would have them (1 for a root that is not an
     // array), and their values of some columns read straight from the document, without making the
-    // grid: the text of column keys[i] of record r (0 = first) goes to targets[i][r * stride], as
-    // WorkGrid::readColumns gives it (copies included). Both raise AppError when the path does not
-    // exist.
+    // grid: the text of column keys[i] of record r (0 = first) goes to targets[i][r * stride] (a null
+    // text until then), as WorkGrid::readColumns gives it (copies included). Both raise AppError
+    // when the path does not exist.
     qsizetype recordCount(const QString &root) const;
     void readColumns(const QString &root, const QStringList &keys, const std::vector<QString *> &targets,
                      qsizetype stride) const;

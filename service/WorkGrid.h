@@ -29,10 +29,11 @@ public:
     QString cell(int col, int row) const;
 
     // The texts of some columns of every record, as cell() gives them: column columns[i] of record
-    // r (1 = first) goes to targets[i][(r - 1) * stride]; of two columns with one target the later
-    // one is read. The new texts of one record share one block of memory, so a wide read costs one
-    // allocation per record instead of one per cell. targets may hold several copies of the list one
-    // after another (k * columns.size() + i): every copy gets the same texts, shared.
+    // r (1 = first) goes to targets[i][(r - 1) * stride], a null text until then (as in new rows);
+    // of two columns with one target the later one is read. The new texts of one record share one
+    // block of memory, so a wide read costs one allocation per record instead of one per cell.
+    // targets may hold several copies of the list one after another (k * columns.size() + i): every
+    // copy gets the same texts, shared.
     void readColumns(const std::vector<int> &columns, const std::vector<QString *> &targets, qsizetype stride) const;
     const QStringList &fieldNames() const;
     // Number of elements of a record's array value (row 1 = first record); 0 for any other cell.
