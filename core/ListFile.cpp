@@ -70,18 +70,6 @@ QStringList splitFields(QStringView line)
     return fields;
 }
 
-QString SharedTexts::text(QStringView view)
-{
-    if (view.isEmpty())
-        return view.toString();
-    const auto known = m_texts.constFind(view);
-    if (known != m_texts.cend())
-        return *known;
-    QString text = view.toString();
-    m_texts.insert(QStringView(text), text);
-    return text;
-}
-
 QString cleanValue(const QString &value)
 {
     QString out = value;
@@ -105,13 +93,11 @@ ReadResult read(const QString &path)
 {
     ReadResult result;
     result.path = existingCase(path);
-    // Mapped, not copied: the result lives only while its lines are read, and nothing writes the
-    // file meanwhile.
-    const WholeFile file = mapWholeFile(result.path);
+    const WholeFile file = readWholeFile(result.path);
     result.status = file.status;
     result.reason = file.reason;
     if (file.status == WholeFile::Read)
-        result.text = TextLines(file.bytes, file.mapping);
+        result.text = TextLines(file.bytes);
     return result;
 }
 

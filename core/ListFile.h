@@ -4,7 +4,6 @@
 #include "core/WholeFile.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -58,18 +57,6 @@ public:
 private:
     std::array<QStringView, size_t(N)> m_views{};
 };
-// Equal texts read from one file share one string: a long list repeats its room ids, names, labels
-// and actions, and each then costs one allocation.
-class SharedTexts
-{
-public:
-    // The text of the view; an empty view gives an empty text, a null one a null text.
-    QString text(QStringView view);
-
-private:
-    QHash<QStringView, QString> m_texts; // each key views its own value
-};
-
 // A value as it may stand in a record: TAB, CR and LF become spaces, so it cannot split a record
 // or a line.
 QString cleanValue(const QString &value);
@@ -81,7 +68,7 @@ struct ReadResult
     WholeFile::Status status = WholeFile::Missing;
     QString path;   // the file read (its spelling on disk)
     QString reason; // why it could not be read
-    TextLines text; // may view the file mapped into memory: read it before writing the file
+    TextLines text;
     QStringList lines() const;
 };
 

@@ -27,12 +27,11 @@ template <qsizetype N> RoomRow roomFromFields(const Fields<N> &f)
 void readBookmarks(const ListFile::Lines &lines, RoomList &list)
 {
     list.reserve(list.size() + lines.size());
-    ListFile::SharedTexts kinds;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const Fields<4> f(lines.at(i));
         RoomRow &row = list.emplace_back(roomFromFields(f));
         // The literal name, not kind 0: the kind names are read after the bookmarks.
-        row[RoomRow::Kind] = f.view(3).isEmpty() ? QStringLiteral("お気に入り") : kinds.text(f.view(3));
+        row[RoomRow::Kind] = f.view(3).isEmpty() ? QStringLiteral("お気に入り") : f.text(3);
     }
 }
 
@@ -46,19 +45,17 @@ QStringList writeBookmarks(const RoomList &list)
 
 void readReservations(const ListFile::Lines &lines, ReservationList &list)
 {
-    // Due times differ from row to row; the other texts repeat.
-    ListFile::SharedTexts shared;
-    list.addEach(lines.size(), [&lines, &shared](qsizetype i) {
+    list.addEach(lines.size(), [&lines](qsizetype i) {
         const Fields<8> f(lines.at(i));
         ScheduleEntry e;
         e.Caption = f.text(0);
-        e.Action = shared.text(f.view(1));
-        e.RoomName = shared.text(f.view(2));
-        e.BaseLabel = shared.text(f.view(3));
-        e.Notice = shared.text(f.view(4));
-        e.UrlKey = shared.text(f.view(5));
-        e.RoomId = shared.text(f.view(6));
-        e.Parameter = shared.text(f.view(7));
+        e.Action = f.text(1);
+        e.RoomName = f.text(2);
+        e.BaseLabel = f.text(3);
+        e.Notice = f.text(4);
+        e.UrlKey = f.text(5);
+        e.RoomId = f.text(6);
+        e.Parameter = f.text(7);
         return e;
     });
 }
@@ -76,10 +73,9 @@ QStringList writeReservations(const ReservationList &list)
 
 void readEventViews(const ListFile::Lines &lines, EventViewList &list)
 {
-    ListFile::SharedTexts rooms;
-    list.addEach(lines.size(), [&lines, &rooms](qsizetype i) {
+    list.addEach(lines.size(), [&lines](qsizetype i) {
         const Fields<4> f(lines.at(i));
-        return EventViewEntry{f.text(0), rooms.text(f.view(1)), rooms.text(f.view(2)), rooms.text(f.view(3))};
+        return EventViewEntry{f.text(0), f.text(1), f.text(2), f.text(3)};
     });
 }
 

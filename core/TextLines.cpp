@@ -30,8 +30,7 @@ QStringView inPlace(QByteArrayView bytes)
 }
 } // namespace
 
-TextLines::TextLines(QByteArray bytes, std::shared_ptr<const void> owner)
-    : m_bytes(std::move(bytes)), m_owner(std::move(owner))
+TextLines::TextLines(QByteArray bytes) : m_bytes(std::move(bytes))
 {
     QByteArrayView text(m_bytes);
     if (text.size() >= 2 && uchar(text[0]) == 0xFF && uchar(text[1]) == 0xFE)
@@ -41,7 +40,6 @@ TextLines::TextLines(QByteArray bytes, std::shared_ptr<const void> owner)
         m_decoded = fromUtf16Le(text);
         m_text = m_decoded;
         m_bytes.clear();
-        m_owner.reset();
     }
 
     const char16_t *data = m_text.utf16();

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <memory>
-
 // A text file's lines as the program's files hold them: UTF-16LE after an optional FF FE (an odd
 // last byte dropped), split at CR LF, lone CR and lone LF, a break at the very end adding no empty
 // line. The text is kept once, with where each line starts, so a long file costs about its own
@@ -16,8 +14,8 @@ class TextLines
 public:
     TextLines() = default;
     // Keeps the bytes (shared, not copied): on a little-endian machine the text is read where it
-    // lies, otherwise decoded once. owner: what keeps bytes that only view memory valid.
-    explicit TextLines(QByteArray bytes, std::shared_ptr<const void> owner = {});
+    // lies, otherwise decoded once.
+    explicit TextLines(QByteArray bytes);
 
     qsizetype count() const { return m_starts.size(); }
     bool isEmpty() const { return m_starts.isEmpty(); }
@@ -28,7 +26,6 @@ public:
 
 private:
     QByteArray m_bytes;
-    std::shared_ptr<const void> m_owner;
     QString m_decoded; // only where the bytes cannot be read in place
     QStringView m_text;
     QList<qsizetype> m_starts;

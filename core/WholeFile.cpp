@@ -3,11 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-// Below this a copy costs less than setting up and removing a mapping.
-constexpr qint64 kMapFrom = 64 * 1024;
-
-WholeFile wholeFile(const QString &path, bool mayMap)
+WholeFile readWholeFile(const QString &path)
 {
     WholeFile result;
     const QFileInfo info(path);
@@ -18,37 +14,17 @@ WholeFile wholeFile(const QString &path, bool mayMap)
         result.reason = QStringLiteral("ファイルではありません");
         return result;
     }
-    auto file = std::make_shared<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        result.reason = file->errorString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.reason = file.errorString();
         return result;
     }
-    const qint64 size = file->size();
-    if (mayMap && size >= kMapFrom) {
-        if (const uchar *mapped = file->map(0, size)) {
-            result.bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size);
-            result.mapping = std::move(file);
-            result.status = WholeFile::Read;
-            return result;
-        }
-    }
-    result.bytes = file->readAll();
-    if (file->error() != QFileDevice::NoError) {
+    result.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
         result.bytes.clear();
-        result.reason = file->errorString();
+        result.reason = file.errorString();
         return result;
     }
     result.status = WholeFile::Read;
     return result;
-}
-} // namespace
-
-WholeFile readWholeFile(const QString &path)
-{
-    return wholeFile(path, false);
-}
-
-WholeFile mapWholeFile(const QString &path)
-{
-    return wholeFile(path, true);
 }

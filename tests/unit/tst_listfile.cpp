@@ -171,26 +171,6 @@ private Q_SLOTS:
         }
     }
 
-    void repeatedTextsShareOneString()
-    {
-        ListFile::SharedTexts shared;
-        QString first;
-        {
-            // The line read goes before the next lookup, as a file's lines do.
-            const QString line = QStringLiteral("ルーム1\tb\t\t");
-            const ListFile::Fields<4> f(line);
-            first = shared.text(f.view(0));
-            QCOMPARE(shared.text(f.view(1)), QStringLiteral("b"));
-            QVERIFY(shared.text(f.view(2)).isEmpty() && !shared.text(f.view(2)).isNull());
-            QVERIFY(shared.text(f.view(3)).isEmpty() && !shared.text(f.view(3)).isNull());
-            QVERIFY(shared.text(QStringView()).isNull());
-        }
-        const QString again = shared.text(u"ルーム1");
-        QCOMPARE(again, QStringLiteral("ルーム1"));
-        QVERIFY(again.isSharedWith(first));
-        QVERIFY(!shared.text(u"ルーム2").isSharedWith(first));
-    }
-
     void valuesCannotSplitRecords()
     {
         QCOMPARE(ListFile::joinFields({"a\tb", "c\r\nd", "e\rf"}), QStringLiteral("a b\tc  d\te f"));

@@ -380,8 +380,8 @@ private Q_SLOTS:
             QCOMPARE(list.indexOf(list.idAt(i)), i);
     }
 
-    // Files long enough to be read through a mapping, one without its mark: the same records as
-    // written, and saved again byte for byte, over the files just read.
+    // Long files, one without its mark: the same records as written, and saved again byte for
+    // byte over the files just read.
     void longFilesReadAndSaveUnchanged()
     {
         QTemporaryDir dir;
