@@ -22,6 +22,17 @@ template <qsizetype N> RoomRow roomFromFields(const Fields<N> &f)
     row[RoomRow::UrlKey] = f.text(2);
     return row;
 }
+
+// The table's own string when the text is one of its entries: a long list then holds one string of
+// each of its few action or kind names, not one a row.
+QString tableText(QStringView text, const QString *table, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (table[i] == text)
+            return table[i];
+    }
+    return text.toString();
+}
 } // namespace
 
 void readBookmarks(const ListFile::Lines &lines, RoomList &list)
@@ -31,7 +42,8 @@ void readBookmarks(const ListFile::Lines &lines, RoomList &list)
         const Fields<4> f(lines.at(i));
         RoomRow &row = list.emplace_back(roomFromFields(f));
         // The literal name, not kind 0: the kind names are read after the bookmarks.
-        row[RoomRow::Kind] = f.view(3).isEmpty() ? QStringLiteral("お気に入り") : f.text(3);
+        row[RoomRow::Kind] =
+            f.view(3).isEmpty() ? QStringLiteral("お気に入り") : tableText(f.view(3), g_BMKind, kKindCount);
     }
 }
 
@@ -49,7 +61,7 @@ void readReservations(const ListFile::Lines &lines, ReservationList &list)
         const Fields<8> f(lines.at(i));
         ScheduleEntry e;
         e.Caption = f.text(0);
-        e.Action = f.text(1);
+        e.Action = tableText(f.view(1), g_ScheMode2, kScheModeCount);
         e.RoomName = f.text(2);
         e.BaseLabel = f.text(3);
         e.Notice = f.text(4);

@@ -15,6 +15,7 @@ void ReservationIndex::setReservations(const ReservationList &list)
 {
     m_list = &list;
     m_reservations.clear();
+    m_reservations.reserve(size_t(list.count()));
     for (const auto &row : list.rows())
         add(row.value);
 }
@@ -27,6 +28,8 @@ void ReservationIndex::follow(const ReservationList::Change &change)
         // The added rows are the newest ids: one walk finds them without a lookup table, which
         // the sort has just made stale.
         if (m_list && !change.ids.isEmpty()) {
+            if (change.ids.size() > 1) // a whole list read: no growing step by step
+                m_reservations.reserve(m_reservations.size() + size_t(change.ids.size()));
             for (const auto &row : m_list->rows()) {
                 if (row.id >= change.ids.constFirst())
                     add(row.value);
