@@ -126,11 +126,9 @@ void sortRooms(RoomList &rows, RoomKeyOf keyOf, RoomCompare compare)
     entries.reserve(size_t(rows.size()));
     for (qsizetype r = 0; r < view.size(); ++r)
         entries.push_back(Entry{keyOf(view[r]), r});
-    // By the keys alone first (equal keys in list order, so the sort is stable), then each run of equal
-    // keys by the comparison: the same order as comparing keys then rows throughout, but a row is
-    // reached only when its key has a twin.
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry &a, const Entry &b) { return a.key < b.key || (a.key == b.key && a.row < b.row); });
+    // By the keys alone first, then each run of equal keys by the comparison: the same order as
+    // comparing keys then rows throughout, but a row is reached only when its key has a twin.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key < b.key; });
     for (auto run = entries.begin(); run != entries.end();) {
         auto end = run + 1;
         while (end != entries.end() && end->key == run->key)
