@@ -91,20 +91,12 @@ void writeHostSettings(IniFile &ini, const HostSettings &s)
 HostSettings loadHostSettings(const FileNaming &naming, const QString &webRoot, UnreadableFiles *unreadable)
 {
     const IniFile ini(naming.hostReadPath(QStringLiteral(".INI")));
-    if (unreadable) {
-        unreadable->addBlocker(naming.hostWritePath(QStringLiteral(".INI")));
-        if (ini.isUnreadable())
-            unreadable->add(ini.path(), ini.readError());
-    }
+    recordSettingsRead(unreadable, ini, naming.hostWritePath(QStringLiteral(".INI")));
     return readHostSettings(ini, webRoot);
 }
 
 void saveHostSettings(const FileNaming &naming, const HostSettings &settings, const UnreadableFiles *unreadable)
 {
-    const QString path = naming.hostWritePath(QStringLiteral(".INI"));
-    if (unreadable && unreadable->covers(path))
-        return;
-    IniFile ini(path);
-    writeHostSettings(ini, settings);
-    ini.save();
+    saveSettingsFile(unreadable, naming.hostWritePath(QStringLiteral(".INI")),
+                     [&settings](IniFile &ini) { writeHostSettings(ini, settings); });
 }

@@ -1,6 +1,7 @@
 #include "core/UnreadableFiles.h"
 
 #include "core/FileCase.h"
+#include "core/IniFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,4 +43,23 @@ bool UnreadableFiles::covers(const QString &writePath) const
     const QString entry = existingEntryCase(writePath);
     return m_paths.contains(normalised(existingCase(writePath))) ||
            (!entry.isEmpty() && m_paths.contains(normalised(entry)));
+}
+
+void recordSettingsRead(UnreadableFiles *unreadable, const IniFile &ini, const QString &writePath)
+{
+    if (!unreadable)
+        return;
+    unreadable->addBlocker(writePath);
+    if (ini.isUnreadable())
+        unreadable->add(ini.path(), ini.readError());
+}
+
+void saveSettingsFile(const UnreadableFiles *unreadable, const QString &path,
+                      const std::function<void(IniFile &)> &write)
+{
+    if (unreadable && unreadable->covers(path))
+        return;
+    IniFile ini(path);
+    write(ini);
+    ini.save();
 }

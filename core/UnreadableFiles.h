@@ -4,6 +4,10 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
+class IniFile;
+
 // A file that exists but could not be read.
 struct FileLoadFailure
 {
@@ -33,3 +37,11 @@ private:
     QSet<QString> m_paths;
     QList<FileLoadFailure> m_failures;
 };
+
+// A settings file read at start: what blocks its write name and the file itself when unreadable are
+// recorded (nothing when unreadable is null).
+void recordSettingsRead(UnreadableFiles *unreadable, const IniFile &ini, const QString &writePath);
+// Writes a settings file under path through write and saves it, unless that would replace a file
+// recorded as unreadable.
+void saveSettingsFile(const UnreadableFiles *unreadable, const QString &path,
+                      const std::function<void(IniFile &)> &write);

@@ -45,20 +45,12 @@ void writeUserSettings(IniFile &ini, const UserSettings &s)
 UserSettings loadUserSettings(const FileNaming &naming, UnreadableFiles *unreadable)
 {
     const IniFile ini(naming.MakeIniFileName(QStringLiteral("Lanternwick"), QStringLiteral(".INI"), false));
-    if (unreadable) {
-        unreadable->addBlocker(naming.userWritePath(QStringLiteral(".INI")));
-        if (ini.isUnreadable())
-            unreadable->add(ini.path(), ini.readError());
-    }
+    recordSettingsRead(unreadable, ini, naming.userWritePath(QStringLiteral(".INI")));
     return readUserSettings(ini);
 }
 
 void saveUserSettings(const FileNaming &naming, const UserSettings &settings, const UnreadableFiles *unreadable)
 {
-    const QString path = naming.userWritePath(QStringLiteral(".INI"));
-    if (unreadable && unreadable->covers(path))
-        return;
-    IniFile ini(path);
-    writeUserSettings(ini, settings);
-    ini.save();
+    saveSettingsFile(unreadable, naming.userWritePath(QStringLiteral(".INI")),
+                     [&settings](IniFile &ini) { writeUserSettings(ini, settings); });
 }
