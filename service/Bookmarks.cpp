@@ -1,8 +1,8 @@
 #include "service/Bookmarks.h"
 
+#include "core/FirstRowById.h"
 #include "core/RoomOrder.h"
 
-#include <QHash>
 #include <QSet>
 
 qsizetype findBookmark(const RoomList &bookmarks, const QString &roomId)
@@ -153,18 +153,15 @@ bool kindPasses(const QString &kind, const std::array<bool, kKindCount> &checked
 
 void syncBookmarkSource(RoomList &shown, const RoomList &bookmarks, const std::array<bool, kKindCount> &checked)
 {
-    QHash<QString, qsizetype> first;
-    for (qsizetype i = bookmarks.size() - 1; i >= 0; --i)
-        first.insert(bookmarks[i][RoomRow::RoomId], i);
-
+    const FirstRowById first(bookmarks);
     QSet<QString> present;
     RoomList kept;
     kept.reserve(shown.size());
     for (RoomRow &row : shown) {
-        const auto it = first.constFind(row[RoomRow::RoomId]);
-        if (it == first.cend())
+        const qsizetype at = first(row[RoomRow::RoomId]);
+        if (at < 0)
             continue;
-        const RoomRow &b = bookmarks[*it];
+        const RoomRow &b = bookmarks[at];
         if (!kindPasses(b[RoomRow::Kind], checked))
             continue;
         row[RoomRow::Name] = b[RoomRow::Name];

@@ -1,5 +1,6 @@
 #include "service/RoomSources.h"
 
+#include "core/FirstRowById.h"
 #include "core/RoomOrder.h"
 #include "core/Tables.h"
 #include "core/TimeText.h"
@@ -29,58 +30,6 @@ bool genreOfItem(int itemIndex, const QString &itemText, QString *genreId)
     }
     return false;
 }
-
-// The first row of each room id. Built and asked once per row of a fill, so a flat table over the
-// ids' texts: a probe compares hashes before it reads a row.
-class FirstRowById
-{
-public:
-    explicit FirstRowById(const RoomList &rows) : m_rows(rows)
-    {
-        size_t slots = 16;
-        while (slots < 2 * size_t(rows.size()))
-            slots *= 2;
-        m_slots.resize(slots);
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const QString &id = rows[i][RoomRow::RoomId];
-            const size_t h = hashOf(id);
-            Slot &slot = m_slots[position(id, h)];
-            if (slot.row < 0) // the first row of an id stays
-                slot = Slot{h, i};
-        }
-    }
-
-    // The row, or -1.
-    qsizetype operator()(const QString &id) const { return m_slots[position(id, hashOf(id))].row; }
-
-private:
-    struct Slot
-    {
-        size_t hash = 0;
-        qsizetype row = -1;
-    };
-
-    static size_t hashOf(QStringView id)
-    {
-        size_t h = 14695981039346656037ULL; // FNV-1a: ids are short
-        for (QChar c : id)
-            h = (h ^ c.unicode()) * 1099511628211ULL;
-        return h;
-    }
-
-    size_t position(QStringView id, size_t h) const
-    {
-        const size_t mask = m_slots.size() - 1;
-        for (size_t p = h & mask;; p = (p + 1) & mask) {
-            const Slot &slot = m_slots[p];
-            if (slot.row < 0 || (slot.hash == h && QStringView(m_rows[slot.row][RoomRow::RoomId]) == id))
-                return p;
-        }
-    }
-
-    const RoomList &m_rows;
-    std::vector<Slot> m_slots;
-};
 } // namespace
 
 struct RoomSources::Own
