@@ -151,30 +151,22 @@ void matchListColumns(ListViewKind view, const QStringList &captions)
 
 QStringList measureColumns(ListViewKind view, const RoomList &rows, const RoomDisplay *display, int columnCount)
 {
-    const bool shown = view == ListViewKind::Rooms && display;
     struct Measured
     {
         ListColumnEntry *entry;
         int length;    // of the longest text so far
         qsizetype row; // whose text it is; -1: the caption
-        // Rows often share one text (an empty field, a flag): the last one measured, when its length
-        // depends on the text alone.
-        bool byTextAlone;
-        const QChar *lastData = nullptr;
-        qsizetype lastSize = -1;
-        int lastLength = 0;
     };
     std::vector<Measured> measured;
     for (ListColumnEntry *e = defListView; !e->Caption.isEmpty(); ++e) {
-        if (entryColumn(*e, view) == -1) {
+        if (entryColumn(*e, view) == -1)
             e->Longest.clear();
-            continue;
-        }
-        measured.push_back(
-            Measured{e, cp932Length(e->Caption), -1, !shown || RoomDisplay::shownFromFieldAlone(e->Index)});
+        else
+            measured.push_back(Measured{e, cp932Length(e->Caption), -1});
     }
     // Row by row, every column at once: a row's texts lie together, so each row is fetched once.
     // Only the longest text is built, at the end; the others are measured.
+    const bool shown = view == ListViewKind::Rooms && display;
     constexpr qsizetype kAhead = 4;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         // A sorted list's texts lie wherever their records were read: ask for a later row's texts
@@ -186,16 +178,7 @@ QStringList measureColumns(ListViewKind view, const RoomList &rows, const RoomDi
         const RoomRow &row = rows[r];
         for (Measured &m : measured) {
             const int field = m.entry->Index;
-            const QString &text = row[field];
-            int n;
-            if (m.byTextAlone && text.constData() == m.lastData && text.size() == m.lastSize) {
-                n = m.lastLength;
-            } else {
-                n = shown ? display->textLength(row, field) : cp932Length(text);
-                m.lastData = text.constData();
-                m.lastSize = text.size();
-                m.lastLength = n;
-            }
+            const int n = shown ? display->textLength(row, field) : cp932Length(row[field]);
             if (n > m.length) {
                 m.length = n;
                 m.row = r;

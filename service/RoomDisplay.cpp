@@ -160,11 +160,6 @@ int RoomDisplay::textLength(const RoomRow &row, int field) const
     }
 }
 
-bool RoomDisplay::shownFromFieldAlone(int field)
-{
-    return field != RoomRow::LiveStart && field != RoomRow::EventStart;
-}
-
 RowColour RoomDisplay::colour(const RoomRow &row, const QDate &today) const
 {
     const bool excluded = kindExcluded(row[RoomRow::Kind]);

@@ -46,8 +46,6 @@ public:
     QString text(const RoomRow &row, int field) const;
     // cp932Length of text(row, field), without formatting the times: a list time has one length.
     int textLength(const RoomRow &row, int field) const;
-    // Whether text(row, field) depends on that field of the row alone.
-    static bool shownFromFieldAlone(int field);
     // today: the local date now; reservations due before today + 2 days colour blue.
     RowColour colour(const RoomRow &row, const QDate &today) const;
 };
