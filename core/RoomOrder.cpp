@@ -129,13 +129,37 @@ void sortRooms(RoomList &rows, RoomKeyOf keyOf, RoomCompare compare)
     // By the keys alone first, then each run of equal keys by the comparison: the same order as
     // comparing keys then rows throughout, but a row is reached only when its key has a twin.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key < b.key; });
-    for (auto run = entries.begin(); run != entries.end();) {
-        auto end = run + 1;
-        while (end != entries.end() && end->key == run->key)
+    // The runs of equal keys, found first so that the rows of a later run can be asked for while
+    // one is ordered: tied rows lie anywhere in the list.
+    std::vector<std::pair<size_t, size_t>> runs;
+    for (size_t begin = 0; begin < entries.size();) {
+        size_t end = begin + 1;
+        while (end < entries.size() && entries[end].key == entries[begin].key)
             ++end;
-        const auto before = [&view, compare](const Entry &a, const Entry &b) {
-            return compare(view[a.row], view[b.row]) < 0;
-        };
+        if (end - begin > 1)
+            runs.emplace_back(begin, end);
+        begin = end;
+    }
+    const auto before = [&view, compare](const Entry &a, const Entry &b) {
+        return compare(view[a.row], view[b.row]) < 0;
+    };
+    const auto askForRows = [&](size_t k) {
+        if (k >= runs.size())
+            return;
+        const auto [first, last] = runs[k];
+        for (size_t i = first; i < last && i < first + size_t(kShortRun); ++i) {
+            const char *row = reinterpret_cast<const char *>(&view[entries[i].row]);
+            for (size_t at = 0; at < sizeof(RoomRow); at += 64)
+                __builtin_prefetch(row + at);
+        }
+    };
+    constexpr size_t kRunsAhead = 4;
+    for (size_t k = 0; k < kRunsAhead; ++k)
+        askForRows(k);
+    for (size_t k = 0; k < runs.size(); ++k) {
+        askForRows(k + kRunsAhead);
+        const auto run = entries.begin() + std::ptrdiff_t(runs[k].first);
+        const auto end = entries.begin() + std::ptrdiff_t(runs[k].second);
         if (end - run > kShortRun) {
             std::stable_sort(run, end, before); // e.g. a list whose first key is empty throughout
         } else {
@@ -148,7 +172,6 @@ void sortRooms(RoomList &rows, RoomKeyOf keyOf, RoomCompare compare)
                 *j = held;
             }
         }
-        run = end;
     }
     std::vector<qsizetype> order(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)

@@ -101,7 +101,13 @@ bool RoomSources::PC_OptionChange(SourceTab tab)
 void RoomSources::BMRefresh()
 {
     const FirstRowById bookmarkOf(*BMList);
-    for (RoomRow &r : *DispList) {
+    RoomList &rows = *DispList;
+    constexpr qsizetype kAhead = 8;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        // The ids' texts lie wherever their records were read: ask for a later one while this is found.
+        if (i + kAhead < rows.size())
+            __builtin_prefetch(std::as_const(rows)[i + kAhead][RoomRow::RoomId].constData());
+        RoomRow &r = rows[i];
         const qsizetype at = bookmarkOf(r[RoomRow::RoomId]);
         if (at < 0)
             continue;
