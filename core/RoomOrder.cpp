@@ -147,11 +147,8 @@ void sortRooms(RoomList &rows, RoomKeyOf keyOf, RoomCompare compare)
         if (k >= runs.size())
             return;
         const auto [first, last] = runs[k];
-        for (size_t i = first; i < last && i < first + size_t(kShortRun); ++i) {
-            const char *row = reinterpret_cast<const char *>(&view[entries[i].row]);
-            for (size_t at = 0; at < sizeof(RoomRow); at += 64)
-                __builtin_prefetch(row + at);
-        }
+        for (size_t i = first; i < last && i < first + size_t(kShortRun); ++i)
+            askForRow(view[entries[i].row]);
     };
     constexpr size_t kRunsAhead = 4;
     for (size_t k = 0; k < kRunsAhead; ++k)

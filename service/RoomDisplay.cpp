@@ -58,6 +58,23 @@ QDateTime japanDateTime(const QString &unixSeconds)
 int listTimeLength(const QString &unixSeconds)
 {
     constexpr qint64 kAlwaysValid = 1000000LL * 1000 * 366 * 86400;
+    // Asked for every row the list sizes. Plain decimal digits, as the service sends its times,
+    // need no parse: up to fifteen of them stay below kAlwaysValid, and only zero is no time.
+    constexpr qsizetype kPlainDigits = 15;
+    static_assert(999999999999999LL < kAlwaysValid);
+    const qsizetype n = unixSeconds.size();
+    if (n > 0 && n <= kPlainDigits) {
+        const QChar *units = unixSeconds.constData();
+        bool digits = true;
+        bool zero = true;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = units[i].unicode();
+            digits = digits && u >= u'0' && u <= u'9';
+            zero = zero && u == u'0';
+        }
+        if (digits)
+            return zero ? 0 : kListTimeLength;
+    }
     qint64 seconds = 0;
     if (!serviceSeconds(unixSeconds, &seconds))
         return 0;

@@ -379,6 +379,12 @@ private Q_SLOTS:
         QTest::newRow("negative") << "-86400"
                                   << "0"
                                   << "";
+        // Plain digits are sized without a parse; the rest as before.
+        const QStringList others = {"000", "7",  "999999999999999", "1000000000000000", "0x1F", " 1700", "+5", "１２３",
+                                    "12a", "1.5"};
+        for (const QString &seconds : others)
+            QTest::newRow(qPrintable(seconds)) << seconds << "1"
+                                               << "";
     }
 
     void textLengths()
