@@ -98,6 +98,30 @@ int entryColumn(const ListColumnEntry &e, ListViewKind view)
 {
     return view == ListViewKind::Rooms ? e.ListCol : e.BkCol;
 }
+
+// The part of cp932Length from the first non-ASCII unit (at i) on; kept apart so that the ASCII
+// path, asked for most cells of every fill, stays small.
+[[gnu::noinline]] int lengthFrom(const QString &text, qsizetype i)
+{
+    const WidthTable &widths = cp932Widths();
+    if (widths.empty())
+        return convertedLength(text);
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype size = text.size();
+    int n = int(i);
+    for (; i < size; ++i) {
+        const char16_t u = units[i];
+        if (u < 0x80) {
+            ++n;
+            continue;
+        }
+        const quint8 w = widths[u];
+        if (w == 0 && QChar::isSurrogate(u))
+            return convertedLength(text);
+        n += w;
+    }
+    return n;
+}
 } // namespace
 
 int cp932Length(const QString &text)
@@ -117,24 +141,7 @@ int cp932Length(const QString &text)
     }
     while (i < size && units[i] < 0x80)
         ++i;
-    if (i == size)
-        return int(size);
-    const WidthTable &widths = cp932Widths();
-    if (widths.empty())
-        return convertedLength(text);
-    int n = int(i);
-    for (; i < size; ++i) {
-        const char16_t u = units[i];
-        if (u < 0x80) {
-            ++n;
-            continue;
-        }
-        const quint8 w = widths[u];
-        if (w == 0 && QChar::isSurrogate(u))
-            return convertedLength(text);
-        n += w;
-    }
-    return n;
+    return i == size ? int(size) : lengthFrom(text, i);
 }
 
 void matchListColumns(ListViewKind view, const QStringList &captions)
