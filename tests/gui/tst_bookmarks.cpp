@@ -48,11 +48,6 @@ int rowCount(const char *viewName)
     return control<QTreeView>(viewName)->model()->rowCount();
 }
 
-template <class T> T *dialogControl(const char *name)
-{
-    return FormName->findChild<T *>(QString::fromLatin1(name));
-}
-
 // What the bookmark dialog showed.
 struct DialogSeen
 {
@@ -68,19 +63,19 @@ dialogs::Step answerDialog(DialogSeen &seen, const char *button, const QString &
 {
     seen = DialogSeen{};
     return dialogs::whenShown(FormName, [&seen, button, name, kind] {
-        auto *combo = dialogControl<QComboBox>("ComboBox1");
-        seen.roomId = dialogControl<QLineEdit>("LE_RoomId")->text();
-        seen.title = dialogControl<QLineEdit>("LE_Title")->text();
-        seen.name = dialogControl<QLineEdit>("LE_Name")->text();
+        auto *combo = in<QComboBox>(FormName, "ComboBox1");
+        seen.roomId = in<QLineEdit>(FormName, "LE_RoomId")->text();
+        seen.title = in<QLineEdit>(FormName, "LE_Title")->text();
+        seen.name = in<QLineEdit>(FormName, "LE_Name")->text();
         for (int i = 0; i < combo->count(); ++i)
             seen.kinds.append(combo->itemText(i));
         seen.kind = combo->currentIndex();
-        seen.deleteOffered = dialogControl<QPushButton>("ButtonDel")->isVisibleTo(FormName);
+        seen.deleteOffered = in<QPushButton>(FormName, "ButtonDel")->isVisibleTo(FormName);
         if (!name.isNull())
-            dialogControl<QLineEdit>("LE_Name")->setText(name);
+            in<QLineEdit>(FormName, "LE_Name")->setText(name);
         if (kind >= 0)
             combo->setCurrentIndex(kind);
-        dialogControl<QPushButton>(button)->click();
+        in<QPushButton>(FormName, button)->click();
     });
 }
 
@@ -103,19 +98,9 @@ QStringList bookmarkIds()
     return ids;
 }
 
-QAction *mark()
-{
-    return FormMain->findChild<QAction *>(QStringLiteral("mnBookmark"));
-}
-
-QTableWidget *grid()
-{
-    return control<QTableWidget>("StringGridKind");
-}
-
 void typeKind(int row, const QString &name)
 {
-    grid()->item(row, 1)->setText(name);
+    control<QTableWidget>("StringGridKind")->item(row, 1)->setText(name);
 }
 
 } // namespace
@@ -169,11 +154,12 @@ private Q_SLOTS:
     {
         QCOMPARE(control<QCheckBox>("CheckBox0")->text(), QStringLiteral("お気に入り"));
         QCOMPARE(control<QCheckBox>("CheckBox5")->text(), QStringLiteral("チェック5"));
-        QCOMPARE(grid()->item(0, 1)->text(), QStringLiteral("種類"));
-        QCOMPARE(grid()->item(3, 0)->text(), QStringLiteral("3"));
-        QCOMPARE(grid()->item(3, 1)->text(), QStringLiteral("チェック2"));
-        QVERIFY(!(grid()->item(3, 0)->flags() & Qt::ItemIsEditable));
-        QVERIFY(grid()->item(3, 1)->flags() & Qt::ItemIsEditable);
+        auto *grid = control<QTableWidget>("StringGridKind");
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("種類"));
+        QCOMPARE(grid->item(3, 0)->text(), QStringLiteral("3"));
+        QCOMPARE(grid->item(3, 1)->text(), QStringLiteral("チェック2"));
+        QVERIFY(!(grid->item(3, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(grid->item(3, 1)->flags() & Qt::ItemIsEditable);
     }
 
     void bookmarkFromOnliveListThenDelete()
@@ -183,7 +169,7 @@ private Q_SLOTS:
         clickRow("ListView1", 2);
         const QString id = cell("ListView1", 2, "room_id");
         const QString roomName = cell("ListView1", 2, "ルーム名");
-        QVERIFY(!mark()->isChecked());
+        QVERIFY(!control<QAction>("mnBookmark")->isChecked());
 
         DialogSeen seen;
         auto answer = answerDialog(seen, "ButtonOK", QStringLiteral("推し\t花子"), 3);
@@ -200,7 +186,7 @@ private Q_SLOTS:
         const int row = control<QTreeView>("ListView1")->selectionModel()->currentIndex().row();
         QCOMPARE(cell("ListView1", row, "room_id"), id);
         QCOMPARE(cell("ListView1", row, "配信者"), QStringLiteral("推し 花子"));
-        QVERIFY(mark()->isChecked());
+        QVERIFY(control<QAction>("mnBookmark")->isChecked());
         QCOMPARE(rowCount("ListViewBk"), 1);
         QCOMPARE(cell("ListViewBk", 0, "種類"), QStringLiteral("チェック3"));
 
@@ -211,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(seen.name, QStringLiteral("推し 花子"));
         QCOMPARE(seen.kind, 3);
         QVERIFY(bookmarkIds().isEmpty());
-        QVERIFY(!mark()->isChecked());
+        QVERIFY(!control<QAction>("mnBookmark")->isChecked());
         QCOMPARE(rowCount("ListViewBk"), 0);
         QCOMPARE(cell("ListView1", row, "配信者"), QStringLiteral("推し 花子")); // the row keeps its name
 
@@ -304,7 +290,7 @@ private Q_SLOTS:
         startWith({bookmark("1", "一", "お気に入り"), bookmark("2", "二", "チェック4")});
         clickTab("PC_Main", "TabSheet_BM");
         clickRow("ListViewBk", 1);
-        auto *edit = FormMain->findChild<QAction *>(QStringLiteral("mnNameEdit"));
+        auto *edit = control<QAction>("mnNameEdit");
         DialogSeen seen;
         auto answer = answerDialog(seen, "ButtonOK", QStringLiteral("新しい名前"), 5);
         edit->trigger();
@@ -326,12 +312,13 @@ private Q_SLOTS:
     {
         startWith({bookmark("1", "一", "お気に入り"), bookmark("2", "二", "チェック1")});
         clickTab("PC_Main", "TabSheet_BM");
+        auto *grid = control<QTableWidget>("StringGridKind");
         // Row 2 takes kind 1's name: refused there, editing forced on that cell, nothing changed.
         typeKind(2, QStringLiteral("お気に入り"));
         click("ButtonKindSet");
-        QCOMPARE(grid()->currentRow(), 2);
-        QCOMPARE(grid()->currentColumn(), 1);
-        QVERIFY(grid()->indexWidget(grid()->model()->index(2, 1))); // its editor is open
+        QCOMPARE(grid->currentRow(), 2);
+        QCOMPARE(grid->currentColumn(), 1);
+        QVERIFY(grid->indexWidget(grid->model()->index(2, 1))); // its editor is open
         QCOMPARE(g_BMKind[1], QStringLiteral("チェック1"));
         QCOMPARE(control<QCheckBox>("CheckBox1")->text(), QStringLiteral("チェック1"));
 
@@ -340,14 +327,14 @@ private Q_SLOTS:
         typeKind(2, QStringLiteral("チェック1"));
         typeKind(6, QString());
         click("ButtonKindSet");
-        QCOMPARE(grid()->currentRow(), 6);
+        QCOMPARE(grid->currentRow(), 6);
         QCOMPARE(g_BMKind[5], QStringLiteral("チェック5"));
 
         typeKind(6, QStringLiteral("チェック5"));
         typeKind(1, QStringLiteral("推し\r\n"));
         click("ButtonKindSet");
         QCOMPARE(g_BMKind[0], QStringLiteral("推し  "));
-        QCOMPARE(grid()->item(1, 1)->text(), QStringLiteral("推し  "));
+        QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("推し  "));
         QCOMPARE(control<QCheckBox>("CheckBox0")->text(), QStringLiteral("推し  "));
         QCOMPARE(cell("ListViewBk", 0, "種類"), QStringLiteral("推し  "));
         QCOMPARE(cell("ListViewBk", 1, "種類"), QStringLiteral("チェック1"));

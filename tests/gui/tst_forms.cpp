@@ -2,6 +2,7 @@
 // that close a dialog give the result its caller tests.
 
 #include "DialogSteps.h"
+#include "FormControls.h"
 #include "ProgramFixture.h"
 
 #include "automation/ui/UnitFanMsg.h"
@@ -146,7 +147,7 @@ void TestForms::statusWindowLayout()
     ProgramFixture program;
     program.start();
     FormTab->showOnTop();
-    auto geometryOf = [](const char *name) { return FormTab->findChild<QWidget *>(name)->geometry(); };
+    auto geometryOf = [](const char *name) { return in<QWidget>(FormTab, name)->geometry(); };
     QCOMPARE(geometryOf("Label1").topLeft(), QPoint(32, 24));
     QCOMPARE(geometryOf("LabeledEdit1").width(), 457);
     QCOMPARE(geometryOf("LabeledEdit2").width(), 457);
@@ -202,8 +203,7 @@ void TestForms::modalResults()
     program.start();
     QDialog *dialog = formNamed(form);
     QVERIFY(dialog);
-    auto *button = dialog->findChild<QAbstractButton *>(buttonName);
-    QVERIFY(button);
+    auto *button = in<QAbstractButton>(dialog, buttonName);
     const auto step = dialogs::whenShown(dialog, [button] { button->click(); });
     const int got = dialog->exec();
     QVERIFY(step.shown());

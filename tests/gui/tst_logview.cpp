@@ -1,6 +1,7 @@
 // The log viewer: its three buttons and its close box, byte for byte.
 
 #include "DialogSteps.h"
+#include "FormControls.h"
 #include "ProgramFixture.h"
 
 #include "core/ui/UnitLogview.h"
@@ -20,19 +21,9 @@ QByteArray lfLines(const QStringList &lines)
     return utf16le(text);
 }
 
-QPushButton *viewerButton(const char *name)
-{
-    return FormLogview->findChild<QPushButton *>(QString::fromLatin1(name));
-}
-
-QListView *memo()
-{
-    return FormLogview->findChild<QListView *>(QStringLiteral("Memo1"));
-}
-
 QString memoText()
 {
-    const QAbstractItemModel *lines = memo()->model();
+    const QAbstractItemModel *lines = in<QListView>(FormLogview, "Memo1")->model();
     QStringList shown;
     for (int r = 0; r < lines->rowCount(); ++r)
         shown.append(lines->index(r, 0).data().toString());
@@ -41,7 +32,7 @@ QString memoText()
 
 void openViewer()
 {
-    FormMain->findChild<QPushButton *>(QStringLiteral("ButtonLogview"))->click();
+    ProgramFixture::control<QPushButton>("ButtonLogview")->click();
 }
 
 const QString kStart = QStringLiteral("[2026/12/13 09:00:00]プログラム開始");
@@ -69,10 +60,10 @@ void TestLogview::viewerForm()
     QCOMPARE(FormLogview->windowTitle(), QStringLiteral("ログ表示"));
     QCOMPARE(FormLogview->size(), QSize(740, 569));
     QCOMPARE(FormLogview->minimumSize(), QSize(380, 210));
-    QCOMPARE(viewerButton("Btn_Exit")->text(), QStringLiteral("終了"));
-    QCOMPARE(viewerButton("Btn_Clear")->text(), QStringLiteral("クリア"));
-    QCOMPARE(viewerButton("Btn_Del")->text(), QStringLiteral("前日まで削除"));
-    QCOMPARE(memo()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(in<QPushButton>(FormLogview, "Btn_Exit")->text(), QStringLiteral("終了"));
+    QCOMPARE(in<QPushButton>(FormLogview, "Btn_Clear")->text(), QStringLiteral("クリア"));
+    QCOMPARE(in<QPushButton>(FormLogview, "Btn_Del")->text(), QStringLiteral("前日まで削除"));
+    QCOMPARE(in<QListView>(FormLogview, "Memo1")->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void TestLogview::exitRewritesTheFileAsItIsNow()
@@ -87,7 +78,7 @@ void TestLogview::exitRewritesTheFileAsItIsNow()
         shown = memoText();
         // A due reservation logs while the viewer is open.
         FormMain->OutLogFile(QStringLiteral("予約実行"));
-        viewerButton("Btn_Exit")->click();
+        in<QPushButton>(FormLogview, "Btn_Exit")->click();
     });
     openViewer();
     QVERIFY(run.shown());
@@ -107,7 +98,7 @@ void TestLogview::clearLeavesOnlyTheMark()
     ProgramFixture program;
     program.start();
     const QString log = program.path("_user_host.log");
-    const auto run = dialogs::whenShown(FormLogview, [] { viewerButton("Btn_Clear")->click(); });
+    const auto run = dialogs::whenShown(FormLogview, [] { in<QPushButton>(FormLogview, "Btn_Clear")->click(); });
     openViewer();
     QVERIFY(run.shown());
     QVERIFY(!run.leftOpen());
@@ -166,7 +157,7 @@ void TestLogview::deleteKeepsTodaysLines()
     QString shown;
     bool stayedOpen = false;
     const auto run = dialogs::whenShown(FormLogview, [&] {
-        viewerButton("Btn_Del")->click();
+        in<QPushButton>(FormLogview, "Btn_Del")->click();
         stayedOpen = FormLogview->isVisible();
         afterDelete = readBytes(log);
         shown = memoText();
@@ -217,7 +208,7 @@ void TestLogview::longLogScrollsToEveryLine()
     QString last;
     bool reachesEnd = false;
     const auto run = dialogs::whenShown(FormLogview, [&] {
-        QListView *view = memo();
+        QListView *view = in<QListView>(FormLogview, "Memo1");
         rows = view->model()->rowCount();
         view->scrollToBottom();
         const QModelIndex end = view->model()->index(rows - 1, 0);

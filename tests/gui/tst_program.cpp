@@ -1,5 +1,6 @@
 // The program frame under the offscreen platform: start, save, close, button states.
 
+#include "FormControls.h"
 #include "ProgramFixture.h"
 
 #include "core/AppError.h"
@@ -97,11 +98,6 @@ QMap<QString, QByteArray> snapshot(const QString &dir)
     return files;
 }
 
-QPushButton *button(const QString &name)
-{
-    return ProgramFixture::control<QPushButton>(name);
-}
-
 // A program folder as a user leaves it, every file in the form the save writes.
 QMap<QString, QString> fixtureFiles()
 {
@@ -193,7 +189,7 @@ void TestProgram::firstStartShowsDefaults()
     QCOMPARE(ProgramFixture::control<QLabel>("lbl_EvTotal")->text(), QStringLiteral("0 ルーム"));
     QCOMPARE(ProgramFixture::control<QLabel>("LabelStatus")->text(), QStringLiteral("：ブックマーク"));
     QCOMPARE(ProgramFixture::control<QLabel>("LabelTime")->text(), QString());
-    QCOMPARE(button("Btn_Loop")->text(), QStringLiteral("START"));
+    QCOMPARE(ProgramFixture::control<QPushButton>("Btn_Loop")->text(), QStringLiteral("START"));
     QCOMPARE(ProgramFixture::control<QTabWidget>("PC_Main")->currentWidget()->objectName(),
              QStringLiteral("TabSheetList"));
     QCOMPARE(ProgramFixture::control<QTabWidget>("PC_Option")->currentWidget()->objectName(),
@@ -228,7 +224,7 @@ void TestProgram::firstCloseWritesEveryFile()
     writeBytes(program.path(".ini"), exeIni);
     program.start();
     QSignalSpy ended(FormMain, &TFormMain::programEnded);
-    button("ButtonExit")->click();
+    ProgramFixture::control<QPushButton>("ButtonExit")->click();
 
     QCOMPARE(ended.count(), 1);
     QVERIFY(!program.keepAwake.held);
@@ -290,7 +286,7 @@ void TestProgram::savedFilesComeBackAndSaveUnchanged()
     QVERIFY(!ProgramFixture::control<QCheckBox>("CheckBox0")->isChecked());
     QVERIFY(ProgramFixture::control<QCheckBox>("CheckBox5")->isChecked());
 
-    button("BtnBackup")->click();
+    ProgramFixture::control<QPushButton>("BtnBackup")->click();
     QVERIFY(program.dialogs.errors.isEmpty());
     for (auto it = files.begin(); it != files.end(); ++it)
         QVERIFY2(readBytes(existingCase(program.path(it.key()))) == utf16File(it.value()), qPrintable(it.key()));
@@ -306,9 +302,9 @@ void TestProgram::saveTwiceWritesIdenticalFiles()
     ProgramFixture program;
     writeFixture(program, fixtureFiles());
     program.start();
-    button("BtnBackup")->click();
+    ProgramFixture::control<QPushButton>("BtnBackup")->click();
     const QMap<QString, QByteArray> first = snapshot(program.dir.path());
-    button("BtnBackup")->click();
+    ProgramFixture::control<QPushButton>("BtnBackup")->click();
     const QMap<QString, QByteArray> second = snapshot(program.dir.path());
     QCOMPARE(second.keys(), first.keys());
     for (const QString &name : first.keys()) {
@@ -336,7 +332,7 @@ void TestProgram::unreadableListFileIsReportedAndKept()
     QCOMPARE(g_BMKind[1], QStringLiteral("推し"));
     QCOMPARE(ProgramFixture::control<QLabel>("lbl_EvTotal")->text(), QStringLiteral("0 ルーム"));
 
-    button("ButtonExit")->click();
+    ProgramFixture::control<QPushButton>("ButtonExit")->click();
     QCOMPARE(program.dialogs.errors.size(), 1);
     QVERIFY(QFileInfo(program.path("_user.Event")).isDir());
     QCOMPARE(readBytes(program.path("_user.lst")), utf16File(fixtureFiles().value("_user.lst")));
@@ -439,7 +435,7 @@ void TestProgram::saveAfterFailedStartSaysSo()
     });
     QCOMPARE(program.dialogs.errors, QStringList{"起動失敗"});
 
-    button("BtnBackup")->click();
+    ProgramFixture::control<QPushButton>("BtnBackup")->click();
     QCOMPARE(program.dialogs.errors.size(), 2);
     QVERIFY2(program.dialogs.errors.last().contains(QStringLiteral("保存できません")),
              qPrintable(program.dialogs.errors.last()));
@@ -532,22 +528,23 @@ void TestProgram::disableButtons()
     // A pattern no page gives, so an untouched button shows.
     const QString before = "0110100";
     for (int i = 0; i < names.size(); ++i)
-        button(names.at(i))->setEnabled(before.at(i) == '1');
-    button("ButtonStartTime")->setEnabled(!sourceButtons);
-    button("ButtonEventOnlive")->setEnabled(!sourceButtons);
+        ProgramFixture::control<QPushButton>(names.at(i))->setEnabled(before.at(i) == '1');
+    ProgramFixture::control<QPushButton>("ButtonStartTime")->setEnabled(!sourceButtons);
+    ProgramFixture::control<QPushButton>("ButtonEventOnlive")->setEnabled(!sourceButtons);
     auto *pcMain = ProgramFixture::control<QTabWidget>("PC_Main");
     auto *pcOption = ProgramFixture::control<QTabWidget>("PC_Option");
-    pcMain->setCurrentWidget(pcMain->findChild<QWidget *>(mainPage));
-    pcOption->setCurrentWidget(pcOption->findChild<QWidget *>(optionPage));
+    pcMain->setCurrentWidget(in<QWidget>(pcMain, mainPage));
+    pcOption->setCurrentWidget(in<QWidget>(pcOption, optionPage));
 
     FormMain->DisableButtons();
 
     for (int i = 0; i < names.size(); ++i) {
         const QChar want = roomButtons.at(i) == '-' ? before.at(i) : roomButtons.at(i);
-        QVERIFY2(button(names.at(i))->isEnabled() == (want == '1'), qPrintable(names.at(i)));
+        QVERIFY2(ProgramFixture::control<QPushButton>(names.at(i))->isEnabled() == (want == '1'),
+                 qPrintable(names.at(i)));
     }
-    QCOMPARE(button("ButtonStartTime")->isEnabled(), sourceButtons);
-    QCOMPARE(button("ButtonEventOnlive")->isEnabled(), sourceButtons);
+    QCOMPARE(ProgramFixture::control<QPushButton>("ButtonStartTime")->isEnabled(), sourceButtons);
+    QCOMPARE(ProgramFixture::control<QPushButton>("ButtonEventOnlive")->isEnabled(), sourceButtons);
 }
 
 QTEST_MAIN(TestProgram)

@@ -34,11 +34,6 @@ using clicks::clickRow;
 using clicks::clickTab;
 using clicks::control;
 
-template <class T> T *memoControl(const char *name)
-{
-    return FormMemo->findChild<T *>(QString::fromLatin1(name));
-}
-
 const char *const kLists[] = {"ListViewUser", "ListViewComment", "ListViewRank", "ListViewFan", "ListViewEvent"};
 // Columns of user id and category in each list (the caption column is 0).
 const int kUserIdColumn[] = {2, 3, 4, 2, 3};
@@ -120,7 +115,7 @@ private:
     {
         const auto step = dialogs::whenShown(FormMemo, [inside] {
             inside();
-            memoControl<QPushButton>("ButtonClose")->click();
+            in<QPushButton>(FormMemo, "ButtonClose")->click();
         });
         control<QPushButton>("BitBtn3")->click();
         return step.shown();
@@ -149,29 +144,29 @@ private Q_SLOTS:
         startProgram(true);
         selectOnliveRoom(QStringLiteral("100002"));
         const bool shown = pressInfo([this] {
-            QCOMPARE(memoControl<QLineEdit>("EditRoomId")->text(), QStringLiteral("100002"));
-            QVERIFY(memoControl<QPlainTextEdit>("Memo1")->toPlainText().endsWith(QStringLiteral("\nONLIVE")));
-            QVERIFY(memoControl<QLabel>("Label1")->isVisible());
-            QCOMPARE(memoControl<QComboBox>("ComboBoxStream")->count(), 2);
-            QCOMPARE(memoControl<QPushButton>("ButtonStream")->text(), QStringLiteral("Copy"));
-            QVERIFY(!memoControl<QLineEdit>("LE_Telop")->text().isEmpty());
-            QVERIFY(!memoControl<QLineEdit>("LE_Event")->text().isEmpty());
-            QVERIFY(memoControl<QCheckBox>("CheckBoxClose")->isChecked());
+            QCOMPARE(in<QLineEdit>(FormMemo, "EditRoomId")->text(), QStringLiteral("100002"));
+            QVERIFY(in<QPlainTextEdit>(FormMemo, "Memo1")->toPlainText().endsWith(QStringLiteral("\nONLIVE")));
+            QVERIFY(in<QLabel>(FormMemo, "Label1")->isVisible());
+            QCOMPARE(in<QComboBox>(FormMemo, "ComboBoxStream")->count(), 2);
+            QCOMPARE(in<QPushButton>(FormMemo, "ButtonStream")->text(), QStringLiteral("Copy"));
+            QVERIFY(!in<QLineEdit>(FormMemo, "LE_Telop")->text().isEmpty());
+            QVERIFY(!in<QLineEdit>(FormMemo, "LE_Event")->text().isEmpty());
+            QVERIFY(in<QCheckBox>(FormMemo, "CheckBoxClose")->isChecked());
             for (const char *list : kLists)
-                QVERIFY2(memoControl<QTreeWidget>(list)->topLevelItemCount() > 0, list);
-            auto *tabs = memoControl<QTabWidget>("PageControl1");
+                QVERIFY2(in<QTreeWidget>(FormMemo, list)->topLevelItemCount() > 0, list);
+            auto *tabs = in<QTabWidget>(FormMemo, "PageControl1");
             QCOMPARE(tabs->currentIndex(), 0);
-            QVERIFY(!memoControl<QPushButton>("Btn_Refresh")->isVisible());
-            clickTab(tabs, memoControl<QWidget>("TabSheetFan"));
-            QVERIFY(memoControl<QPushButton>("Btn_Refresh")->isVisible());
-            QVERIFY(memoControl<QLineEdit>("LE_FanLimit")->isVisible());
-            QCOMPARE(memoControl<QLineEdit>("LE_FanLimit")->text(), QStringLiteral("100"));
-            QCOMPARE(memoControl<QLabel>("LabelDate")->text(), QStringLiteral("2026/12/13 09:00"));
+            QVERIFY(!in<QPushButton>(FormMemo, "Btn_Refresh")->isVisible());
+            clickTab(tabs, in<QWidget>(FormMemo, "TabSheetFan"));
+            QVERIFY(in<QPushButton>(FormMemo, "Btn_Refresh")->isVisible());
+            QVERIFY(in<QLineEdit>(FormMemo, "LE_FanLimit")->isVisible());
+            QCOMPARE(in<QLineEdit>(FormMemo, "LE_FanLimit")->text(), QStringLiteral("100"));
+            QCOMPARE(in<QLabel>(FormMemo, "LabelDate")->text(), QStringLiteral("2026/12/13 09:00"));
             // A refresh of the fan tab asks for the limit as typed.
             m_stub.reset();
-            memoControl<QLineEdit>("LE_FanLimit")->setText(QStringLiteral("2"));
-            memoControl<QPushButton>("Btn_Refresh")->click();
-            QCOMPARE(memoControl<QTreeWidget>("ListViewFan")->topLevelItemCount(), 2);
+            in<QLineEdit>(FormMemo, "LE_FanLimit")->setText(QStringLiteral("2"));
+            in<QPushButton>(FormMemo, "Btn_Refresh")->click();
+            QCOMPARE(in<QTreeWidget>(FormMemo, "ListViewFan")->topLevelItemCount(), 2);
             QCOMPARE(m_stub.requests().at(0).toObject().value("target").toString(),
                      QStringLiteral("/api/active_fan/users?room_id=100002&limit=2"));
         });
@@ -237,35 +232,35 @@ private Q_SLOTS:
         selectOnliveRoom(QStringLiteral("100002"));
         QString userId;
         const bool shown = pressInfo([&] {
-            auto *tabs = memoControl<QTabWidget>("PageControl1");
-            clickTab(tabs, memoControl<QWidget>("TabSheetUser"));
-            auto *users = memoControl<QTreeWidget>("ListViewUser");
+            auto *tabs = in<QTabWidget>(FormMemo, "PageControl1");
+            clickTab(tabs, in<QWidget>(FormMemo, "TabSheetUser"));
+            auto *users = in<QTreeWidget>(FormMemo, "ListViewUser");
             clickRow(users, 0);
             userId = users->topLevelItem(0)->text(2);
-            QAction *edit = FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"));
+            QAction *edit = in<QAction>(FormMemo, "mnUpdUser");
             QVERIFY(edit->isVisible());
             QCOMPARE(edit->text(), QStringLiteral("編集"));
-            QCOMPARE(FormMemo->findChild<QAction *>(QStringLiteral("mnU_UserId"))->text(), userId);
+            QCOMPARE(in<QAction>(FormMemo, "mnU_UserId")->text(), userId);
             const auto dialog = dialogs::whenShown(FormUserName, [&] {
-                QCOMPARE(FormUserName->findChild<QLineEdit *>("LabeledEdit1")->text(), userId);
-                auto *pages = FormUserName->findChild<QTabWidget *>("PC_User");
-                QVERIFY(pages->isTabVisible(pages->indexOf(FormUserName->findChild<QWidget *>("TabSheetSNS"))));
-                QVERIFY(pages->isTabVisible(pages->indexOf(FormUserName->findChild<QWidget *>("TabSheetRoom"))));
-                QVERIFY(!FormUserName->findChild<QLineEdit *>("LE_Fanlvl")->text().isEmpty());
-                QCOMPARE(FormUserName->findChild<QComboBox *>("ComboBox1")->currentText(), QStringLiteral("一般"));
+                QCOMPARE(in<QLineEdit>(FormUserName, "LabeledEdit1")->text(), userId);
+                auto *pages = in<QTabWidget>(FormUserName, "PC_User");
+                QVERIFY(pages->isTabVisible(pages->indexOf(in<QWidget>(FormUserName, "TabSheetSNS"))));
+                QVERIFY(pages->isTabVisible(pages->indexOf(in<QWidget>(FormUserName, "TabSheetRoom"))));
+                QVERIFY(!in<QLineEdit>(FormUserName, "LE_Fanlvl")->text().isEmpty());
+                QCOMPARE(in<QComboBox>(FormUserName, "ComboBox1")->currentText(), QStringLiteral("一般"));
                 // While the dialog is open the raw-data tab shows the viewer's memo row.
-                QCOMPARE(memoControl<QLineEdit>("DBEditUserId")->text(), userId);
-                QCOMPARE(memoControl<QLineEdit>("DBEditMode")->text(), QStringLiteral("一般"));
-                FormUserName->findChild<QLineEdit *>("LabeledEdit3")->setText(QStringLiteral("Friend"));
-                FormUserName->findChild<QComboBox *>("ComboBox1")->setCurrentIndex(1);
-                FormUserName->findChild<QPushButton *>("Button1")->click();
+                QCOMPARE(in<QLineEdit>(FormMemo, "DBEditUserId")->text(), userId);
+                QCOMPARE(in<QLineEdit>(FormMemo, "DBEditMode")->text(), QStringLiteral("一般"));
+                in<QLineEdit>(FormUserName, "LabeledEdit3")->setText(QStringLiteral("Friend"));
+                in<QComboBox>(FormUserName, "ComboBox1")->setCurrentIndex(1);
+                in<QPushButton>(FormUserName, "Button1")->click();
             });
             edit->trigger();
             QVERIFY(dialog.shown());
-            QVERIFY(memoControl<QLineEdit>("DBEditUserId")->text().isEmpty());
+            QVERIFY(in<QLineEdit>(FormMemo, "DBEditUserId")->text().isEmpty());
             int seen = 0;
             for (int l = 0; l < 5; ++l) {
-                auto *view = memoControl<QTreeWidget>(kLists[l]);
+                auto *view = in<QTreeWidget>(FormMemo, kLists[l]);
                 for (int r = 0; r < view->topLevelItemCount(); ++r) {
                     QTreeWidgetItem *item = view->topLevelItem(r);
                     if (item->text(kUserIdColumn[l]) != userId)
@@ -291,7 +286,7 @@ private Q_SLOTS:
         }
         QVERIFY(found);
         QVERIFY(pressInfo([&] {
-            auto *users = memoControl<QTreeWidget>("ListViewUser");
+            auto *users = in<QTreeWidget>(FormMemo, "ListViewUser");
             QCOMPARE(users->topLevelItem(0)->text(2), userId);
             QCOMPARE(users->topLevelItem(0)->text(1), QStringLiteral("★Friend"));
         }));
@@ -303,26 +298,25 @@ private Q_SLOTS:
         startProgram(true);
         selectOnliveRoom(QStringLiteral("100002"));
         QVERIFY(pressInfo([&] {
-            clickTab(memoControl<QTabWidget>("PageControl1"), memoControl<QWidget>("TabSheetRank"));
-            auto *rank = memoControl<QTreeWidget>("ListViewRank");
+            clickTab(in<QTabWidget>(FormMemo, "PageControl1"), in<QWidget>(FormMemo, "TabSheetRank"));
+            auto *rank = in<QTreeWidget>(FormMemo, "ListViewRank");
             clickRow(rank, 1);
             QTreeWidgetItem *row = rank->topLevelItem(1);
-            auto action = [](const char *name) { return FormMemo->findChild<QAction *>(QString::fromLatin1(name)); };
-            QCOMPARE(action("mnR_UserId")->text(), row->text(4));
-            QCOMPARE(action("mnR_Real")->text(), row->text(1));
-            QCOMPARE(action("mnR_Name")->text(), row->text(5));
-            QVERIFY(action("mnUpdRank")->isVisible());
-            action("mnR_UserId")->trigger();
+            QCOMPARE(in<QAction>(FormMemo, "mnR_UserId")->text(), row->text(4));
+            QCOMPARE(in<QAction>(FormMemo, "mnR_Real")->text(), row->text(1));
+            QCOMPARE(in<QAction>(FormMemo, "mnR_Name")->text(), row->text(5));
+            QVERIFY(in<QAction>(FormMemo, "mnUpdRank")->isVisible());
+            in<QAction>(FormMemo, "mnR_UserId")->trigger();
             QCOMPARE(m_clipboard.text(), row->text(4));
-            action("mnR_Name")->trigger();
+            in<QAction>(FormMemo, "mnR_Name")->trigger();
             QCOMPARE(m_clipboard.text(), row->text(5));
             // The ranking's points are grouped; its rows are black for "一般".
             QVERIFY(row->text(2).contains(QLatin1Char(',')));
             QCOMPARE(row->foreground(1).color(), QColor(0, 0, 0));
             rank->clearSelection();
-            QCOMPARE(action("mnR_UserId")->text(), QStringLiteral("UserId"));
-            QVERIFY(action("mnR_Real")->text().isEmpty());
-            QVERIFY(!action("mnUpdRank")->isVisible());
+            QCOMPARE(in<QAction>(FormMemo, "mnR_UserId")->text(), QStringLiteral("UserId"));
+            QVERIFY(in<QAction>(FormMemo, "mnR_Real")->text().isEmpty());
+            QVERIFY(!in<QAction>(FormMemo, "mnUpdRank")->isVisible());
         }));
     }
 
@@ -359,13 +353,13 @@ private Q_SLOTS:
         p.roomId = onLive.isEmpty() ? QString() : QStringLiteral("42");
         FormUserName->showProfile(QStringLiteral("11"), QStringLiteral("name"), p);
         FormUserName->show();
-        auto *pages = FormUserName->findChild<QTabWidget *>("PC_User");
-        QCOMPARE(pages->isTabVisible(pages->indexOf(FormUserName->findChild<QWidget *>("TabSheetSNS"))), snsTab);
-        QCOMPARE(pages->isTabVisible(pages->indexOf(FormUserName->findChild<QWidget *>("TabSheetRoom"))), roomTab);
-        QCOMPARE(FormUserName->findChild<QLabel *>("LabelOnLive")->isVisible(), onLiveLabel);
-        QCOMPARE(FormUserName->findChild<QTreeWidget *>("ListViewSNS")->topLevelItemCount(), sns.size());
-        QCOMPARE(FormUserName->findChild<QPlainTextEdit *>("MemoProf")->toPlainText(), p.description);
-        QCOMPARE(pages->currentWidget(), FormUserName->findChild<QWidget *>("TabSheetUser"));
+        auto *pages = in<QTabWidget>(FormUserName, "PC_User");
+        QCOMPARE(pages->isTabVisible(pages->indexOf(in<QWidget>(FormUserName, "TabSheetSNS"))), snsTab);
+        QCOMPARE(pages->isTabVisible(pages->indexOf(in<QWidget>(FormUserName, "TabSheetRoom"))), roomTab);
+        QCOMPARE(in<QLabel>(FormUserName, "LabelOnLive")->isVisible(), onLiveLabel);
+        QCOMPARE(in<QTreeWidget>(FormUserName, "ListViewSNS")->topLevelItemCount(), sns.size());
+        QCOMPARE(in<QPlainTextEdit>(FormUserName, "MemoProf")->toPlainText(), p.description);
+        QCOMPARE(pages->currentWidget(), in<QWidget>(FormUserName, "TabSheetUser"));
         QCOMPARE(FormUserName->usRoomId, p.roomId);
         FormUserName->hide();
         if (!roomTab)
@@ -376,7 +370,7 @@ private Q_SLOTS:
         entry.Params[1] = QStringLiteral("/usr/bin/browser");
         entry.Params[2] = QStringLiteral("--new-window");
         FormMain->lists().CmdList.append(entry);
-        FormUserName->findChild<QPushButton *>("Btn_Prof")->click();
+        in<QPushButton>(FormUserName, "Btn_Prof")->click();
         QCOMPARE(m_program->launcher.starts.size(), 1);
         QCOMPARE(m_program->launcher.starts[0].program, QStringLiteral("/usr/bin/browser"));
         QCOMPARE(m_program->launcher.starts[0].arguments,
@@ -389,15 +383,15 @@ private Q_SLOTS:
         startProgram(true);
         selectOnliveRoom(QStringLiteral("100002"));
         QVERIFY(pressInfo([&] {
-            auto *users = memoControl<QTreeWidget>("ListViewUser");
-            clickTab(memoControl<QTabWidget>("PageControl1"), memoControl<QWidget>("TabSheetUser"));
+            auto *users = in<QTreeWidget>(FormMemo, "ListViewUser");
+            clickTab(in<QTabWidget>(FormMemo, "PageControl1"), in<QWidget>(FormMemo, "TabSheetUser"));
             clickRow(users, 0);
             const QString before = users->topLevelItem(0)->text(1);
             const auto dialog = dialogs::whenShown(FormUserName, [] {
-                FormUserName->findChild<QLineEdit *>("LabeledEdit3")->setText(QStringLiteral("Other"));
-                FormUserName->findChild<QPushButton *>("Button2")->click();
+                in<QLineEdit>(FormUserName, "LabeledEdit3")->setText(QStringLiteral("Other"));
+                in<QPushButton>(FormUserName, "Button2")->click();
             });
-            FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"))->trigger();
+            in<QAction>(FormMemo, "mnUpdUser")->trigger();
             QVERIFY(dialog.shown());
             QCOMPARE(users->topLevelItem(0)->text(1), before);
         }));
@@ -414,33 +408,33 @@ private Q_SLOTS:
         // A failed on-live check counts as off line.
         QVERIFY(m_stub.setFault(QStringLiteral("/api/live/polling"), QStringLiteral("503")));
         QVERIFY(pressInfo([&] {
-            auto *users = memoControl<QTreeWidget>("ListViewUser");
+            auto *users = in<QTreeWidget>(FormMemo, "ListViewUser");
             QCOMPARE(users->columnWidth(3), 0);
             QCOMPARE(users->columnWidth(1), 270 + 150);
-            QVERIFY(!FormMemo->findChild<QAction *>(QStringLiteral("mnU_Name"))->isVisible());
+            QVERIFY(!in<QAction>(FormMemo, "mnU_Name")->isVisible());
             // Off line: no stream controls, no stream request.
-            QVERIFY(!memoControl<QComboBox>("ComboBoxStream")->isVisible());
-            QVERIFY(memoControl<QPlainTextEdit>("Memo1")->toPlainText().endsWith(QStringLiteral("\nOFFLINE")));
+            QVERIFY(!in<QComboBox>(FormMemo, "ComboBoxStream")->isVisible());
+            QVERIFY(in<QPlainTextEdit>(FormMemo, "Memo1")->toPlainText().endsWith(QStringLiteral("\nOFFLINE")));
             QVERIFY(!requestedPaths().contains(QStringLiteral("/api/live/streaming_url")));
-            clickTab(memoControl<QTabWidget>("PageControl1"), memoControl<QWidget>("TabSheetUser"));
+            clickTab(in<QTabWidget>(FormMemo, "PageControl1"), in<QWidget>(FormMemo, "TabSheetUser"));
             clickRow(users, 0);
             QCOMPARE(users->topLevelItem(0)->text(1), users->topLevelItem(0)->text(3));
             QCOMPARE(users->topLevelItem(0)->text(4), QStringLiteral("一般"));
-            QAction *edit = FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"));
+            QAction *edit = in<QAction>(FormMemo, "mnUpdUser");
             QCOMPARE(edit->text(), QStringLiteral("表示"));
             bool memoFieldsHidden = false;
             const auto dialog = dialogs::whenShown(FormUserName, [&] {
-                memoFieldsHidden = !FormUserName->findChild<QLineEdit *>("LabeledEdit3")->isVisible() &&
-                                   !FormUserName->findChild<QComboBox *>("ComboBox1")->isVisible() &&
-                                   !FormUserName->findChild<QPushButton *>("ButtonCopy")->isVisible();
-                FormUserName->findChild<QPushButton *>("Button1")->click();
+                memoFieldsHidden = !in<QLineEdit>(FormUserName, "LabeledEdit3")->isVisible() &&
+                                   !in<QComboBox>(FormUserName, "ComboBox1")->isVisible() &&
+                                   !in<QPushButton>(FormUserName, "ButtonCopy")->isVisible();
+                in<QPushButton>(FormUserName, "Button1")->click();
             });
             edit->trigger();
             QVERIFY(dialog.shown());
             QVERIFY(memoFieldsHidden);
         }));
         // A second showing leaves the widths alone.
-        QVERIFY(pressInfo([] { QCOMPARE(memoControl<QTreeWidget>("ListViewUser")->columnWidth(1), 270 + 150); }));
+        QVERIFY(pressInfo([] { QCOMPARE(in<QTreeWidget>(FormMemo, "ListViewUser")->columnWidth(1), 270 + 150); }));
         QVERIFY(!QFile::exists(memoPath()));
     }
 };

@@ -162,8 +162,7 @@ private Q_SLOTS:
 
         // The genre box filters without a request.
         auto *box = control<QComboBox>("ComboBoxOnliveGenre");
-        box->setCurrentIndex(7); // ﾌﾘｰ
-        Q_EMIT box->activated(7);
+        chooseItem(box, 7); // ﾌﾘｰ
         QVERIFY(roomModel()->rowCount() > 0);
         for (int r = 0; r < roomModel()->rowCount(); ++r)
             QCOMPARE(cell(r, genre), defGenre[6].GenreName);
@@ -294,10 +293,8 @@ private Q_SLOTS:
             QVERIFY(!FormMain->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
             QVERIFY(BusyGuard::active());
             QCOMPARE(FormRun->windowTitle(), QStringLiteral("情報取得中"));
-            if (FormRun->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
-                    ->toPlainText()
-                    .startsWith(thirdId + QLatin1Char('\n')))
-                FormRun->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+            if (in<QPlainTextEdit>(FormRun, "Memo1")->toPlainText().startsWith(thirdId + QLatin1Char('\n')))
+                in<QPushButton>(FormRun, "Button1")->click();
         };
         click("ButtonStartTime");
         m_program->waiter.onWait = nullptr;
@@ -322,9 +319,8 @@ private Q_SLOTS:
         for (int r = 0; r < 5; ++r)
             ids << cell(r, idColumn);
         m_program->waiter.onWait = [&] {
-            if (FormRun->isVisible() && FormRun->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
-                                            ->toPlainText()
-                                            .startsWith(ids[4] + QLatin1Char('\n')))
+            if (FormRun->isVisible() &&
+                in<QPlainTextEdit>(FormRun, "Memo1")->toPlainText().startsWith(ids[4] + QLatin1Char('\n')))
                 fault("/api/room/profile", "503");
         };
         click("ButtonStartTime");
@@ -352,8 +348,7 @@ private Q_SLOTS:
             // boxes and pages keep showing what the list shows, the walk goes on.
             control<QPushButton>("ButtonOnlive")->click();
             auto *genre = control<QComboBox>("ComboBoxOnliveGenre");
-            genre->setCurrentIndex(3);
-            Q_EMIT genre->activated(3);
+            chooseItem(genre, 3);
             auto *tabs = control<QTabWidget>("PC_Option");
             QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
                               tabs->tabBar()->tabRect(tabs->indexOf(control<QWidget>("TabSheetSearch"))).center());
@@ -377,8 +372,7 @@ private Q_SLOTS:
         click("ButtonOnlive");
         QVERIFY(roomModel()->rowCount() > 0);
         auto *genre = control<QComboBox>("ComboBoxOnliveGenre");
-        genre->setCurrentIndex(7);
-        Q_EMIT genre->activated(7);
+        chooseItem(genre, 7);
         QCOMPARE(genre->currentIndex(), 7);
         for (int r = 0; r < roomModel()->rowCount(); ++r)
             QCOMPARE(cell(r, column(QStringLiteral("ジャンル"))), defGenre[6].GenreName);
@@ -512,9 +506,9 @@ private Q_SLOTS:
             const QModelIndex index = roomModel()->index(rowOf(roomId), 1);
             QTest::mouseClick(view->viewport(), button, {}, view->visualRect(index).center());
         };
-        auto *name = FormMain->findChild<QAction *>(QStringLiteral("mnNAME"));
-        auto *id = FormMain->findChild<QAction *>(QStringLiteral("mnID"));
-        auto *bookmark = FormMain->findChild<QAction *>(QStringLiteral("mnBookmark"));
+        auto *name = control<QAction>("mnNAME");
+        auto *id = control<QAction>("mnID");
+        auto *bookmark = control<QAction>("mnBookmark");
         clickRow("100001", Qt::LeftButton);
         QCOMPARE(name->text(), QStringLiteral("room&&1"));
         QCOMPARE(id->text(), QStringLiteral("100001"));

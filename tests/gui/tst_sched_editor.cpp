@@ -25,9 +25,6 @@ class TestSchedEditorWindow : public QObject
 
     std::unique_ptr<ProgramFixture> f;
 
-    QTreeView *view() { return control<QTreeView>("ListViewSche"); }
-    QPushButton *button(const char *name) { return control<QPushButton>(name); }
-
     void start(const QStringList &scheLines = {})
     {
         f = std::make_unique<ProgramFixture>();
@@ -36,8 +33,8 @@ class TestSchedEditorWindow : public QObject
             writeBytes(f->path(QStringLiteral("_user.Sche")), utf16Lines(scheLines));
         f->start();
         FormMain->show();
-        control<QTabWidget>("PC_Main")->setCurrentWidget(control<QWidget>("TabSheetSche"));
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        clicks::clickTab("TabSheetSche");
     }
 
     QStringList rows()
@@ -52,24 +49,18 @@ class TestSchedEditorWindow : public QObject
     // A real click in the middle of a row's first cell, right of its check box.
     void clickRow(int row, bool twice = false)
     {
-        const QRect r = view()->visualRect(view()->model()->index(row, 1));
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, r.center());
+        auto *view = control<QTreeView>("ListViewSche");
+        const QRect r = view->visualRect(view->model()->index(row, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
         // a double click is a click followed by the second press, as the window system delivers it
         if (twice)
-            QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
     }
 
     void chooseAction(const QString &name)
     {
         auto *box = control<QComboBox>("ComboBoxSche");
-        box->setFocus();
-        const int target = box->findText(name);
-        QVERIFY(target >= 0);
-        // the keys select as the user does, so the select handler runs as on real input
-        while (box->currentIndex() < target)
-            QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > target)
-            QTest::keyClick(box, Qt::Key_Up);
+        chooseItem(box, box->findText(name));
     }
 
     void setEditor(const QDateTime &t)
@@ -108,12 +99,12 @@ private Q_SLOTS:
         QFETCH(bool, editable);
         start();
         auto *edit = control<QLineEdit>("EditText");
-        QVERIFY(!button("Btn_Text")->isVisible());
+        QVERIFY(!control<QPushButton>("Btn_Text")->isVisible());
         QVERIFY(edit->isVisible());
         QVERIFY(!edit->isReadOnly());
         edit->setText("15");
         chooseAction(action);
-        QCOMPARE(button("Btn_Text")->isVisible(), buttonShown);
+        QCOMPARE(control<QPushButton>("Btn_Text")->isVisible(), buttonShown);
         QCOMPARE(edit->isVisible(), editShown);
         QCOMPARE(!edit->isReadOnly(), editable);
         QCOMPARE(edit->text(), QStringLiteral("15"));
@@ -143,7 +134,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, to);
         start();
         setEditor(from);
-        QTest::mouseClick(this->button(button.toLatin1().constData()), Qt::LeftButton);
+        clickButton(FormMain, qPrintable(button));
         QCOMPARE(editorTime(), to);
     }
 
@@ -152,14 +143,14 @@ private Q_SLOTS:
     {
         start();
         FormMain->Btn_LoopClick();
-        QCOMPARE(button("Btn_Loop")->text(), QStringLiteral("STOP"));
+        QCOMPARE(control<QPushButton>("Btn_Loop")->text(), QStringLiteral("STOP"));
         setEditor(QDateTime(QDate(2026, 12, 13), QTime(12, 30, 45)));
         control<QLineEdit>("EditText")->setText("15");
-        QTest::mouseClick(button("ButtonScheAdd"), Qt::LeftButton);
+        clickButton(FormMain, "ButtonScheAdd");
         chooseAction("ブラウザ終了");
-        QTest::mouseClick(button("ButtonScheAdd"), Qt::LeftButton);
+        clickButton(FormMain, "ButtonScheAdd");
         QCOMPARE(rows(), (QStringList{"2026/12/13 12:30|星回収1||||15", "2026/12/13 12:30|ブラウザ終了||||"}));
-        QCOMPARE(button("Btn_Loop")->text(), QStringLiteral("START"));
+        QCOMPARE(control<QPushButton>("Btn_Loop")->text(), QStringLiteral("START"));
         QVERIFY(!FormMain->LoopRunning());
     }
 
@@ -177,12 +168,12 @@ private Q_SLOTS:
         QVERIFY(control<QLineEdit>("EditText")->isVisible());
 
         control<QLineEdit>("EditText")->setText("90");
-        QTest::mouseClick(button("ButtonP1hr"), Qt::LeftButton);
-        QTest::mouseClick(button("ButtonScheUpd"), Qt::LeftButton);
+        clickButton(FormMain, "ButtonP1hr");
+        clickButton(FormMain, "ButtonScheUpd");
         QCOMPARE(rows(), (QStringList{"2026/12/13 12:10|訪問||||", "2026/12/13 14:00|回収終了|13 12:00||7|90*"}));
 
         clickRow(1);
-        QTest::mouseClick(button("ButtonScheCopy"), Qt::LeftButton);
+        clickButton(FormMain, "ButtonScheCopy");
         QCOMPARE(rows().size(), 3);
         QCOMPARE(rows().last(), QStringLiteral("2026/12/13 14:00|回収終了|13 12:00||7|90"));
     }
@@ -195,8 +186,8 @@ private Q_SLOTS:
         FormMain->Btn_LoopClick();
         clickRow(0);
         QCOMPARE(control<QComboBox>("ComboBoxSche")->currentIndex(), -1);
-        QTest::mouseClick(button("ButtonScheAdd"), Qt::LeftButton);
-        QTest::mouseClick(button("ButtonScheUpd"), Qt::LeftButton);
+        clickButton(FormMain, "ButtonScheAdd");
+        clickButton(FormMain, "ButtonScheUpd");
         QCOMPARE(rows(), QStringList{"2026/12/13 13:00|星回収9||||"});
         QVERIFY(FormMain->LoopRunning());
     }
@@ -208,7 +199,9 @@ private Q_SLOTS:
         QCOMPARE(f->dialogs.errors.size(), 1);
         QVERIFY(f->dialogs.errors.first().contains("2026/12/13 1x:00"));
         // drawing the row raised nothing: it has the default colours
-        QCOMPARE(view()->model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
+        QCOMPARE(
+            control<QTreeView>("ListViewSche")->model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+            QColor(Qt::black));
     }
 
     // A double click checks the group of the row; "過去" checks what is due, delete removes it.
@@ -222,12 +215,12 @@ private Q_SLOTS:
         QCOMPARE(rows().last().right(1), QStringLiteral("*"));
 
         f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 58, 30)));
-        QTest::mouseClick(button("ButtonSche_before"), Qt::LeftButton);
+        clickButton(FormMain, "ButtonSche_before");
         QCOMPARE(control<QLabel>("LabelChecked")->text(), QStringLiteral("( 2 )"));
-        QTest::mouseClick(button("ButtonSche_p_5m"), Qt::LeftButton);
+        clickButton(FormMain, "ButtonSche_p_5m");
         QCOMPARE(rows().mid(0, 2),
                  (QStringList{"2026/12/13 11:59|訪問||||", "2026/12/13 12:02|配信開始|13 12:00||7|*"}));
-        QTest::mouseClick(button("ButtonScheDel"), Qt::LeftButton);
+        clickButton(FormMain, "ButtonScheDel");
         QCOMPARE(rows(), (QStringList{"2026/12/13 11:59|訪問||||", "2026/12/13 15:00|ブラウザ終了|13 12:00||7|"}));
         QCOMPARE(control<QLabel>("LabelChecked")->text(), QStringLiteral("( 0 )"));
     }
@@ -236,7 +229,7 @@ private Q_SLOTS:
     {
         start({"2026/12/13 10:00\t星回収1\t\t\t\t\t\t", "2026/12/13 10:30\t配信開始\t\t\t\t\t\t",
                "2026/12/13 10:45\t星回収1回\t\t\t\t\t\t", "2026/12/13 11:00\tブラウザ終了\t\t\t\t\t\t"});
-        QAbstractItemModel *model = view()->model();
+        QAbstractItemModel *model = control<QTreeView>("ListViewSche")->model();
         auto fg = [&](int row) { return model->index(row, 2).data(Qt::ForegroundRole).value<QBrush>().color(); };
         auto bg = [&](int row) { return model->index(row, 2).data(Qt::BackgroundRole).value<QBrush>().color(); };
         QCOMPARE(fg(0), QColor(0, 0, 0));
@@ -247,8 +240,7 @@ private Q_SLOTS:
 
         // the popup's "1分前" on the first row: exactly one hour apart is black again
         clickRow(0);
-        auto *minus = FormMain->findChild<QAction *>("mnMinus");
-        QVERIFY(minus);
+        auto *minus = control<QAction>("mnMinus");
         for (int i = 0; i < 15; ++i)
             minus->trigger();
         QCOMPARE(FormMain->lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 09:45"));

@@ -99,14 +99,13 @@ private Q_SLOTS:
 
         bool checked = false;
         const auto window = dialogs::whenShown(FormMemo, [&] {
-            const auto close =
-                qScopeGuard([] { FormMemo->findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click(); });
+            const auto close = qScopeGuard([] { in<QPushButton>(FormMemo, "ButtonClose")->click(); });
             verifyCentredAndFramed(FormMemo);
             QCOMPARE(transientFor(FormMemo), Window(FormMain->winId()));
             for (const char *list : {"ListViewUser", "ListViewComment", "ListViewRank", "ListViewFan"})
-                QVERIFY2(FormMemo->findChild<QTreeWidget *>(list)->topLevelItemCount() > 0, list);
+                QVERIFY2(in<QTreeWidget>(FormMemo, list)->topLevelItemCount() > 0, list);
 
-            auto *users = FormMemo->findChild<QTreeWidget *>(QStringLiteral("ListViewUser"));
+            auto *users = in<QTreeWidget>(FormMemo, "ListViewUser");
             users->setCurrentItem(users->topLevelItem(0));
             bool dialogChecked = false;
             const auto dialog = dialogs::whenShown(FormUserName, [&] {
@@ -115,7 +114,7 @@ private Q_SLOTS:
                 QCOMPARE(transientFor(FormUserName), Window(FormMemo->winId()));
                 dialogChecked = true;
             });
-            FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"))->trigger();
+            in<QAction>(FormMemo, "mnUpdUser")->trigger();
             QVERIFY(dialog.shown());
             QVERIFY(dialogChecked);
             checked = true;
@@ -144,16 +143,12 @@ private Q_SLOTS:
 
         QString userId;
         auto open = [&](const std::function<void()> &inside) {
-            bool ran = false;
             const auto window = dialogs::whenShown(FormMemo, [&] {
-                const auto close =
-                    qScopeGuard([] { FormMemo->findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click(); });
+                const auto close = qScopeGuard([] { in<QPushButton>(FormMemo, "ButtonClose")->click(); });
                 inside();
-                ran = true;
             });
             control<QPushButton>("BitBtn3")->click();
             QVERIFY(window.shown());
-            QVERIFY(ran);
         };
         // Rows of the viewer in the viewer, comment and ranking lists (user id in columns 2, 3, 4).
         auto namesOf = [&] {
@@ -164,7 +159,7 @@ private Q_SLOTS:
                 int idColumn;
             } lists[] = {{"ListViewUser", 2}, {"ListViewComment", 3}, {"ListViewRank", 4}};
             for (const auto &l : lists) {
-                auto *view = FormMemo->findChild<QTreeWidget *>(QString::fromLatin1(l.list));
+                auto *view = in<QTreeWidget>(FormMemo, l.list);
                 for (int r = 0; r < view->topLevelItemCount(); ++r) {
                     if (view->topLevelItem(r)->text(l.idColumn) == userId)
                         names << view->topLevelItem(r)->text(1).remove(QStringLiteral("★"));
@@ -173,14 +168,14 @@ private Q_SLOTS:
             return names;
         };
         open([&] {
-            auto *users = FormMemo->findChild<QTreeWidget *>(QStringLiteral("ListViewUser"));
+            auto *users = in<QTreeWidget>(FormMemo, "ListViewUser");
             users->setCurrentItem(users->topLevelItem(0));
             userId = users->topLevelItem(0)->text(2);
             const auto dialog = dialogs::whenShown(FormUserName, [] {
-                FormUserName->findChild<QLineEdit *>(QStringLiteral("LabeledEdit3"))->setText(QStringLiteral("Friend"));
-                FormUserName->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+                in<QLineEdit>(FormUserName, "LabeledEdit3")->setText(QStringLiteral("Friend"));
+                in<QPushButton>(FormUserName, "Button1")->click();
             });
-            FormMemo->findChild<QAction *>(QStringLiteral("mnUpdUser"))->trigger();
+            in<QAction>(FormMemo, "mnUpdUser")->trigger();
             QVERIFY(dialog.shown());
             const QStringList names = namesOf();
             QVERIFY(names.size() >= 2);

@@ -1,7 +1,9 @@
 #pragma once
 
-// The named controls of the program's forms, and real clicks on their buttons.
+// The named controls of the program's forms, and real clicks and choices on them.
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -24,4 +26,23 @@ template <class T> T *in(QWidget *form, const char *name)
 inline void clickButton(QWidget *form, const char *name)
 {
     QTest::mouseClick(in<QPushButton>(form, name), Qt::LeftButton);
+}
+
+// Chooses a box's item as a user does with the keyboard: opens the list, walks to the item and takes
+// it with Return. The program hears the choice through activated(), which setCurrentIndex() never
+// gives, and hears it once, not once per item passed on the way.
+inline void chooseItem(QComboBox *box, int index)
+{
+    QVERIFY(box);
+    QVERIFY2(index >= 0 && index < box->count(), qPrintable(box->objectName()));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F4);
+    QAbstractItemView *list = box->view();
+    QVERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), index);
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!list->isVisible());
 }

@@ -17,7 +17,7 @@ namespace clicks {
 // A control of the main window; a missing one is a broken test.
 template <class T> T *control(const char *name)
 {
-    return in<T>(FormMain, name);
+    return ProgramFixture::control<T>(QString::fromLatin1(name));
 }
 
 inline void clickTab(QTabWidget *tabs, QWidget *page)

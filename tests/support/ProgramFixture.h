@@ -11,6 +11,7 @@
 #include "FakeSystemInfo.h"
 #include "FakeWaiter.h"
 #include "FakeWindowDriver.h"
+#include "FormControls.h"
 #include "TestSupport.h"
 #include "WaitDeadline.h"
 
@@ -65,7 +66,8 @@ public:
     // A file of the program folder: base + suffix ("_user.lst").
     QString path(const QString &suffix) const { return system.base() + suffix; }
 
-    template <class T> static T *control(const QString &name) { return FormMain->findChild<T *>(name); }
+    // A control of the main window; a missing one is a broken test.
+    template <class T> static T *control(const QString &name) { return in<T>(FormMain, name); }
 
     QTemporaryDir dir;
     FakeClock clock;
