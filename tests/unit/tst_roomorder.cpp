@@ -174,6 +174,35 @@ private Q_SLOTS:
         QCOMPARE(rows, expected);
     }
 
+    // Start times a list holds are close together: their keys differ in their last few digits only.
+    // However many digits differ, the order is the comparison's.
+    void sortOfCloseTimesAgreesWithItsComparison_data()
+    {
+        QTest::addColumn<qint64>("span"); // of the start times, in seconds
+        QTest::newRow("four hours") << qint64(14400);
+        QTest::newRow("eight digits differ") << qint64(100000000);
+        QTest::newRow("nine digits differ") << qint64(1000000000);
+        QTest::newRow("one second") << qint64(1);
+    }
+
+    void sortOfCloseTimesAgreesWithItsComparison()
+    {
+        QFETCH(qint64, span);
+        const QStringList names = {"", "\u3042", "a", "b", "\uFF71"};
+        RoomList rows;
+        for (int i = 0; i < 3000; ++i) {
+            // every third start repeats the one before it, so runs of equal keys are met as well
+            const qint64 start = 1000000000 + (qint64(i - i % 3 / 2) * 829348951) % span;
+            rows << row(QString::number(start), {}, names[i % names.size()], QString::number(i % 7));
+            rows.last()[RoomRow::RoomId] = QString::number(i);
+        }
+        RoomList expected = rows;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const RoomRow &a, const RoomRow &b) { return CompareLists(a, b) < 0; });
+        sortRooms(rows, ListSortKey, CompareLists);
+        QCOMPARE(rows, expected);
+    }
+
     void genreTable()
     {
         QCOMPARE(defGenre[0].GenreName, QString::fromUtf8("ﾐｭｰｼﾞｯｸ"));
