@@ -12,14 +12,19 @@
 namespace {
 // The text a row is ordered by for one key of defCmp: an empty text stands in as "Z" or as a
 // character after every kana, so empty values sort last.
-std::u16string_view listKeyText(const RoomRow &row, const SortKey &key)
+inline std::u16string_view listKeyText(const RoomRow &row, const SortKey &key)
 {
-    static const QString kEmptyAsZ = QStringLiteral("Z");
-    static const QString kEmptyAsLast = QStringLiteral("\u9ED1");
-    const QString *text = &row[key.Index];
-    if (text->isEmpty() && (key.Order == SortOrder::EmptyAsZ || key.Order == SortOrder::EmptyLast))
-        text = key.Order == SortOrder::EmptyAsZ ? &kEmptyAsZ : &kEmptyAsLast;
-    return std::u16string_view(reinterpret_cast<const char16_t *>(text->constData()), size_t(text->size()));
+    // Plain arrays: read for both rows of every tie, with nothing to set up first.
+    static constexpr char16_t kEmptyAsZ[] = u"Z";
+    static constexpr char16_t kEmptyAsLast[] = u"\u9ED1";
+    const QString &text = row[key.Index];
+    if (text.isEmpty()) {
+        if (key.Order == SortOrder::EmptyAsZ)
+            return std::u16string_view(kEmptyAsZ, 1);
+        if (key.Order == SortOrder::EmptyLast)
+            return std::u16string_view(kEmptyAsLast, 1);
+    }
+    return std::u16string_view(reinterpret_cast<const char16_t *>(text.constData()), size_t(text.size()));
 }
 
 // Ordinal by UTF-16 code unit, as QString::compare(CaseSensitive); equal runs are skipped four
