@@ -202,14 +202,20 @@ void resetTables()
     g_BMThruKind[kKindCount].clear();
 }
 
-QString genreName(const QString &genreId)
+int genreIndex(const QString &genreId)
 {
     // Asked for every row the list sizes: ids are a few units, compared without a library call.
     const qsizetype n = genreId.size();
     for (int i = 0; i < kGenreCount; ++i) {
         const QString &id = defGenre[i].GenreId;
         if (id.size() == n && std::equal(id.constData(), id.constData() + n, genreId.constData()))
-            return defGenre[i].GenreName;
+            return i;
     }
-    return genreId;
+    return -1;
+}
+
+QString genreName(const QString &genreId)
+{
+    const int i = genreIndex(genreId);
+    return i < 0 ? genreId : defGenre[i].GenreName;
 }

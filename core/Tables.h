@@ -80,5 +80,7 @@ inline constexpr const char *kFreeGenreId = "200";
 // Puts every changing field of every table back to its value at start (tests, fresh start).
 void resetTables();
 
+// Position of a genre id in defGenre, -1 when the table does not know it.
+int genreIndex(const QString &genreId);
 // Name of a genre id, or the id itself when the table does not know it.
 QString genreName(const QString &genreId);

@@ -82,6 +82,27 @@ int listTimeLength(const QString &unixSeconds)
         return kListTimeLength;
     return japanDateTime(unixSeconds).isValid() ? kListTimeLength : 0;
 }
+
+// cp932Length of the name a genre id shows as. Asked for every row the list sizes, of a handful of
+// table names: each is measured once, and again only if the table's text is replaced.
+int genreNameLength(const QString &genreId)
+{
+    const int i = genreIndex(genreId);
+    if (i < 0)
+        return cp932Length(genreId);
+    struct Measured
+    {
+        const QChar *units = nullptr;
+        qsizetype size = -1;
+        int length = 0;
+    };
+    static Measured measured[kGenreCount];
+    const QString &name = defGenre[i].GenreName;
+    Measured &m = measured[i];
+    if (m.units != name.constData() || m.size != name.size())
+        m = Measured{name.constData(), name.size(), cp932Length(name)};
+    return m.length;
+}
 } // namespace
 
 QString japanTime(const QString &unixSeconds, const QString &format)
@@ -173,6 +194,7 @@ int RoomDisplay::textLength(const RoomRow &row, int field) const
     case RoomRow::EventStart:
         return listTimeLength(row[field]) + cp932Length(CheckEventList(row[RoomRow::EventName], row[RoomRow::RoomId]));
     case RoomRow::Genre:
+        return genreNameLength(row[field]);
     case RoomRow::League:
         return cp932Length(text(row, field));
     default:

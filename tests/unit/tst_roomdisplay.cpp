@@ -412,6 +412,20 @@ private Q_SLOTS:
             QVERIFY2(display.textLength(r, f) == cp932Length(display.text(r, f)), qPrintable(QString::number(f)));
     }
 
+    // Genre names are measured once each; every id, known or not, still gives its shown length.
+    void genreLengths()
+    {
+        RoomDisplay display;
+        RoomRow r;
+        const QStringList ids = {"101", "102", "103", "104", "105", "107", "200", "999", "", "\uFF71\uFF72", "101"};
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QString &id : ids) {
+                r[RoomRow::Genre] = id;
+                QCOMPARE(display.textLength(r, RoomRow::Genre), cp932Length(display.text(r, RoomRow::Genre)));
+            }
+        }
+    }
+
     void listWidth()
     {
         matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
