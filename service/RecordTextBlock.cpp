@@ -2,7 +2,8 @@
 
 #include "service/Utf8Units.h"
 
-#include <charconv>
+#include <array>
+#include <cstring>
 
 RecordTextBlock::RecordTextBlock(qsizetype room)
 {
@@ -34,13 +35,51 @@ bool RecordTextBlock::addUtf8(std::string_view text, Part &part)
     return true;
 }
 
+namespace {
+int digitCount(quint64 n)
+{
+    for (int digits = 1;; digits += 4) {
+        if (n < 10)
+            return digits;
+        if (n < 100)
+            return digits + 1;
+        if (n < 1000)
+            return digits + 2;
+        if (n < 10000)
+            return digits + 3;
+        n /= 10000;
+    }
+}
+
+// "00" to "99" as UTF-16: the digits are written two at a time, straight into the block.
+constexpr std::array<char16_t, 200> kDigitPairs = [] {
+    std::array<char16_t, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[size_t(2 * i)] = char16_t(u'0' + i / 10);
+        pairs[size_t(2 * i + 1)] = char16_t(u'0' + i % 10);
+    }
+    return pairs;
+}();
+} // namespace
+
 void RecordTextBlock::addDecimal(qint64 n, Part &part)
 {
-    char digits[kDecimalRoom + 4];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    const qsizetype units = qsizetype(end - digits);
-    for (qsizetype k = 0; k < units; ++k)
-        m_free[k] = char16_t(digits[k]);
+    quint64 rest = n < 0 ? 0 - quint64(n) : quint64(n);
+    const qsizetype units = digitCount(rest) + (n < 0 ? 1 : 0);
+    char16_t *at = m_free + units;
+    while (rest >= 100) {
+        at -= 2;
+        std::memcpy(at, &kDigitPairs[size_t(rest % 100) * 2], 2 * sizeof(char16_t));
+        rest /= 100;
+    }
+    if (rest >= 10) {
+        at -= 2;
+        std::memcpy(at, &kDigitPairs[size_t(rest) * 2], 2 * sizeof(char16_t));
+    } else {
+        *--at = char16_t(u'0' + rest);
+    }
+    if (n < 0)
+        *--at = u'-';
     m_free[units] = u'\0';
     part = Part{m_free, units};
     m_free += units + 1;
@@ -53,9 +92,4 @@ void RecordTextBlock::seal(int copies)
     m_sealed = true;
     if (m_block && m_parts > 0)
         m_block->ref_.storeRelaxed(m_parts * copies);
-}
-
-QString RecordTextBlock::take(const Part &part)
-{
-    return QString(QString::DataPointer(m_block, const_cast<char16_t *>(part.units), part.size));
 }

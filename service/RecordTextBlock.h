@@ -38,7 +38,10 @@ public:
     // No part is added after this; each will be taken copies times.
     void seal(int copies = 1);
     // One text sharing the block.
-    QString take(const Part &part);
+    QString take(const Part &part)
+    {
+        return QString(QString::DataPointer(m_block, const_cast<char16_t *>(part.units), part.size));
+    }
 
 private:
     QTypedArrayData<char16_t> *m_block = nullptr;

@@ -136,6 +136,9 @@ private Q_SLOTS:
             << QByteArray(R"([{"v":"a","w":"https:\/\/static.example.com\/room\/1.jpeg"},{"v":"room_2","w":"b"}])");
         QTest::newRow("kana, four-byte, mixed")
             << QByteArray(R"([{"v":"あかさルーム12","w":"😀x"},{"v":"abcdefgh\u00e9ijklmnop","w":"\u3042\u0041"}])");
+        QTest::newRow("ascii runs broken at every width")
+            << QByteArray(R"([{"v":"0123456789abcdefあ0123456789abcdefghijklmnopqrstuvwxyz","w":"0123456789abcdeあ"},)"
+                          R"({"v":"01234567\u00e9","w":"0123456789abcdef0123456\ud83d\ude00"}])");
         QTest::newRow("escapes, nul, bom, noncharacters") << QByteArray(
             R"([{"v":"a\u0000b","w":"\ufeffbom"},{"v":"\uffff","w":"\ufdd0"},{"v":"tab\there","w":"q\u0022\\"}])");
         QTest::newRow("empty, null, absent")
