@@ -178,11 +178,8 @@ QString RoomDisplay::text(const RoomRow &row, int field) const
     }
 }
 
-int RoomDisplay::textLength(const RoomRow &row, int field) const
+int RoomDisplay::shownLength(const RoomRow &row, int field) const
 {
-    // An empty value shows as "" (an event start may still show its marker, a genre its name).
-    if (row[field].isEmpty() && field != RoomRow::EventStart && field != RoomRow::Genre)
-        return 0;
     switch (field) {
     case RoomRow::LiveStart: {
         const int n = listTimeLength(row[field]);

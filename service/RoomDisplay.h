@@ -45,9 +45,20 @@ public:
     // Field of the row as the room list shows it.
     QString text(const RoomRow &row, int field) const;
     // cp932Length of text(row, field), without formatting the times: a list time has one length.
-    int textLength(const RoomRow &row, int field) const;
+    int textLength(const RoomRow &row, int field) const
+    {
+        // Most cells of a list are empty and show as "", but an event start may still show its
+        // event's marker and a genre its name. Asked for every cell of a fill: kept inline.
+        if (row[field].isEmpty() && field != RoomRow::Genre &&
+            (field != RoomRow::EventStart || row[RoomRow::EventName].isEmpty()))
+            return 0;
+        return shownLength(row, field);
+    }
     // today: the local date now; reservations due before today + 2 days colour blue.
     RowColour colour(const RoomRow &row, const QDate &today) const;
+
+private:
+    int shownLength(const RoomRow &row, int field) const;
 };
 
 // A text occurs in another: non-empty, contiguous, case-sensitive.

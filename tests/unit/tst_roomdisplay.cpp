@@ -361,6 +361,9 @@ private Q_SLOTS:
         QTest::newRow("no time, premium") << ""
                                           << "1"
                                           << "夏の陣";
+        QTest::newRow("no time, keyword event") << ""
+                                                << "0"
+                                                << "キーワード杯";
         QTest::newRow("zero") << "0"
                               << "0"
                               << "キーワード杯";
