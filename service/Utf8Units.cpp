@@ -30,14 +30,16 @@ qsizetype utf8ToUnits(std::string_view text, char16_t *out)
         }
 #endif
         while (i + 8 <= n) {
+#ifdef __SSE2__
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p + i));
+            if (_mm_movemask_epi8(bytes) != 0)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+#else
             uint64_t word;
             std::memcpy(&word, p + i, 8);
             if (word & 0x8080808080808080ULL)
                 break;
-#ifdef __SSE2__
-            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
-#else
             for (int k = 0; k < 8; ++k)
                 o[k] = char16_t(p[i + k]);
 #endif
