@@ -17,15 +17,16 @@
 #include <QFile>
 
 #include <functional>
+#include <map>
 #include <vector>
 
-namespace {
-void check(bool ok, const char *what)
+void checkProperty(bool ok, const char *what)
 {
     if (!ok)
         throw FuzzFailure(what);
 }
 
+namespace {
 // One list format as a read and a write of its lines.
 using Trip = std::function<QStringList(const QStringList &)>;
 
@@ -64,10 +65,10 @@ void fuzzListFile(const QByteArray &data)
 {
     const QStringList lines = ListFile::decodeLines(data);
     for (const QString &line : lines) {
-        check(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')), "a line holds a break");
-        check(ListFile::joinFields(ListFile::splitFields(line)) == line, "fields split and joined differ");
+        checkProperty(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')), "a line holds a break");
+        checkProperty(ListFile::joinFields(ListFile::splitFields(line)) == line, "fields split and joined differ");
     }
-    check(ListFile::decodeLines(ListFile::encodeLines(lines)) == lines, "lines encoded and decoded differ");
+    checkProperty(ListFile::decodeLines(ListFile::encodeLines(lines)) == lines, "lines encoded and decoded differ");
 
     const std::vector<Trip> trips = {
         trip(ListFormats::readBookmarks, ListFormats::writeBookmarks),
@@ -83,7 +84,7 @@ void fuzzListFile(const QByteArray &data)
     for (const Trip &t : trips) {
         const QStringList once = t(lines);
         const QByteArray file = ListFile::encodeLines(once);
-        check(t(ListFile::decodeLines(file)) == once, "a list read back from its own file differs");
+        checkProperty(t(ListFile::decodeLines(file)) == once, "a list read back from its own file differs");
     }
 }
 
@@ -92,8 +93,8 @@ void fuzzIniFile(const QByteArray &data, const QString &folder)
     const QString path = folder + QStringLiteral("/fuzz.ini");
     {
         QFile file(path);
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size(),
-              "fixture not written");
+        checkProperty(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size(),
+                      "fixture not written");
     }
     // Sections and keys a user's file would hold, some of them likely present in the input.
     struct Write
@@ -115,7 +116,7 @@ void fuzzIniFile(const QByteArray &data, const QString &folder)
         for (const Write &w : writes)
             ini.writeString(QLatin1String(w.section), QLatin1String(w.key), w.value);
         // The second run writes what the first one saved: nothing changes, the file cannot grow.
-        check(run == 0 || !ini.isModified(), "the same values written again change the file");
+        checkProperty(run == 0 || !ini.isModified(), "the same values written again change the file");
         try {
             ini.save();
         } catch (const AppError &) {
@@ -123,8 +124,8 @@ void fuzzIniFile(const QByteArray &data, const QString &folder)
         }
         const IniFile again(path);
         for (const Write &w : writes) {
-            check(again.readString(QLatin1String(w.section), QLatin1String(w.key)) == w.value,
-                  "a key written does not read back");
+            checkProperty(again.readString(QLatin1String(w.section), QLatin1String(w.key)) == w.value,
+                          "a key written does not read back");
         }
     }
 }
@@ -146,7 +147,7 @@ void checkBulkTexts(const WorkGrid &g)
     g.readColumns(columns, targets, 1);
     for (int c = 0; c < g.columnCount(); ++c) {
         for (int r = 1; r <= records; ++r)
-            check(texts[size_t(c)][size_t(r - 1)] == g.cell(c, r), "bulk text differs from the cell");
+            checkProperty(texts[size_t(c)][size_t(r - 1)] == g.cell(c, r), "bulk text differs from the cell");
     }
 }
 
@@ -157,7 +158,7 @@ void checkDirectTexts(const Reply &reply, const QString &root, const WorkGrid &g
     const int records = g.rowCount() - 1;
     if (g.columnCount() > 64 || records > 256)
         return;
-    check(reply.recordCount(root) == records, "record counts differ");
+    checkProperty(reply.recordCount(root) == records, "record counts differ");
     // Members of nested objects are read through the grid; the others straight from the document.
     QStringList keys;
     std::vector<int> columns;
@@ -175,7 +176,7 @@ void checkDirectTexts(const Reply &reply, const QString &root, const WorkGrid &g
     reply.readColumns(root, keys, targets, 1);
     for (size_t i = 0; i < 2 * n; ++i) {
         for (int r = 1; r <= records; ++r)
-            check(texts[i][size_t(r - 1)] == g.cell(columns[i % n], r), "direct text differs from the cell");
+            checkProperty(texts[i][size_t(r - 1)] == g.cell(columns[i % n], r), "direct text differs from the cell");
     }
 }
 } // namespace
@@ -197,7 +198,7 @@ void fuzzReply(const QByteArray &data)
             } catch (const AppError &) {
                 continue;
             }
-            check(g->fieldNames().size() == g->columnCount(), "names and columns disagree");
+            checkProperty(g->fieldNames().size() == g->columnCount(), "names and columns disagree");
             checkBulkTexts(*g);
             if (nested)
                 checkDirectTexts(*reply, QLatin1String(root), *g);
@@ -216,8 +217,8 @@ void fuzzLogLines(const QByteArray &data)
     const QString message = fromUtf16Le(data);
     const QString line = LogFile::formatLine(at, message);
     const TextLines appended(toUtf16Le(line + QLatin1Char('\n')));
-    check(appended.count() == 1 && appended.line(0) == line, "a message made more than one line");
-    check(keepLinesOfDay(appended, at.date()).size() == 1, "a message left its day");
+    checkProperty(appended.count() == 1 && appended.line(0) == line, "a message made more than one line");
+    checkProperty(keepLinesOfDay(appended, at.date()).size() == 1, "a message left its day");
 
     // A log as it stands, the message appended: trimming to a day keeps the message once.
     QStringList lines = ListFile::decodeLines(data);
@@ -226,8 +227,55 @@ void fuzzLogLines(const QByteArray &data)
     QStringList kept;
     for (QStringView l : keepLinesOfDay(log, at.date()))
         kept.append(l.toString());
-    check(!kept.isEmpty() && kept.last() == line, "the message was not kept");
+    checkProperty(!kept.isEmpty() && kept.last() == line, "the message was not kept");
     for (const QString &l : kept)
-        check(l.startsWith(QStringLiteral("[2026/12/24")), "a line of another day was kept");
-    check(ListFile::decodeLines(ListFile::encodeLines(kept)) == kept, "kept lines rewritten differ");
+        checkProperty(l.startsWith(QStringLiteral("[2026/12/24")), "a line of another day was kept");
+    checkProperty(ListFile::decodeLines(ListFile::encodeLines(kept)) == kept, "kept lines rewritten differ");
+}
+
+namespace {
+using Check = std::function<void(const QByteArray &, const QString &)>;
+
+Check withoutFolder(void (*f)(const QByteArray &))
+{
+    return [f](const QByteArray &data, const QString &) { f(data); };
+}
+
+const std::map<QString, Check> &checks()
+{
+    static const std::map<QString, Check> byName = {
+        {"listfile", withoutFolder(fuzzListFile)},
+        {"ini", fuzzIniFile},
+        {"reply", withoutFolder(fuzzReply)},
+        {"log", withoutFolder(fuzzLogLines)},
+        {"eventpage", withoutFolder(fuzzEventPage)},
+        {"livetime", withoutFolder(fuzzLiveTimes)},
+        {"pattern", withoutFolder(fuzzPatternSteps)},
+        {"roominfo", withoutFolder(fuzzRoomInfoReaders)},
+        {"listeners", withoutFolder(fuzzListenerReaders)},
+        {"profile", withoutFolder(fuzzUserProfile)},
+        {"fantext", fuzzFanTexts},
+        {"fantime", fuzzFanTimes},
+    };
+    return byName;
+}
+} // namespace
+
+const QStringList &fuzzTargets()
+{
+    static const QStringList names = [] {
+        QStringList n;
+        for (const auto &entry : checks())
+            n.append(entry.first);
+        return n;
+    }();
+    return names;
+}
+
+void runFuzzTarget(const QString &target, const QByteArray &data, const QString &folder)
+{
+    const auto it = checks().find(target);
+    if (it == checks().end())
+        throw std::invalid_argument("no such fuzz target");
+    it->second(data, folder);
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a while and keeps what it finds as unit-test fixtures.
-# Usage: fuzz/run.sh TARGET SECONDS      TARGET: listfile, ini, reply or log
+# Usage: fuzz/run.sh TARGET SECONDS
+#   TARGET: listfile, ini, reply, log, eventpage, livetime, pattern, roominfo, listeners, profile,
+#   fantext or fantime
 # Builds into build-fuzz/ with clang (AddressSanitizer, UBSan, libFuzzer), seeds the corpus from the
 # test fixtures, and copies every crash, leak, time-out or out-of-memory input into
 # tests/unit/data/fuzz/TARGET/, where tests/unit/tst_fuzzfixtures.cpp replays it.
@@ -17,8 +19,8 @@ lw_install_deps
 
 case "$target" in
 listfile) seeds=("$root/tests/unit/data/lists/in" "$root/tests/unit/data/lists/out") ;;
-ini | reply | log) seeds=() ;;
-*) echo "unknown target: $target (listfile, ini, reply, log)" >&2; exit 2 ;;
+ini | reply | log | eventpage | livetime | pattern | roominfo | listeners | profile | fantext | fantime) seeds=() ;;
+*) echo "unknown target: $target (see the usage at the top of fuzz/run.sh)" >&2; exit 2 ;;
 esac
 kept="$root/tests/unit/data/fuzz/$target"
 [ -d "$kept" ] && seeds+=("$kept")

@@ -28,10 +28,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("path");
-        addFiles(QStringLiteral("listfile"), {"lists/in", "lists/out", "fuzz/listfile"});
-        addFiles(QStringLiteral("ini"), {"fuzz/ini"});
-        addFiles(QStringLiteral("reply"), {"fuzz/reply"});
-        addFiles(QStringLiteral("log"), {"fuzz/log", "lists/in"});
+        for (const QString &target : fuzzTargets())
+            addFiles(target, {QStringLiteral("fuzz/") + target});
+        // The list files the other tests read serve as seeds too.
+        addFiles(QStringLiteral("listfile"), {"lists/in", "lists/out"});
+        addFiles(QStringLiteral("log"), {"lists/in"});
     }
 
     void keptInputs()
@@ -41,14 +42,7 @@ private Q_SLOTS:
         const QByteArray data = readBytes(path);
         QTemporaryDir folder;
         try {
-            if (target == QLatin1String("listfile"))
-                fuzzListFile(data);
-            else if (target == QLatin1String("ini"))
-                fuzzIniFile(data, folder.path());
-            else if (target == QLatin1String("reply"))
-                fuzzReply(data);
-            else
-                fuzzLogLines(data);
+            runFuzzTarget(target, data, folder.path());
         } catch (const FuzzFailure &e) {
             QFAIL(e.what());
         }
