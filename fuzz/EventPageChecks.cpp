@@ -41,15 +41,16 @@ void fuzzEventPage(const QByteArray &data)
     const QString text = QString::fromUtf8(data);
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineBreak);
-    QString lf = text;
-    lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString crlf = lines.join(QStringLiteral("\r\n"));
+    const QString lf = lines.join(QLatin1Char('\n'));
     // The first half of the lines, as a page cut short would give them.
     const QString head = lines.mid(0, lines.size() / 2).join(QLatin1Char('\n'));
 
     for (const bool onliveOnly : {false, true}) {
         const RoomList rows = parseEventPage(text, onliveOnly);
         checkRows(rows, text);
-        checkProperty(parseEventPage(lf, onliveOnly) == rows, "CR LF and LF read differently");
+        checkProperty(parseEventPage(crlf, onliveOnly) == rows && parseEventPage(lf, onliveOnly) == rows,
+                      "CR LF and LF read differently");
         checkProperty(startsWith(rows, parseEventPage(head, onliveOnly)), "more lines changed the rooms before");
     }
 

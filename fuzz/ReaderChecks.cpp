@@ -61,7 +61,7 @@ void checkPointText(const QString &shown, const QString &value)
 {
     bool ok = false;
     const qint64 n = value.toLongLong(&ok);
-    if (!ok)
+    if (!ok || value != QString::number(n))
         return;
     static const QRegularExpression grouped(QStringLiteral("^-?[0-9]{1,3}(,[0-9]{3})*$"));
     checkProperty(grouped.match(shown).hasMatch(), "a point is not grouped by three digits");
