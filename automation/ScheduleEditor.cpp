@@ -83,17 +83,12 @@ void ScheduleEditor::deleteChecked()
 
 int ScheduleEditor::checkedCount() const
 {
-    return int(checkedIds().size());
+    return m_list.checkedCount();
 }
 
 QList<ReservationList::Id> ScheduleEditor::checkedIds() const
 {
-    QList<ReservationList::Id> ids;
-    for (const auto &row : m_list.rows()) {
-        if (row.value.Checked)
-            ids.append(row.id);
-    }
-    return ids;
+    return m_list.checkedIds();
 }
 
 void ScheduleEditor::shift(const QList<ReservationList::Id> &ids, int minutes)

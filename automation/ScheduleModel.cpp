@@ -1,9 +1,5 @@
 #include "automation/ScheduleModel.h"
 
-#include <QSet>
-
-#include <algorithm>
-
 namespace {
 const char *const kHeaders[ScheduleModel::ColumnCount] = {"開始日時", "処理内容", "ルーム名", "基準",
                                                           "事前通知", "URL",      "ID",       "文字列"};
@@ -36,14 +32,18 @@ QString columnText(const ScheduleEntry &e, int column)
 
 ScheduleModel::ScheduleModel(ReservationList &list, QObject *parent) : QAbstractTableModel(parent), m_list(list)
 {
-    for (const auto &row : m_list.rows())
-        m_ids.append(row.id);
-    connect(&m_list, &ReservationList::changed, this, &ScheduleModel::follow);
+    connect(&m_list, &ReservationList::aboutToChange, this, &ScheduleModel::aboutToChange);
+    connect(&m_list, &ReservationList::changed, this, &ScheduleModel::changed);
+}
+
+ReservationList::Id ScheduleModel::idAt(int row) const
+{
+    return row >= 0 && row < m_list.count() ? m_list.idAt(row) : 0;
 }
 
 int ScheduleModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_ids.size());
+    return parent.isValid() ? 0 : int(m_list.count());
 }
 
 int ScheduleModel::columnCount(const QModelIndex &parent) const
@@ -53,23 +53,21 @@ int ScheduleModel::columnCount(const QModelIndex &parent) const
 
 QVariant ScheduleModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_ids.size())
+    if (!index.isValid() || index.row() >= m_list.count())
         return {};
-    const ScheduleEntry *e = entryAt(index.row());
-    if (!e)
-        return {};
+    const ScheduleEntry &e = m_list.at(index.row());
     if (role == Qt::DisplayRole)
-        return columnText(*e, index.column());
+        return columnText(e, index.column());
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return e->Checked ? Qt::Checked : Qt::Unchecked;
+        return e.Checked ? Qt::Checked : Qt::Unchecked;
     return {};
 }
 
 bool ScheduleModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::CheckStateRole || index.column() != 0 || index.row() >= m_ids.size())
+    if (role != Qt::CheckStateRole || index.column() != 0 || index.row() >= m_list.count())
         return false;
-    return m_list.setChecked(m_ids.at(index.row()), value.toInt() == Qt::Checked);
+    return m_list.setChecked(m_list.idAt(index.row()), value.toInt() == Qt::Checked);
 }
 
 Qt::ItemFlags ScheduleModel::flags(const QModelIndex &index) const
@@ -94,93 +92,46 @@ int ScheduleModel::columnWidth(int column)
     return column >= 0 && column < ColumnCount ? kWidths[column] : 50;
 }
 
-const ScheduleEntry *ScheduleModel::entryAt(int row) const
-{
-    // Between edits the rows stand as in the list; a lookup by id only while the rows catch up.
-    const ReservationList::Id id = m_ids.at(row);
-    if (row < m_list.count() && m_list.idAt(row) == id)
-        return &m_list.at(row);
-    return m_list.find(id);
-}
-
-// One removed row or a row changed in place is followed in one step; other edits re-sort the list
-// anyway and are followed as a whole.
-void ScheduleModel::follow(const ReservationList::Change &change)
+void ScheduleModel::aboutToChange(const ReservationList::Change &change)
 {
     using Change = ReservationList::Change;
     const int i = int(change.index);
-    if (change.kind == Change::Removed && i < m_ids.size() && m_ids.at(i) == change.rows.constFirst().id) {
+    switch (change.kind) {
+    case Change::Added:
+        beginInsertRows({}, i, i);
+        break;
+    case Change::Removed:
         beginRemoveRows({}, i, i);
-        m_ids.removeAt(i);
-        endRemoveRows();
-        return;
-    }
-    if (change.kind == Change::Replaced && !change.moved && i < m_ids.size() &&
-        m_ids.at(i) == change.rows.constFirst().id) {
-        Q_EMIT dataChanged(index(i, 0), index(i, ColumnCount - 1));
-        return;
-    }
-    if (change.kind == Change::Cleared) {
+        break;
+    case Change::Replaced:
+        if (change.to != change.index)
+            beginMoveRows({}, i, i, {}, int(change.to > change.index ? change.to + 1 : change.to));
+        break;
+    case Change::Cleared:
+    case Change::Refilled:
         beginResetModel();
-        m_ids.clear();
-        endResetModel();
-        return;
+        break;
     }
-    followAll();
 }
 
-// Brings the rows in line with the list in steps a view can follow: removals, the new order,
-// insertions, then the texts.
-void ScheduleModel::followAll()
+void ScheduleModel::changed(const ReservationList::Change &change)
 {
-    QList<ReservationList::Id> now;
-    for (const auto &row : m_list.rows())
-        now.append(row.id);
-    const QSet<ReservationList::Id> nowSet(now.begin(), now.end());
-
-    for (int i = int(m_ids.size()) - 1; i >= 0; --i) {
-        if (!nowSet.contains(m_ids.at(i))) {
-            beginRemoveRows({}, i, i);
-            m_ids.removeAt(i);
-            endRemoveRows();
-        }
-    }
-
-    const QSet<ReservationList::Id> kept(m_ids.begin(), m_ids.end());
-    QList<ReservationList::Id> order;
-    for (ReservationList::Id id : now) {
-        if (kept.contains(id))
-            order.append(id);
-    }
-    // std::equal, not QList's ==: Qt 6.4's compares two empty lists through memcmp on null.
-    if (!std::equal(order.cbegin(), order.cend(), m_ids.cbegin(), m_ids.cend())) {
-        Q_EMIT layoutAboutToBeChanged();
-        const QModelIndexList before = persistentIndexList();
-        QModelIndexList after;
-        for (const QModelIndex &index : before)
-            after.append(index.isValid() ? createIndex(int(order.indexOf(m_ids.at(index.row()))), index.column())
-                                         : QModelIndex());
-        m_ids = order;
-        changePersistentIndexList(before, after);
-        Q_EMIT layoutChanged();
-    }
-
-    // The rows kept now stand in the list's order; the new ones go in run by run.
-    for (int j = 0; j < now.size();) {
-        if (kept.contains(now.at(j))) {
-            ++j;
-            continue;
-        }
-        int end = j;
-        while (end < now.size() && !kept.contains(now.at(end)))
-            ++end;
-        beginInsertRows({}, j, end - 1);
-        m_ids.insert(j, end - j, 0);
-        std::copy(now.begin() + j, now.begin() + end, m_ids.begin() + j);
+    using Change = ReservationList::Change;
+    switch (change.kind) {
+    case Change::Added:
         endInsertRows();
-        j = end;
+        break;
+    case Change::Removed:
+        endRemoveRows();
+        break;
+    case Change::Replaced:
+        if (change.to != change.index)
+            endMoveRows();
+        Q_EMIT dataChanged(index(int(change.to), 0), index(int(change.to), ColumnCount - 1));
+        break;
+    case Change::Cleared:
+    case Change::Refilled:
+        endResetModel();
+        break;
     }
-
-    if (!m_ids.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(int(m_ids.size()) - 1, ColumnCount - 1));
 }

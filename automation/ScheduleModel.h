@@ -5,8 +5,8 @@
 #include <QAbstractTableModel>
 
 // The reservation list as a table for ListViewSche: the due time with the row's check mark, then the
-// seven texts. Rows are followed by their ids, so a view keeps its selection while rows are added,
-// removed, moved or changed.
+// seven texts. The rows are the list's rows; each edit is passed on as the row inserted, removed,
+// moved or changed, so a view keeps its selection and an edit costs the same for any list length.
 class ScheduleModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -26,14 +26,13 @@ public:
     // Width in pixels a column starts with.
     static int columnWidth(int column);
 
-    ReservationList::Id idAt(int row) const { return m_ids.value(row); }
-    int rowOf(ReservationList::Id id) const { return int(m_ids.indexOf(id)); }
+    // 0 past the last row.
+    ReservationList::Id idAt(int row) const;
+    int rowOf(ReservationList::Id id) const { return int(m_list.indexOf(id)); }
 
 private:
-    const ScheduleEntry *entryAt(int row) const;
-    void follow(const ReservationList::Change &change);
-    void followAll();
+    void aboutToChange(const ReservationList::Change &change);
+    void changed(const ReservationList::Change &change);
 
     ReservationList &m_list;
-    QList<ReservationList::Id> m_ids;
 };

@@ -1,5 +1,6 @@
 // What grows with the lists: painting the visible rows of the room list with and without long
-// reservation and event-viewing lists, and after an edit of a long reservation list; the
+// reservation and event-viewing lists, and after an edit of a long reservation list (a check mark,
+// a reservation added, one removed); the
 // reservation list's own repaint at its end and the one-second tick, with 100,000 reservations
 // against 1,000.
 #include "automation/ScheduleModel.h"
@@ -15,6 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+
+#include <optional>
 
 namespace {
 constexpr int kRows = 10000;
@@ -124,15 +127,30 @@ void BM_PaintRooms(benchmark::State &state)
         paintRooms(view.model);
 }
 
-// A reservation changes (its check mark, as a click makes it) before each repaint.
+// Before each repaint the reservation list changes as the editor changes it, in turn: a check mark
+// set or cleared, a reservation added for a listed room, that reservation removed.
 void BM_PaintRoomsAfterEdit(benchmark::State &state)
 {
     RoomView view(int(state.range(0)), 0);
     const ReservationList::Id id = view.reservations.idAt(view.reservations.count() / 2);
-    bool checked = false;
+    ScheduleEntry added;
+    added.Caption = QStringLiteral("2026/12/20 12:00");
+    added.Action = g_ScheMode2[0];
+    added.RoomId = QString::number(100001 + kRows / 2 + 3); // a painted row
+    std::optional<ReservationList::Id> addedId;
+    int step = 0;
     for (auto _ : state) {
-        checked = !checked;
-        view.reservations.setChecked(id, checked);
+        switch (step++ % 3) {
+        case 0:
+            view.reservations.setChecked(id, !view.reservations.find(id)->Checked);
+            break;
+        case 1:
+            addedId = view.reservations.add(added);
+            break;
+        default:
+            view.reservations.remove(*addedId);
+            break;
+        }
         paintRooms(view.model);
     }
 }

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 shift || true
 status=0
-for name in roomlist fill start logview; do
+for name in roomlist reservations fill start logview; do
     exe="$build/bench/lanternwick-bench-$name"
     if [ ! -x "$exe" ]; then
         echo "not built: $exe (build the project first)" >&2

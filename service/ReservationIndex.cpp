@@ -25,16 +25,11 @@ void ReservationIndex::follow(const ReservationList::Change &change)
     using Change = ReservationList::Change;
     switch (change.kind) {
     case Change::Added:
-        // The added rows are the newest ids: one walk finds them without a lookup table, which
-        // the sort has just made stale.
-        if (m_list && !change.ids.isEmpty()) {
-            if (change.ids.size() > 1) // a whole list read: no growing step by step
-                m_reservations.reserve(m_reservations.size() + size_t(change.ids.size()));
-            for (const auto &row : m_list->rows()) {
-                if (row.id >= change.ids.constFirst())
-                    add(row.value);
-            }
-        }
+        add(change.rows.constFirst().value);
+        break;
+    case Change::Refilled:
+        if (m_list)
+            setReservations(*m_list);
         break;
     case Change::Removed:
         drop(change.rows.constFirst().value);
