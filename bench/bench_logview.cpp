@@ -1,5 +1,7 @@
-// Opening the log viewer on a 64 MB log (reading, splitting, showing the first screen) beside a bare
-// read and UTF-16 decode of the same file, and the memory the opening takes against the file's size.
+// Opening the log viewer on a 100 MB log (reading, splitting, showing the first screen) beside a bare
+// read and UTF-16 decode of the same file, and the memory the opening takes against the file's size;
+// closing it with "終了" (the log written back) beside a bare write of the same bytes, and the memory
+// from before the opening to the end of the write against the file's size.
 #include "ProgramFixture.h"
 
 #include "core/LogFile.h"
@@ -13,8 +15,10 @@
 #include <QApplication>
 #include <QFile>
 
+#include <unistd.h>
+
 namespace {
-constexpr qint64 kLogBytes = 64LL * 1024 * 1024;
+constexpr qint64 kLogBytes = 100LL * 1024 * 1024;
 
 // Kilobytes of a "Vm..." line of /proc/self/status.
 qint64 statusKb(const char *key)
@@ -102,8 +106,51 @@ void BM_LogOpen(benchmark::State &state)
     state.counters["memory/file"] = peak;
 }
 
+// The bytes "終了" leaves in the file, written whole in one call and synced, as the write-back's
+// temporary file is before it takes the log's place.
+void BM_LogBareWrite(benchmark::State &state)
+{
+    FormMain->logFile().rewriteAsRead();
+    QFile log(FormMain->logFile().path());
+    if (!log.open(QIODevice::ReadOnly))
+        state.SkipWithError("cannot read the log");
+    const QByteArray bytes = log.readAll();
+    const QString path = FormMain->logFile().path() + QStringLiteral(".bare");
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+            !file.flush() || ::fdatasync(file.handle()) != 0)
+            state.SkipWithError("cannot write");
+    }
+    QFile::remove(path);
+}
+
+// From "終了" to the log written back, the viewer having shown the log.
+void BM_LogWriteBack(benchmark::State &state)
+{
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 before = statusKb("VmRSS:");
+        resetPeak();
+        FormLogview->showLines(FormMain->logFile().readLines());
+        FormLogview->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        FormLogview->hide();
+        FormLogview->showLines(TextLines());
+        FormMain->logFile().rewriteAsRead();
+        state.PauseTiming();
+        peak = std::max(peak, double(statusKb("VmHWM:") - before) * 1024 / double(g_folder->size));
+        state.ResumeTiming();
+    }
+    state.counters["memory/file"] = peak;
+}
+
 BENCHMARK(BM_LogBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogBareWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogWriteBack)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)
@@ -112,10 +159,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     LogFolder folder; // gone before the application
     g_folder = &folder;
-    return runRatioBenchmarks(argc, argv,
-                              {
-                                  {"log viewer opening / bare read+decode, 64 MB", "BM_LogOpen", "BM_LogBareRead", 2},
-                                  {"log viewer memory at opening / file size", "BM_LogOpen", "", 3, "memory/file"},
-                              },
-                              5);
+    return runRatioBenchmarks(
+        argc, argv,
+        {
+            {"log viewer opening / bare read+decode, 100 MB", "BM_LogOpen", "BM_LogBareRead", 2},
+            {"log viewer memory at opening / file size", "BM_LogOpen", "", 3, "memory/file"},
+            {"log written back by 終了 / bare write, 100 MB", "BM_LogWriteBack", "BM_LogBareWrite", 2},
+            {"log viewer memory to the end of 終了 / file size", "BM_LogWriteBack", "", 1.5, "memory/file"},
+        },
+        5);
 }

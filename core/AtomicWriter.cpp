@@ -19,21 +19,26 @@ namespace {
 
 void AtomicWriter::writeFile(const QString &path, const QByteArray &bytes) const
 {
+    writeFile(path, bytes.size(), [&bytes](const Sink &sink) { return sink(bytes); });
+}
+
+void AtomicWriter::writeFile(const QString &path, qint64 size, const Producer &produce) const
+{
     const QString target = existingCase(path);
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (!QFileInfo(target).isFile())
             fail(target, file.errorString());
-        writeInPlace(target, bytes);
+        writeInPlace(target, size, produce);
         return;
     }
-    if (!put(file, bytes)) {
-        const QString reason = writeError(file, target, bytes.size());
+    if (!produce([this, &file](const QByteArray &piece) { return put(file, piece); })) {
+        const QString reason = writeError(file, target, size);
         file.cancelWriting();
         fail(target, reason);
     }
     if (!file.commit())
-        fail(target, writeError(file, target, bytes.size()));
+        fail(target, writeError(file, target, size));
 }
 
 QString AtomicWriter::writeError(const QFileDevice &file, const QString &target, qint64 size) const
@@ -51,14 +56,15 @@ qint64 AtomicWriter::bytesAvailable(const QString &folder) const
     return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
-void AtomicWriter::writeInPlace(const QString &target, const QByteArray &bytes) const
+void AtomicWriter::writeInPlace(const QString &target, qint64 size, const Producer &produce) const
 {
     // Opened without truncating: the old content is cut off only once the new one is written.
     QFile file(target);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         fail(target, file.errorString());
-    if (!put(file, bytes) || !file.flush() || !file.resize(bytes.size()))
-        fail(target, writeError(file, target, bytes.size()));
+    if (!produce([this, &file](const QByteArray &piece) { return put(file, piece); }) || !file.flush() ||
+        !file.resize(file.pos()))
+        fail(target, writeError(file, target, size));
     file.close();
     if (file.error() != QFileDevice::NoError)
         fail(target, file.errorString());

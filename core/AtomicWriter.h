@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QFileDevice;
 class QIODevice;
 
@@ -15,8 +17,16 @@ class AtomicWriter
 public:
     virtual ~AtomicWriter() = default;
 
+    // Hands one piece of the content on to the file; false when it could not be written.
+    using Sink = std::function<bool(const QByteArray &piece)>;
+    // Makes the content piece by piece into the sink; false when the sink failed.
+    using Producer = std::function<bool(const Sink &put)>;
+
     // Throws AppError naming the file when it cannot be written.
     void writeFile(const QString &path, const QByteArray &bytes) const;
+    // The same for content made piece by piece as it is written, never held whole in memory; size:
+    // the bytes it makes, for the message when the disk is full.
+    void writeFile(const QString &path, qint64 size, const Producer &produce) const;
 
 protected:
     // Puts the bytes into the temporary file; returns false on a short or failed write.
@@ -25,7 +35,7 @@ protected:
     virtual qint64 bytesAvailable(const QString &folder) const;
 
 private:
-    void writeInPlace(const QString &target, const QByteArray &bytes) const;
+    void writeInPlace(const QString &target, qint64 size, const Producer &produce) const;
     // Why a write of size bytes failed: a full disk said as such, else the device's own reason.
     QString writeError(const QFileDevice &file, const QString &target, qint64 size) const;
 };

@@ -24,21 +24,51 @@ QStringList decodeLines(const QByteArray &bytes)
     return toStrings(TextLines(bytes));
 }
 
-QByteArray encodeLineViews(const QList<QStringView> &lines)
+QByteArray encodeLines(const QStringList &lines)
 {
-    qsizetype units = 1; // FF FE
-    for (QStringView line : lines)
-        units += line.size() + 2;
-    QByteArray out(units * 2, Qt::Uninitialized);
-    char *p = putUtf16Le(u"\uFEFF", out.data());
-    for (QStringView line : lines)
-        p = putUtf16Le(u"\r\n", putUtf16Le(line, p));
+    QByteArray out;
+    out.reserve(encodedSize(lines));
+    writeLines(
+        [&out](const QByteArray &piece) {
+            out.append(piece);
+            return true;
+        },
+        lines);
     return out;
 }
 
-QByteArray encodeLines(const QStringList &lines)
+bool writeLines(const std::function<bool(const QByteArray &piece)> &put, const Lines &lines)
 {
-    return encodeLineViews(QList<QStringView>(lines.begin(), lines.end()));
+    constexpr qsizetype kPiece = 128 * 1024; // bytes handed to the file at once
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    char *const begin = piece.data();
+    char *p = putUtf16Le(u"\uFEFF", begin);
+    const auto flush = [&] {
+        const qsizetype n = p - begin;
+        p = begin;
+        return put(QByteArray::fromRawData(begin, n));
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringView line = lines.at(i);
+        // a line longer than a piece goes in piece-sized parts
+        while (line.size() * 2 + 4 > kPiece - (p - begin)) {
+            const qsizetype room = (kPiece - (p - begin)) / 2;
+            p = putUtf16Le(line.first(room), p);
+            line = line.sliced(room);
+            if (!flush())
+                return false;
+        }
+        p = putUtf16Le(u"\r\n", putUtf16Le(line, p));
+    }
+    return flush();
+}
+
+qint64 encodedSize(const Lines &lines)
+{
+    qint64 units = 1; // FF FE
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        units += lines.at(i).size() + 2;
+    return units * 2;
 }
 
 qsizetype fieldViews(QStringView line, QStringView *out, qsizetype max)
@@ -106,9 +136,10 @@ QStringList ReadResult::lines() const
     return toStrings(text);
 }
 
-void write(const AtomicWriter &writer, const QString &path, const QStringList &lines)
+void write(const AtomicWriter &writer, const QString &path, const Lines &lines)
 {
-    writer.writeFile(path, encodeLines(lines));
+    writer.writeFile(path, encodedSize(lines),
+                     [&lines](const AtomicWriter::Sink &put) { return writeLines(put, lines); });
 }
 
 } // namespace ListFile

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 
 class AtomicWriter;
 
@@ -20,7 +21,6 @@ namespace ListFile {
 // CR LF, lone CR and lone LF. A break at the very end adds no empty line.
 QStringList decodeLines(const QByteArray &bytes);
 // FF FE, then each line followed by CR LF. The lines are written as given.
-QByteArray encodeLineViews(const QList<QStringView> &lines);
 QByteArray encodeLines(const QStringList &lines);
 
 // The lines a list reader goes through: a file's decoded lines, or texts given one by one. Holds
@@ -30,14 +30,25 @@ class Lines
 public:
     Lines(const TextLines &text) : m_text(&text) {}
     Lines(const QStringList &list) : m_list(&list) {}
+    Lines(const QList<QStringView> &views) : m_views(&views) {}
 
-    qsizetype size() const { return m_text ? m_text->count() : m_list->size(); }
-    QStringView at(qsizetype i) const { return m_text ? m_text->line(i) : QStringView(m_list->at(i)); }
+    qsizetype size() const { return m_text ? m_text->count() : m_list ? m_list->size() : m_views->size(); }
+    QStringView at(qsizetype i) const
+    {
+        return m_text ? m_text->line(i) : m_list ? QStringView(m_list->at(i)) : m_views->at(i);
+    }
 
 private:
     const TextLines *m_text = nullptr;
     const QStringList *m_list = nullptr;
+    const QList<QStringView> *m_views = nullptr;
 };
+
+// FF FE, then each line followed by CR LF, handed to put a piece at a time, so a long text is never
+// held a second time; false when put fails.
+bool writeLines(const std::function<bool(const QByteArray &piece)> &put, const Lines &lines);
+// The number of bytes writeLines puts.
+qint64 encodedSize(const Lines &lines);
 
 // Puts up to max fields of the line into out, as views into the line, and returns how many it put.
 // An empty line has no fields; a TAB at the end adds an empty last field.
@@ -75,6 +86,6 @@ struct ReadResult
 // Reads a list file whatever the letter case of its name.
 ReadResult read(const QString &path);
 // Writes the lines as a list file, atomically; throws AppError naming the file on failure.
-void write(const AtomicWriter &writer, const QString &path, const QStringList &lines);
+void write(const AtomicWriter &writer, const QString &path, const Lines &lines);
 
 } // namespace ListFile

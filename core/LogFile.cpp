@@ -63,7 +63,7 @@ TextLines LogFile::readLines() const
     return TextLines(file.bytes);
 }
 
-void LogFile::rewrite(const QList<QStringView> &lines) const
+void LogFile::rewrite(const ListFile::Lines &lines) const
 {
-    m_writer.writeFile(m_path, ListFile::encodeLineViews(lines));
+    ListFile::write(m_writer, m_path, lines);
 }

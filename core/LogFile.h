@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AtomicWriter.h"
+#include "core/ListFile.h"
 #include "core/TextLines.h"
 
 #include <QString>
@@ -30,9 +31,12 @@ public:
 
     // The log as lines (for the viewer); throws AppError when it is missing or cannot be read.
     TextLines readLines() const;
-    // Replaces the whole log with FF FE and these lines, each ending in CR LF, atomically; throws
-    // AppError naming the file.
-    void rewrite(const QList<QStringView> &lines) const;
+    // Replaces the whole log with FF FE and these lines, each ending in CR LF, atomically and
+    // without a second copy of the text in memory; throws AppError naming the file.
+    void rewrite(const ListFile::Lines &lines) const;
+    // The log written back as it reads now (so lines logged while the viewer was open stay), with
+    // FF FE and CR LF: the viewer's "終了".
+    void rewriteAsRead() const { rewrite(readLines()); }
 
     // One log line without its LF: each LF and CR inside the message becomes "／".
     static QString formatLine(const QDateTime &localTime, const QString &message);

@@ -449,15 +449,14 @@ void TFormMain::ButtonLogviewClick()
         FormLogview->showLines(m_log->readLines());
     }
     const int result = FormLogview->ShowModal();
-    if (result == ModalResult::Ok) {
-        // Rewritten as the file is now, so lines logged while the viewer was open stay.
-        const BusyCursor busy;
-        m_log->rewrite(m_log->readLines().views());
-    } else if (result == ModalResult::ClearLog) {
-        m_log->rewrite({});
-    }
-    // The viewer's copy of a long log is not kept until the next opening.
+    // The viewer's copy of a long log is not kept until the next opening, nor while it is written.
     FormLogview->showLines(TextLines());
+    if (result == ModalResult::Ok) {
+        const BusyCursor busy;
+        m_log->rewriteAsRead();
+    } else if (result == ModalResult::ClearLog) {
+        m_log->rewrite(TextLines());
+    }
 }
 
 void TFormMain::setMinimizeButton(bool on)

@@ -144,6 +144,26 @@ private Q_SLOTS:
         QCOMPARE(ListFile::decodeLines(ListFile::encodeLines(lines)), lines);
     }
 
+    // Written in pieces: lines that end just before, on and after a piece's end, and lines longer
+    // than a piece, give the same bytes as the text written at once.
+    void encodeInPieces()
+    {
+        QStringList lines;
+        QString whole = QStringLiteral("\uFEFF");
+        for (int i = 0; i < 400; ++i) {
+            lines.append(QString(i * 37 % 1500, QChar(u'あ' + i % 50)));
+            if (i % 97 == 0)
+                lines.append(QString(70000 + i, u'x'));
+        }
+        lines.append(QString(3 * 65536, u'y'));
+        for (const QString &line : lines)
+            whole += line + QStringLiteral("\r\n");
+        const QByteArray bytes = ListFile::encodeLines(lines);
+        QCOMPARE(bytes, utf16le(whole));
+        QCOMPARE(ListFile::encodedSize(lines), bytes.size());
+        QCOMPARE(ListFile::decodeLines(bytes), lines);
+    }
+
     void fields_data()
     {
         QTest::addColumn<QString>("line");

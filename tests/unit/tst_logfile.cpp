@@ -108,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(lines, (QStringList{"[2026/01/01 10:00:00]a", "[2026/01/01 11:00:00]b", "c"}));
 
         // Written back: mark and CR LF; the next line follows with LF alone and reads back too.
-        log.rewrite(text.views());
+        log.rewrite(text);
         QCOMPARE(readBytes(path), kMark + utf16le("[2026/01/01 10:00:00]a\r\n[2026/01/01 11:00:00]b\r\nc\r\n"));
         log.OutLogFile("d");
         QCOMPARE(strings(log.readLines()), lines + QStringList{"[2026/01/02 03:04:05]d"});
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(strings(log.readLines()), lines.mid(0, 2));
 
         // Emptied: only the mark.
-        log.rewrite({});
+        log.rewrite(QStringList());
         QCOMPARE(readBytes(path), kMark);
         QVERIFY(log.readLines().isEmpty());
     }
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(AppError, log.readLines());
         QVERIFY(QDir(dir.path()).mkdir("lw.log"));
         QVERIFY_THROWS_EXCEPTION(AppError, log.readLines());
-        QVERIFY_THROWS_EXCEPTION(AppError, log.rewrite({u"x"}));
+        QVERIFY_THROWS_EXCEPTION(AppError, log.rewrite(QStringList{"x"}));
     }
 };
 
