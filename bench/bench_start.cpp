@@ -1,5 +1,5 @@
 // Start to idle of the whole program under Qt's offscreen platform: a program folder with long lists
-// (10,000 reservations, 5,000 bookmarks, 10,000 event viewings) against an empty one.
+// (100,000 reservations, 5,000 bookmarks, 10,000 event viewings) and a 100 MB log against an empty one.
 #include "ProgramFixture.h"
 
 #include "core/FileNaming.h"
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 
 namespace {
 // The lists written through the program's own list store, as a long use of the program leaves them.
@@ -27,7 +28,7 @@ void writeLargeFolder(const ProgramFixture &program)
         lists.BMList.append(b);
     }
     QList<ScheduleEntry> reservations;
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         ScheduleEntry e;
         e.Caption = QStringLiteral("2027/%1/%2 %3:%4")
                         .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
@@ -49,6 +50,17 @@ void writeLargeFolder(const ProgramFixture &program)
     lists.Events.addAll(views);
     const FileNaming naming(program.system);
     ListStore(naming).save(lists);
+
+    QFile log(naming.logPath());
+    if (!log.open(QIODevice::WriteOnly))
+        return;
+    const QString line = QStringLiteral("[2026/12/13 09:00:00]LoopRoom(01/10):12/13 08:00:101:ルーム名前:room_key\n");
+    QString block;
+    for (int i = 0; i < 1000; ++i)
+        block += line;
+    const QByteArray bytes(reinterpret_cast<const char *>(block.utf16()), block.size() * 2);
+    while (log.size() < 100LL * 1024 * 1024)
+        log.write(bytes);
 }
 
 void BM_StartToIdle(benchmark::State &state)
