@@ -71,7 +71,7 @@ int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goal
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-52s %8s %17s %17s %5s %6s\n", "goal (CPU time, paired repetitions)", "median", "spread p25-p75",
+    std::printf("\n%-60s %8s %17s %17s %5s %6s\n", "goal (CPU time, paired repetitions)", "median", "spread p25-p75",
                 "min-max", "pairs", "limit");
     bool allHeld = true;
     for (const RatioGoal &g : goals) {
@@ -93,13 +93,14 @@ int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goal
             }
         }
         if (ratios.empty()) {
-            std::printf("%-52s %8s\n", g.label.c_str(), "not run");
+            std::printf("%-60s %8s %52s MISSED\n", g.label.c_str(), "not run", "");
+            allHeld = false;
             continue;
         }
         const double median = quantile(ratios, 0.5);
         const bool held = median <= g.limit;
         allHeld = allHeld && held;
-        std::printf("%-52s %8.2f %8.2f-%-8.2f %8.2f-%-8.2f %5zu %6.2f %s\n", g.label.c_str(), median,
+        std::printf("%-60s %8.2f %8.2f-%-8.2f %8.2f-%-8.2f %5zu %6.2f %s\n", g.label.c_str(), median,
                     quantile(ratios, 0.25), quantile(ratios, 0.75), quantile(ratios, 0.0), quantile(ratios, 1.0),
                     ratios.size(), g.limit, held ? "held" : "MISSED");
     }

@@ -1,21 +1,43 @@
 #!/usr/bin/env bash
 # Runs every benchmark program and prints each goal as the median of ratios measured in pairs within
-# one run (repetitions in random interleaving), with their spread. Extra arguments go to every
-# program (e.g. --benchmark_repetitions=25). Exit status 1 when a goal was missed.
+# one run (repetitions in random interleaving), with their spread (p25-p75 and min-max), its limit,
+# and "held" or "MISSED". Extra arguments go to every program (e.g. --benchmark_repetitions=25).
+# Exit status 1 when a goal was missed or a program did not run.
 # Usage: bench/run.sh [build dir] [benchmark arguments...]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 shift || true
 status=0
-for name in roomlist reservations fill start logview; do
+missed=0
+held=0
+for name in roomlist reservations click start logview; do
     exe="$build/bench/lanternwick-bench-$name"
+    echo "== $name"
     if [ ! -x "$exe" ]; then
-        echo "not built: $exe (build the project first)" >&2
+        echo "MISSED: not built: $exe (build the project first)"
         status=1
+        missed=$((missed + 1))
         continue
     fi
-    echo "== $name"
-    "$exe" "$@" 2>/dev/null | sed -n '/^goal/,$p' || status=1
+    errors=$(mktemp)
+    table=$("$exe" "$@" 2>"$errors" | sed -n '/^goal/,$p')
+    code=$?
+    echo "$table"
+    if [ -z "$table" ]; then
+        echo "MISSED: $name did not run (exit $code): $(tail -n 3 "$errors")"
+        missed=$((missed + 1))
+        status=1
+    fi
+    rm -f "$errors"
+    [ "$code" -eq 0 ] || status=1
+    missed=$((missed + $(grep -c 'MISSED$' <<<"$table")))
+    held=$((held + $(grep -c ' held$' <<<"$table")))
 done
+echo
+if [ "$missed" -eq 0 ] && [ "$status" -eq 0 ]; then
+    echo "all $held goals held"
+else
+    echo "MISSED: $missed goal(s); $held held"
+fi
 exit $status

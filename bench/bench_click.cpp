@@ -1,0 +1,189 @@
+// The whole click on the on-live list, from the request sent to the rows shown: the reply fetched
+// from the loopback service stub (serving a saved reply) by the program's own HTTP client, then the
+// readers, genre choice, bookmark merge, sort, column widths and model reset; beside a bare download
+// of the same reply into a buffer of its size and a bare parse of it. The rows it replaced are freed
+// after the new ones are shown, as the window does, outside the timing.
+#include "core/Tables.h"
+#include "platform/real/CurlHttpClient.h"
+#include "service/ListWidth.h"
+#include "service/RoomDisplay.h"
+#include "service/RoomListModel.h"
+#include "service/RoomSources.h"
+#include "service/ServiceClient.h"
+
+#include "PairRatios.h"
+#include "SampleData.h"
+#include "StubProcess.h"
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <curl/curl.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+// One size only: sizes interleaved would time each click after another size's, not warm.
+constexpr int kRooms = 10000;
+
+const QByteArray &sampleBytes(int rooms)
+{
+    static std::map<int, QByteArray> cache;
+    auto it = cache.find(rooms);
+    if (it == cache.end())
+        it = cache.emplace(rooms, SampleData(SampleOptions{rooms, 1765000000}).onlives()).first;
+    return it->second;
+}
+
+// The stub, serving the sample reply of each size from a saved file.
+class Service
+{
+public:
+    Service()
+    {
+        for (int rooms : {kRooms}) {
+            const QString folder = m_dir.path() + QStringLiteral("/%1/api/live").arg(rooms);
+            QDir().mkpath(folder);
+            QFile file(folder + QStringLiteral("/onlives.json"));
+            if (!file.open(QIODevice::WriteOnly) || file.write(sampleBytes(rooms)) != sampleBytes(rooms).size())
+                m_error = QStringLiteral("cannot save the reply");
+        }
+    }
+    // The web root of a stub serving the reply of this many rooms; empty when it does not start.
+    QString webRoot(int rooms)
+    {
+        auto &stub = m_stubs[rooms];
+        if (!stub) {
+            stub = std::make_unique<StubProcess>();
+            if (!stub->start({QStringLiteral("--fixtures"), m_dir.path() + QStringLiteral("/%1").arg(rooms)}, &m_error))
+                return {};
+        }
+        return stub->webRoot();
+    }
+    const QString &error() const { return m_error; }
+
+private:
+    QTemporaryDir m_dir;
+    std::map<int, std::unique_ptr<StubProcess>> m_stubs;
+    QString m_error;
+};
+
+Service *g_service = nullptr;
+
+struct Buffer
+{
+    char *data;
+    size_t size;
+    size_t used;
+};
+
+size_t intoBuffer(char *data, size_t size, size_t count, void *user)
+{
+    auto *b = static_cast<Buffer *>(user);
+    const size_t n = size * count;
+    if (b->used + n > b->size)
+        return 0;
+    std::memcpy(b->data + b->used, data, n);
+    b->used += n;
+    return n;
+}
+
+// A thousand bookmarks, every third of them on live.
+RoomList bookmarks()
+{
+    RoomList rows;
+    for (int i = 0; i < 1000; ++i) {
+        RoomRow b;
+        b[RoomRow::RoomId] = QString::number(SampleData::kFirstRoomId + i * 3);
+        b[RoomRow::Name] = QStringLiteral("お気に入り%1").arg(i);
+        b[RoomRow::Kind] = g_BMKind[i % kKindCount];
+        rows.append(b);
+    }
+    return rows;
+}
+
+// One GET of the reply into a buffer of its size, then one parse of it.
+void BM_BareDownloadParse(benchmark::State &state)
+{
+    const QByteArray &bytes = sampleBytes(int(state.range(0)));
+    const QByteArray url = (g_service->webRoot(int(state.range(0))) + QStringLiteral("/api/live/onlives")).toUtf8();
+    simdjson::padded_string padded(size_t(bytes.size()));
+    simdjson::dom::parser parser;
+    const auto fetchAndParse = [&] {
+        CURL *c = curl_easy_init();
+        Buffer buffer{padded.data(), padded.size(), 0};
+        curl_easy_setopt(c, CURLOPT_URL, url.constData());
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, intoBuffer);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &buffer);
+        const bool fetched = curl_easy_perform(c) == CURLE_OK && buffer.used == padded.size();
+        curl_easy_cleanup(c);
+        simdjson::dom::element doc;
+        if (!fetched || parser.parse(padded).get(doc))
+            state.SkipWithError("fetch or parse failed");
+        benchmark::DoNotOptimize(doc);
+    };
+    fetchAndParse(); // the parser's buffers are allocated once, outside the timing
+    for (auto _ : state)
+        fetchAndParse();
+}
+
+void BM_WholeClick(benchmark::State &state)
+{
+    resetTables();
+    matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
+    matchListColumns(ListViewKind::Bookmarks, RoomListModel::captions(ListViewKind::Bookmarks));
+    CurlHttpClient http;
+    ServiceClient client(http, ServiceAddresses(g_service->webRoot(int(state.range(0)))));
+    RoomSources sources;
+    *sources.BMList = bookmarks();
+    RoomDisplay display;
+    RoomListModel rooms(ListViewKind::Rooms);
+    rooms.setDisplay(&display);
+    RoomListModel marks(ListViewKind::Bookmarks);
+    marks.setRows(sources.BMList);
+    sources.PC_OptionChange(SourceTab::Onlive);
+    // The lists have held an earlier click, as the bare parse's parser has parsed before: both are
+    // timed in their steady state, not their first use.
+    sources.fillOnlive(client, 0, QStringLiteral("すべて"));
+    sources.releaseReplaced();
+    for (auto _ : state) {
+        rooms.setItemCount(0);
+        sources.fillOnlive(client, 0, QStringLiteral("すべて"));
+        rooms.setRows(sources.DispList);
+        benchmark::DoNotOptimize(measureColumns(ListViewKind::Rooms, *sources.DispList, &display, rooms.columnCount()));
+        rooms.setItemCount(int(sources.DispList->size()));
+        benchmark::DoNotOptimize(
+            measureColumns(ListViewKind::Bookmarks, *sources.BMList, nullptr, marks.columnCount()));
+        marks.setItemCount(int(sources.BMList->size()));
+        // The window frees the replaced rows after the new ones are painted.
+        state.PauseTiming();
+        sources.releaseReplaced();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(sources.DispList->size());
+}
+
+#define LW_SIZES Arg(kRooms)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_BareDownloadParse)->LW_SIZES;
+BENCHMARK(BM_WholeClick)->LW_SIZES;
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Service service; // gone before the program ends
+    g_service = &service;
+    if (!service.error().isEmpty() || service.webRoot(kRooms).isEmpty()) {
+        std::fprintf(stderr, "service stub: %s\n", qPrintable(service.error()));
+        return 1;
+    }
+    return runRatioBenchmarks(argc, argv,
+                              {
+                                  {"on-live click / bare download+parse, 10000 rooms", "BM_WholeClick/10000",
+                                   "BM_BareDownloadParse/10000", 3},
+                              });
+}
