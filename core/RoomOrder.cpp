@@ -115,51 +115,6 @@ RoomSortKey BMSortKey(const RoomRow &row)
     return key;
 }
 
-namespace {
-// Stable sort by the keys. Keys that differ in a few bytes only (times of one day share all but
-// their last digits) are sorted by those bytes, least significant first, one counting pass each;
-// others by merging.
-template <class Entry> void sortByKeys(std::vector<Entry> &entries)
-{
-    constexpr int kParts = int(std::size(RoomSortKey{}.part));
-    constexpr int kMostPasses = 8;
-    uint64_t all[kParts], any[kParts];
-    for (int p = 0; p < kParts; ++p) {
-        all[p] = ~uint64_t(0);
-        any[p] = 0;
-    }
-    for (const Entry &e : entries) {
-        for (int p = 0; p < kParts; ++p) {
-            all[p] &= e.key.part[p];
-            any[p] |= e.key.part[p];
-        }
-    }
-    std::vector<std::pair<int, int>> passes; // (part, shift) of each byte some keys differ in
-    for (int p = kParts - 1; p >= 0; --p) {
-        const uint64_t differ = all[p] ^ any[p];
-        for (int shift = 0; shift < 64; shift += 8) {
-            if ((differ >> shift) & 0xFF)
-                passes.emplace_back(p, shift);
-        }
-    }
-    if (passes.size() > size_t(kMostPasses)) {
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key < b.key; });
-        return;
-    }
-    std::vector<Entry> other(entries.size());
-    for (const auto &[p, shift] : passes) {
-        size_t start[257] = {};
-        for (const Entry &e : entries)
-            ++start[((e.key.part[p] >> shift) & 0xFF) + 1];
-        for (int b = 0; b < 256; ++b)
-            start[b + 1] += start[b];
-        for (const Entry &e : entries)
-            other[start[(e.key.part[p] >> shift) & 0xFF]++] = e;
-        entries.swap(other);
-    }
-}
-} // namespace
-
 void sortRooms(RoomList &rows, RoomKeyOf keyOf, RoomCompare compare)
 {
     // Sorts positions, then moves each row once: a row is sixteen texts, too heavy to shuffle. The
@@ -179,7 +134,7 @@ void sortRooms(RoomList &rows, RoomKeyOf keyOf, RoomCompare compare)
         entries.push_back(Entry{keyOf(view[r]), r});
     // By the keys alone first, then each run of equal keys by the comparison: the same order as
     // comparing keys then rows throughout, but a row is reached only when its key has a twin.
-    sortByKeys(entries);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key < b.key; });
     // The runs of equal keys, found first so that the rows of a later run can be asked for while
     // one is ordered: tied rows lie anywhere in the list.
     std::vector<std::pair<size_t, size_t>> runs;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Fast path. Guarded by bench/bench_fill.cpp (BM_WholeFill) for speed and by tests/unit/tst_roomorder.cpp
+// Fast path. Guarded by bench/bench_click.cpp (BM_WholeClick) for speed and by tests/unit/tst_roomorder.cpp
 // (sortIsStable, sortAgreesWithItsComparison) for the order it leaves.
 
 #include "core/RoomRow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Internal to the grid and reply readers. Fast path: guarded by bench/bench_fill.cpp (BM_WholeFill)
+// Internal to the grid and reply readers. Fast path: guarded by bench/bench_click.cpp (BM_WholeClick)
 // for speed and by tests/unit/tst_workgrid.cpp for the texts it gives.
 
 #include "service/RecordTextBlock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Fast path. Guarded by bench/bench_fill.cpp (BM_WholeFill) for
+// Fast path. Guarded by bench/bench_click.cpp (BM_WholeClick) for
 // speed and by tests/unit/tst_workgrid.cpp (conversion: member order and union across records) for
 // the columns it picks.
 

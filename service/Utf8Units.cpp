@@ -1,12 +1,5 @@
 #include "service/Utf8Units.h"
 
-#include <cstdint>
-#include <cstring>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 qsizetype utf8ToUnits(std::string_view text, char16_t *out)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
@@ -16,38 +9,6 @@ qsizetype utf8ToUnits(std::string_view text, char16_t *out)
     char16_t *o = out;
     size_t i = 0;
     while (i < n) {
-        // Runs of ASCII sixteen or eight bytes at a time: most of a reply (keys, addresses, numbers).
-#ifdef __SSE2__
-        while (i + 16 <= n) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-            if (_mm_movemask_epi8(bytes) != 0)
-                break;
-            const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_unpacklo_epi8(bytes, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(o + 8), _mm_unpackhi_epi8(bytes, zero));
-            o += 16;
-            i += 16;
-        }
-#endif
-        while (i + 8 <= n) {
-#ifdef __SSE2__
-            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p + i));
-            if (_mm_movemask_epi8(bytes) != 0)
-                break;
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
-#else
-            uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if (word & 0x8080808080808080ULL)
-                break;
-            for (int k = 0; k < 8; ++k)
-                o[k] = char16_t(p[i + k]);
-#endif
-            o += 8;
-            i += 8;
-        }
-        if (i >= n)
-            break;
         const unsigned c = p[i];
         if (c < 0x80) {
             *o++ = char16_t(c);
