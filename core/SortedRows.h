@@ -136,6 +136,7 @@ public:
             rowsAboutToChange(change);
             std::vector<Slot *> all = takeAll();
             all.reserve(all.size() + size_t(count));
+            m_byId.reserve(m_byId.size() + size_t(count));
             for (qsizetype i = 0; i < count; ++i) {
                 ids.append(m_nextId);
                 all.push_back(&m_byId.emplace(m_nextId, Slot{Row{m_nextId, make(i)}, nullptr}).first->second);
