@@ -41,6 +41,28 @@ void resetPeak()
         refs.write("5");
 }
 
+// The rise of the peak resident size from now on, against the log's size.
+class PeakSince
+{
+public:
+    PeakSince() : m_before(statusKb("VmRSS:")) { resetPeak(); }
+    double perFileByte(qint64 fileSize) const
+    {
+        return double(statusKb("VmHWM:") - m_before) * 1024 / double(fileSize);
+    }
+
+private:
+    qint64 m_before;
+};
+
+// The viewer opened on the log as the log button opens it, up to its first screen.
+void showLog()
+{
+    FormLogview->showLines(FormMain->logFile().readLines());
+    FormLogview->show();
+    QApplication::processEvents();
+}
+
 void writeLog(const QString &path)
 {
     QFile file(path);
@@ -91,14 +113,11 @@ void BM_LogOpen(benchmark::State &state)
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const qint64 before = statusKb("VmRSS:");
-        resetPeak();
+        const PeakSince since;
         state.ResumeTiming();
-        FormLogview->showLines(FormMain->logFile().readLines());
-        FormLogview->show();
-        QApplication::processEvents();
+        showLog();
         state.PauseTiming();
-        peak = std::max(peak, double(statusKb("VmHWM:") - before) * 1024 / double(g_folder->size));
+        peak = std::max(peak, since.perFileByte(g_folder->size));
         FormLogview->hide();
         FormLogview->showLines(TextLines());
         state.ResumeTiming();
@@ -131,17 +150,14 @@ void BM_LogWriteBack(benchmark::State &state)
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const qint64 before = statusKb("VmRSS:");
-        resetPeak();
-        FormLogview->showLines(FormMain->logFile().readLines());
-        FormLogview->show();
-        QApplication::processEvents();
+        const PeakSince since;
+        showLog();
         state.ResumeTiming();
         FormLogview->hide();
         FormLogview->showLines(TextLines());
         FormMain->logFile().rewriteAsRead();
         state.PauseTiming();
-        peak = std::max(peak, double(statusKb("VmHWM:") - before) * 1024 / double(g_folder->size));
+        peak = std::max(peak, since.perFileByte(g_folder->size));
         state.ResumeTiming();
     }
     state.counters["memory/file"] = peak;

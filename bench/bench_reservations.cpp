@@ -4,40 +4,20 @@
 // 1,000 (each among as many unchecked rows).
 #include "automation/ScheduleEditor.h"
 #include "automation/ScheduleModel.h"
-#include "core/Tables.h"
 #include "service/ReservationIndex.h"
 
 #include "PairRatios.h"
+#include "SampleReservations.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-QList<ScheduleEntry> makeReservations(int n)
-{
-    QList<ScheduleEntry> list;
-    list.reserve(n);
-    quint32 h = 777;
-    for (int i = 0; i < n; ++i) {
-        h = h * 1103515245u + 12345u;
-        ScheduleEntry e;
-        e.Caption = QStringLiteral("2026/12/%1 %2:%3")
-                        .arg(14 + h % 14, 2, 10, QLatin1Char('0'))
-                        .arg(h % 24, 2, 10, QLatin1Char('0'))
-                        .arg(h % 60, 2, 10, QLatin1Char('0'));
-        e.Action = g_ScheMode2[h % kScheModeCount];
-        e.BaseLabel = QStringLiteral("%1 %2:00").arg(14 + h % 14).arg(h % 24, 2, 10, QLatin1Char('0'));
-        e.RoomId = QString::number(100001 + h % 20000);
-        list.append(e);
-    }
-    return list;
-}
-
 // The list with what follows it in the window: its model and the room list's index.
 struct Reservations
 {
     explicit Reservations(int n, bool checkEveryOther = false)
     {
-        list.addAll(makeReservations(n));
+        list.addAll(sampleReservations(n, 20000));
         index.setReservations(list);
         QObject::connect(&list, &ReservationList::changed,
                          [this](const ReservationList::Change &change) { index.follow(change); });

@@ -11,6 +11,7 @@
 #include "service/RoomListModel.h"
 
 #include "PairRatios.h"
+#include "SampleReservations.h"
 #include "SchedFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -50,25 +51,6 @@ RoomList makeRows()
     return rows;
 }
 
-QList<ScheduleEntry> makeReservations(int n)
-{
-    QList<ScheduleEntry> list;
-    quint32 h = 777;
-    for (int i = 0; i < n; ++i) {
-        h = h * 1103515245u + 12345u;
-        ScheduleEntry e;
-        e.Caption = QStringLiteral("2026/12/%1 %2:%3")
-                        .arg(14 + h % 14, 2, 10, QLatin1Char('0'))
-                        .arg(h % 24, 2, 10, QLatin1Char('0'))
-                        .arg(h % 60, 2, 10, QLatin1Char('0'));
-        e.Action = g_ScheMode2[h % kScheModeCount];
-        e.BaseLabel = QStringLiteral("%1 %2:00").arg(14 + h % 14).arg(h % 24, 2, 10, QLatin1Char('0'));
-        e.RoomId = QString::number(100001 + h % (kRows * 2)); // half of them for rooms not listed
-        list.append(e);
-    }
-    return list;
-}
-
 QList<EventViewEntry> makeViewings(int n)
 {
     QList<EventViewEntry> list;
@@ -96,7 +78,7 @@ struct RoomView
     {
         resetTables();
         matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
-        reservations.addAll(makeReservations(reservationCount));
+        reservations.addAll(sampleReservations(reservationCount, kRows * 2)); // half of them for rooms not listed
         index.setReservations(reservations);
         QObject::connect(&reservations, &ReservationList::changed,
                          [this](const ReservationList::Change &change) { index.follow(change); });
@@ -159,7 +141,7 @@ void BM_PaintRoomsAfterEdit(benchmark::State &state)
 void BM_PaintReservationsEnd(benchmark::State &state)
 {
     ReservationList list;
-    list.addAll(makeReservations(int(state.range(0))));
+    list.addAll(sampleReservations(int(state.range(0)), kRows * 2));
     ScheduleModel model(list);
     const int rows = model.rowCount();
     for (auto _ : state) {
@@ -177,7 +159,7 @@ void BM_PaintReservationsEnd(benchmark::State &state)
 void BM_Tick(benchmark::State &state)
 {
     SchedFixture f;
-    f.list.addAll(makeReservations(int(state.range(0))));
+    f.list.addAll(sampleReservations(int(state.range(0)), kRows * 2));
     f.host.settings.starsTime = QStringLiteral("2025/05/14 09:30:00");
     f.tick.Btn_LoopClick();
     if (!f.tick.LoopRunning())
