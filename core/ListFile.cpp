@@ -6,6 +6,8 @@
 #include "core/Utf16Le.h"
 #include "core/WholeFile.h"
 
+#include <algorithm>
+
 namespace ListFile {
 
 namespace {
@@ -52,7 +54,7 @@ bool writeLines(const std::function<bool(const QByteArray &piece)> &put, const L
         QStringView line = lines.at(i);
         // a line longer than a piece goes in piece-sized parts
         while (line.size() * 2 + 4 > kPiece - (p - begin)) {
-            const qsizetype room = (kPiece - (p - begin)) / 2;
+            const qsizetype room = std::min(line.size(), (kPiece - (p - begin)) / 2);
             p = putUtf16Le(line.first(room), p);
             line = line.sliced(room);
             if (!flush())

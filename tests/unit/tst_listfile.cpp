@@ -144,11 +144,19 @@ private Q_SLOTS:
         QCOMPARE(ListFile::decodeLines(ListFile::encodeLines(lines)), lines);
     }
 
-    // Written in pieces: lines that end just before, on and after a piece's end, and lines longer
-    // than a piece, give the same bytes as the text written at once.
+    // Written in pieces: lines that end just before, on and after a piece's end (a first line of
+    // about a piece's length, then lines of many lengths), and lines longer than a piece, give the
+    // same bytes as the text written at once.
+    void encodeInPieces_data()
+    {
+        QTest::addColumn<int>("first");
+        for (int units : {65532, 65533, 65534, 65535, 65536})
+            QTest::addRow("first line of %d units", units) << units;
+    }
     void encodeInPieces()
     {
-        QStringList lines;
+        QFETCH(int, first);
+        QStringList lines{QString(first, u'z')};
         QString whole = QStringLiteral("\uFEFF");
         for (int i = 0; i < 400; ++i) {
             lines.append(QString(i * 37 % 1500, QChar(u'あ' + i % 50)));
