@@ -17,6 +17,7 @@
 #include "platform/Notifier.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/GridLines.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -180,8 +181,9 @@ void SchedulePart::createViews()
     ui.ListViewSche->setModel(model);
     ui.ListViewSche->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui.ListViewSche->setSelectionMode(QAbstractItemView::SingleSelection);
+    showGridLines(ui.ListViewSche);
     for (int c = 0; c < ScheduleModel::ColumnCount; ++c)
-        ui.ListViewSche->setColumnWidth(c, ScheduleModel::columnWidth(c));
+        setColumnWidthShowingCaption(ui.ListViewSche, c, ScheduleModel::columnWidth(c));
 
     MainScheduleHost &host = *m_host;
     host.previewModel = new TextTableModel(

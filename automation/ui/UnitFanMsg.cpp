@@ -5,6 +5,7 @@
 #include "automation/ui/CommentBoxes.h"
 #include "core/ErrorGuard.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormFanMsg *FormFanMsg = nullptr;
 
@@ -12,6 +13,7 @@ TFormFanMsg::TFormFanMsg(QWidget *parent) : QDialog(parent), ui(new Ui_TFormFanM
 {
     FormFanMsg = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     m_boxes = std::make_unique<CommentBoxes>(ui->ComboBoxText1, ui->ComboBoxText2, ui->EditText3);

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 #include <QEvent>
 
@@ -18,6 +19,7 @@ TFormScheAdd::TFormScheAdd(QWidget *parent) : QDialog(parent), ui(new Ui_TFormSc
 {
     FormScheAdd = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     // "登録" closes the dialog only once every line has been checked

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormSchePat *FormSchePat = nullptr;
 
@@ -14,6 +15,7 @@ TFormSchePat::TFormSchePat(QWidget *parent) : QDialog(parent), ui(new Ui_TFormSc
 {
     FormSchePat = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModalResult(ui->Btn_Ok, this, ModalResult::Ok);
     setModalResult(ui->Btn_Cancel, this, ModalResult::Cancel);

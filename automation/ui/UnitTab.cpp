@@ -3,6 +3,7 @@
 #include "ui_UnitTab.h"
 
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormTab *FormTab = nullptr;
 
@@ -10,6 +11,7 @@ TFormTab::TFormTab(QWidget *parent) : QDialog(parent), ui(new Ui_TFormTab)
 {
     FormTab = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
@@ -56,6 +58,16 @@ void TFormTab::setStatusRoom(const QString &roomName, const QString &urlKey)
 {
     ui->LabeledEdit1->setText(roomName);
     ui->LabeledEdit2->setText(urlKey);
+}
+
+bool TFormTab::abortShown() const
+{
+    return !ui->Button1->isHidden();
+}
+
+void TFormTab::setAbortShown(bool shown)
+{
+    ui->Button1->setVisible(shown);
 }
 
 int TFormTab::ShowModal()

@@ -27,6 +27,9 @@ public:
     QString statusTitle() const;
     void setStatusTitle(const QString &title);
     void setStatusRoom(const QString &roomName, const QString &urlKey);
+    // "中断" (Button1), shown unless a caller that cannot be interrupted takes it off.
+    bool abortShown() const;
+    void setAbortShown(bool shown);
 
 private:
     const std::unique_ptr<Ui_TFormTab> ui;

@@ -3,6 +3,7 @@
 #include "ui_UnitCmdTitle.h"
 
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormCmdTitle *FormCmdTitle = nullptr;
 
@@ -10,6 +11,7 @@ TFormCmdTitle::TFormCmdTitle(QWidget *parent) : QDialog(parent), ui(new Ui_TForm
 {
     FormCmdTitle = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonOk, this, ModalResult::Ok);
     setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);

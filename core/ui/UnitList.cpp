@@ -3,6 +3,7 @@
 #include "ui_UnitList.h"
 
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormList *FormList = nullptr;
 
@@ -10,6 +11,7 @@ TFormList::TFormList(QWidget *parent) : QDialog(parent), ui(new Ui_TFormList)
 {
     FormList = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setModalResult(ui->ButtonOK, this, ModalResult::Ok);

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 #include <QStyledItemDelegate>
 
@@ -42,6 +43,7 @@ TFormLogview::TFormLogview(QWidget *parent)
 {
     FormLogview = this;
     ui->setupUi(this);
+    fitToContent(this);
     ui->Memo1->setModel(m_lines);
     ui->Memo1->setItemDelegate(new LineDelegate(*m_lines, ui->Memo1));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |

@@ -5,6 +5,7 @@
 #include "core/SetupValues.h"
 #include "core/Tables.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormPat *FormPat = nullptr;
 
@@ -12,6 +13,7 @@ TFormPat::TFormPat(QWidget *parent) : QDialog(parent), ui(new Ui_TFormPat)
 {
     FormPat = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonOk, this, ModalResult::Ok);
     setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);

@@ -3,6 +3,7 @@
 #include "ui_UnitPatName.h"
 
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormPatName *FormPatName = nullptr;
 
@@ -10,6 +11,7 @@ TFormPatName::TFormPatName(QWidget *parent) : QDialog(parent), ui(new Ui_TFormPa
 {
     FormPatName = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonOk, this, ModalResult::Ok);
     setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);

@@ -4,6 +4,7 @@
 
 #include "core/PatternEditor.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormPatSort *FormPatSort = nullptr;
 
@@ -11,6 +12,7 @@ TFormPatSort::TFormPatSort(QWidget *parent) : QDialog(parent), ui(new Ui_TFormPa
 {
     FormPatSort = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonOk, this, ModalResult::Ok);
     setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);

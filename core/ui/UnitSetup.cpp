@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -47,6 +48,7 @@ TFormSetup::TFormSetup(QWidget *parent) : QDialog(parent), ui(new Ui_TFormSetup)
 {
     FormSetup = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonOk, this, ModalResult::Ok);

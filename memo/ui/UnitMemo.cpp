@@ -12,6 +12,8 @@
 #include "platform/Clipboard.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/GridLines.h"
+#include "platform/gui/WindowFit.h"
 #include "service/ServiceClient.h"
 
 #include <QFileInfo>
@@ -57,6 +59,7 @@ TFormMemo::TFormMemo(QWidget *parent)
     FormMemo = this;
     bSQLite = m_memo.on();
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonClose, this, ModalResult::Close);
@@ -119,11 +122,12 @@ void TFormMemo::createLists()
         view->header()->setMinimumSectionSize(0); // a folded column is 0 wide
         view->setHeaderLabels(captions);
         for (int c = 0; c < layout.columnCount; ++c)
-            view->setColumnWidth(c, layout.columns[std::size_t(c)].width);
+            setColumnWidthShowingCaption(view, c, layout.columns[std::size_t(c)].width);
         view->setRootIsDecorated(false);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        showGridLines(view);
         connect(view, &QTreeWidget::itemSelectionChanged, this, guarded([this, list] { ListViewSelectItem(list); }));
     }
 }

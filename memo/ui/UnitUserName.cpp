@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/WebAddress.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 #include <QUrl>
 
@@ -18,6 +19,7 @@ TFormUserName::TFormUserName(QWidget *parent) : QDialog(parent), ui(new Ui_TForm
 {
     FormUserName = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setModalResult(ui->Button1, this, ModalResult::Ok);

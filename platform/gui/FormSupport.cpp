@@ -5,9 +5,12 @@
 #include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
+#include <QTreeView>
 
 void setModalResult(QAbstractButton *button, QDialog *dialog, int result)
 {
@@ -65,6 +68,15 @@ BusyCursor::BusyCursor()
 BusyCursor::~BusyCursor()
 {
     QGuiApplication::restoreOverrideCursor();
+}
+
+void setColumnWidthShowingCaption(QTreeView *view, int column, int width)
+{
+    const QHeaderView *header = view->header();
+    const QString caption = view->model() ? view->model()->headerData(column, Qt::Horizontal).toString() : QString();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int need = header->fontMetrics().horizontalAdvance(caption) + margin;
+    view->setColumnWidth(column, width == 0 ? 0 : qMax(width, need));
 }
 
 int selectedViewRow(const QAbstractItemView *view)

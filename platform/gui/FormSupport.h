@@ -6,6 +6,7 @@ class QAction;
 class QDialog;
 class QMenu;
 class QString;
+class QTreeView;
 class QWidget;
 
 // Modal results of the program's dialogs, as their callers test them.
@@ -48,6 +49,10 @@ public:
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
+
+// Gives the column the width asked for, widened where its caption would be cut in this platform's
+// font (the widths were made for a smaller one); a column folded to 0 stays folded.
+void setColumnWidthShowingCaption(QTreeView *view, int column, int width);
 
 // The row of the view's current item when it is selected; -1 when none is.
 int selectedViewRow(const QAbstractItemView *view);

@@ -25,6 +25,8 @@ public:
             return;
         FormTab->setStatusTitle(title);
         FormTab->setStatusRoom(roomName, urlKey);
+        // a viewing has no point at which it could stop: no "中断" that would do nothing
+        FormTab->setAbortShown(false);
         FormTab->showOnTop();
     }
     QString statusTitle() const override { return FormTab ? FormTab->statusTitle() : QString(); }
@@ -33,8 +35,10 @@ public:
     void statusOffTop() override {}
     void hideStatus() override
     {
-        if (FormTab)
-            FormTab->hideFromTop();
+        if (!FormTab)
+            return;
+        FormTab->hideFromTop();
+        FormTab->setAbortShown(true);
     }
     void setBalloonText(const QString &text) override
     {

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/GridLines.h"
 #include "service/Bookmarks.h"
 #include "service/EventPageParser.h"
 #include "service/ListWidth.h"
@@ -252,6 +253,8 @@ RoomListsPart::RoomListsPart(TFormMain &main, Ui_TFormMain &ui)
     m_bookmarkModel = std::make_unique<RoomViewModel>(ListViewKind::Bookmarks);
     m_bookmarkModel->setRows(&lists.BMList);
     ui.ListViewBk->setModel(m_bookmarkModel.get());
+    showGridLines(ui.ListView1);
+    showGridLines(ui.ListViewBk);
 
     createPopupMenus();
     connectHandlers();

@@ -3,6 +3,7 @@
 #include "ui_UnitEvent.h"
 
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 #include "service/ui/UnitEvtSub.h"
 
 #include <QHeaderView>
@@ -28,6 +29,7 @@ TFormEvent::TFormEvent(QWidget *parent) : QDialog(parent), ui(new Ui_TFormEvent)
 {
     FormEvent = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->Btn_Ok, this, ModalResult::Ok);

@@ -3,6 +3,7 @@
 #include "ui_UnitEvtSub.h"
 
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 #include "service/HalfWidthKana.h"
 
 TFormEvtSub *FormEvtSub = nullptr;
@@ -11,6 +12,7 @@ TFormEvtSub::TFormEvtSub(QWidget *parent) : QDialog(parent), ui(new Ui_TFormEvtS
 {
     FormEvtSub = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModalResult(ui->Btn_Ok, this, ModalResult::Ok);
     setModalResult(ui->Btn_Cancel, this, ModalResult::Cancel);

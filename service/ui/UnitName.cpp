@@ -3,6 +3,7 @@
 #include "ui_UnitName.h"
 
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormName *FormName = nullptr;
 
@@ -10,6 +11,7 @@ TFormName::TFormName(QWidget *parent) : QDialog(parent), ui(new Ui_TFormName)
 {
     FormName = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonOK, this, ModalResult::Ok);
     setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);

@@ -3,6 +3,7 @@
 #include "ui_UnitRun.h"
 
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormRun *FormRun = nullptr;
 
@@ -10,6 +11,7 @@ TFormRun::TFormRun(QWidget *parent) : QDialog(parent), ui(new Ui_TFormRun)
 {
     FormRun = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     connect(ui->Button1, &QPushButton::clicked, this, &TFormRun::Button1Click);
 }

@@ -3,6 +3,7 @@
 #include "ui_UnitSrc.h"
 
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/WindowFit.h"
 
 TFormSrc *FormSrc = nullptr;
 
@@ -10,6 +11,7 @@ TFormSrc::TFormSrc(QWidget *parent) : QDialog(parent), ui(new Ui_TFormSrc)
 {
     FormSrc = this;
     ui->setupUi(this);
+    fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonOk, this, ModalResult::Ok);
     setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);

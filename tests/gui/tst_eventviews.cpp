@@ -52,6 +52,7 @@ struct DuringWait
     bool minimizeButton = true;
     bool busy = false;
     QString statusTitle;
+    bool abortShown = true;
 };
 } // namespace
 
@@ -99,6 +100,7 @@ private Q_SLOTS:
                                     !FormMain->windowFlags().testFlag(Qt::CustomizeWindowHint);
             during.busy = BusyGuard::active();
             during.statusTitle = FormTab->statusTitle();
+            during.abortShown = FormTab->abortShown();
             // Other long actions and a second viewing are refused meanwhile.
             FormMain->ButtonEventClick();
         };
@@ -108,6 +110,8 @@ private Q_SLOTS:
         QVERIFY(during.statusShown && during.statusOnTop && during.busy);
         QVERIFY(!during.minimizeButton);
         QCOMPARE(during.statusTitle, QStringLiteral("イベント視聴起動"));
+        // the viewing cannot be stopped, so the status window offers no "中断"
+        QVERIFY(!during.abortShown);
 
         // Recorded under the room name (no display name), counted, the room still selected.
         QCOMPARE(FormMain->lists().Events.count(), 1);
@@ -130,6 +134,7 @@ private Q_SLOTS:
 
         // Everything back.
         QVERIFY(!FormTab->isVisible());
+        QVERIFY(FormTab->abortShown());
         QCOMPARE(FormMain->windowFlags(), before);
         QVERIFY(!BusyGuard::active());
         QCOMPARE(m_program->dialogs.errors, QStringList());
