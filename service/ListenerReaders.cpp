@@ -31,7 +31,7 @@ const ListenerLayout kLayouts[kListenerListCount] = {
        {"名前", 135, false, C::DisplayName, nullptr},
        {"コメント", 155, false, C::Comment, "comment"},
        {"user_id", 70, true, C::Field, "user_id"},
-       {"今の名前", 50, false, C::Field, "name"},
+       {"今の名前", 150, false, C::Field, "name"}, // the default 50 shows two characters of a name
        {"Mode", 50, false, C::Mode, nullptr}}},
      6,
      "user_id",
@@ -46,7 +46,7 @@ const ListenerLayout kLayouts[kListenerListCount] = {
        {"貢献pt", 100, true, C::Point, "point"},
        {"訪問回数", 90, true, C::Field, "visit_count"},
        {"user_id", 70, true, C::Field, "user_id"},
-       {"今の名前", 50, false, C::Field, "name"},
+       {"今の名前", 150, false, C::Field, "name"}, // the default 50 shows two characters of a name
        {"Mode", 50, false, C::Mode, nullptr}}},
      7,
      "user_id",

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QTableWidget>
 
 namespace {
@@ -157,6 +158,10 @@ void BookmarksPart::FormShow()
         grid->setItem(k + 1, 0, fixedItem(QString::number(k + 1)));
         grid->setItem(k + 1, kNameColumn, new QTableWidgetItem(g_BMKind[k]));
     }
+    // Every kind in sight whatever the font's line height: the grid is as high as its rows.
+    const QHeaderView *top = grid->horizontalHeader();
+    grid->setFixedHeight(grid->verticalHeader()->length() + 2 * grid->frameWidth() +
+                         (top->isHidden() ? 0 : top->sizeHint().height()));
 }
 
 void BookmarksPart::ButtonKindSetClick()

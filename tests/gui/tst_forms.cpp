@@ -137,8 +137,10 @@ void TestForms::captionsAndSizes()
     QDialog *dialog = formNamed(form);
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), caption);
+    // at least the designed size; larger where this platform's font needs more room
     if (size.isValid())
-        QCOMPARE(dialog->size(), size);
+        QVERIFY2(dialog->width() >= size.width() && dialog->height() >= size.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(dialog->width()).arg(dialog->height())));
 }
 
 // The collection status window as its outline places it, also once shown.

@@ -22,8 +22,14 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeView>
 #include <QtTest>
+
+#include <sqlite3.h>
+
+// Last: it brings in Xlib, whose macros clash with Qt headers.
+#include "WindowManagerWaits.h"
 
 using clicks::control;
 
@@ -124,6 +130,19 @@ QImage rowImage(QTreeView *view, int row)
     return view->viewport()->grab(rect).toImage();
 }
 
+// The actions the window manager offers on the window's frame (_NET_WM_ALLOWED_ACTIONS), by name.
+QStringList allowedActions(QWidget *window)
+{
+    const wm::Connection x;
+    QStringList names;
+    for (long atom : x.longs(Window(window->winId()), "_NET_WM_ALLOWED_ACTIONS", XA_ATOM)) {
+        char *name = XGetAtomName(x.display(), Atom(atom));
+        names << QString::fromLatin1(name);
+        XFree(name);
+    }
+    return names;
+}
+
 } // namespace
 
 class TestLayouts : public QObject
@@ -138,7 +157,8 @@ private:
     // outer size the settings file holds (none: a first start).
     bool start(QSize savedSize = {})
     {
-        m_program = std::make_unique<ProgramFixture>();
+        if (!m_program)
+            m_program = std::make_unique<ProgramFixture>();
         ProgramFixture &p = *m_program;
         writeBytes(p.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
         writeBytes(p.path("_user.Sche"), utf16Lines(kReservations));
@@ -195,6 +215,12 @@ private Q_SLOTS:
         found += faultsOnEveryPage(FormMain, QStringLiteral("TFormMain with ファンルーム"));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 
+        // All six kinds stand in the kind grid, none scrolled away.
+        clicks::clickTab("TabSheet_BM");
+        auto *kinds = control<QTableWidget>("StringGridKind");
+        const QRect last = kinds->visualRect(kinds->model()->index(kinds->rowCount() - 1, 0));
+        QVERIFY2(kinds->viewport()->rect().contains(last), qPrintable(QString::number(last.bottom())));
+
         if (!saved.isValid() && !atLeast) {
             clicks::clickTab("TabSheetList");
             clicks::clickRow("ListView1", 1);
@@ -226,13 +252,34 @@ private Q_SLOTS:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w, kWaitDeadlineMs));
         const QStringList found = faultsOnEveryPage(w, name);
+        // A window of fixed size offers no maximise.
+        QStringList actions;
+        QTest::qWaitFor([&] { return !(actions = allowedActions(w)).isEmpty(); }, kWaitDeadlineMs);
         w->hide();
+        if (w->minimumSize() == w->maximumSize())
+            QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(' ')));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
-    // The room information window loaded for a room, every tab.
+    // The room information window loaded for a room, every tab; with the memo its lists show the
+    // viewers' current names too.
+    void roomInformationWindow_data()
+    {
+        QTest::addColumn<bool>("memo");
+        QTest::newRow("without memo") << false;
+        QTest::newRow("with memo") << true;
+    }
     void roomInformationWindow()
     {
+        QFETCH(bool, memo);
+        m_program = std::make_unique<ProgramFixture>();
+        if (memo) {
+            sqlite3 *db = nullptr;
+            sqlite3_open(m_program->path(".db3").toUtf8().constData(), &db);
+            sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr, nullptr,
+                         nullptr);
+            sqlite3_close(db);
+        }
         QVERIFY(start());
         clicks::clickRow("ListView1", 0);
         QStringList found;
