@@ -80,9 +80,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QRect>("saved");
         QTest::addColumn<QRect>("outer");
-        QTest::newRow("saved place and size") << QRect(100, 80, 900, 700) << QRect(100, 80, 900, 700);
-        QTest::newRow("first start: the least outer size") << QRect(0, 0, 0, 0) << QRect(0, 0, 830, 650);
-        QTest::newRow("below the least size") << QRect(40, 30, 500, 400) << QRect(40, 30, 830, 650);
+        QTest::newRow("saved place and size") << QRect(100, 80, 1000, 760) << QRect(100, 80, 1000, 760);
+        // An empty outer size: the least one, 830 x 650 or larger where the layout needs more.
+        QTest::newRow("first start: the least outer size") << QRect(0, 0, 0, 0) << QRect(0, 0, 0, 0);
+        QTest::newRow("below the least size") << QRect(40, 30, 500, 400) << QRect(40, 30, 0, 0);
     }
 
     void placementIsTheOuterRectangle()
@@ -90,6 +91,14 @@ private Q_SLOTS:
         QFETCH(QRect, saved);
         QFETCH(QRect, outer);
         QVERIFY(startWith(saved));
+        if (outer.isEmpty()) {
+            // the least client size with the frame around it, once the frame is known
+            QVERIFY(
+                QTest::qWaitFor([] { return FormMain->frameGeometry().size() != FormMain->size(); }, kWaitDeadlineMs));
+            const QSize frame = FormMain->frameGeometry().size() - FormMain->size();
+            outer.setSize((FormMain->minimumSize() + frame).expandedTo(QSize(830, 650)));
+            QVERIFY(outer.width() >= 830 && outer.height() >= 650);
+        }
         QVERIFY2(wm::waitPlaced(m_x, FormMain, outer), qPrintable(describe()));
         FormMain->BtnBackupClick();
         QCOMPARE(savedPlace(*m_program), outer);
@@ -98,7 +107,7 @@ private Q_SLOTS:
     // Maximised at every close, the saved place stays where the normal window stood.
     void maximisedCloseKeepsThePlace()
     {
-        const QRect place(120, 90, 900, 700);
+        const QRect place(120, 90, 1000, 760);
         QVERIFY(startWith(place));
         for (int round = 0; round < 2; ++round) {
             // Qt takes the normal place from its own view when asked to maximise: it must have caught up.
@@ -117,7 +126,7 @@ private Q_SLOTS:
     // A long action takes the minimise button off and gives it back: the same window, in place.
     void minimiseButtonOffAndBackInPlace()
     {
-        const QRect place(150, 100, 900, 700);
+        const QRect place(150, 100, 1000, 760);
         QVERIFY(startWith(place));
         QVERIFY2(wm::waitPlaced(m_x, FormMain, place), qPrintable(describe()));
         const WId id = FormMain->winId();

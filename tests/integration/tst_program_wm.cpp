@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -111,7 +112,11 @@ void TestProgramWm::closedByTheWindowManagerSavesEverything()
     // The same files as "終了" writes.
     const QString userIni = readUtf16Text(base + QStringLiteral(".INI"));
     QVERIFY2(userIni.contains(QStringLiteral("[Form]\r\nTop=")), qPrintable(userIni));
-    QVERIFY2(userIni.contains(QStringLiteral("Height=650\r\nWidth=830\r\n")), qPrintable(userIni));
+    // the least outer size: 830 x 650, or larger where the layout needs more in this font
+    const QRegularExpression size(QStringLiteral("Height=(\\d+)\r\nWidth=(\\d+)\r\n"));
+    const QRegularExpressionMatch saved = size.match(userIni);
+    QVERIFY2(saved.hasMatch(), qPrintable(userIni));
+    QVERIFY2(saved.captured(1).toInt() >= 650 && saved.captured(2).toInt() >= 830, qPrintable(userIni));
     QVERIFY(userIni.endsWith(QStringLiteral(
         "[Get]\r\nSTAR=13\r\nBEENS=13\r\n[Event]\r\nKeyword=『超超超』倍増大作戦\r\n[Sche]\r\nGetEnd=5\r\n[BK]\r\n"
         "Chk0=1\r\nChk1=0\r\nChk2=0\r\nChk3=0\r\nChk4=0\r\nChk5=0\r\n")));
