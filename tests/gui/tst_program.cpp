@@ -103,9 +103,9 @@ QMap<QString, QString> fixtureFiles()
 {
     return {
         {"_user.INI",
-         crlf({"[Form]",   "Top=40",  "Left=30",        "Height=700", "Width=900", "[Get]",  "STAR=7",
-               "BEENS=20", "[Event]", "Keyword=夏祭り", "[Sche]",     "GetEnd=9",  "[BK]",   "Chk0=0",
-               "Chk1=1",   "Chk2=0",  "Chk3=1",         "Chk4=0",     "Chk5=1",    "[Mine]", "Note=keep me"})},
+         crlf({"[Form]",   "Top=40",  "Left=30",        "Height=760", "Width=1000", "[Get]",  "STAR=7",
+               "BEENS=20", "[Event]", "Keyword=夏祭り", "[Sche]",     "GetEnd=9",   "[BK]",   "Chk0=0",
+               "Chk1=1",   "Chk2=0",  "Chk3=1",         "Chk4=0",     "Chk5=1",     "[Mine]", "Note=keep me"})},
         {"_user_host.INI", hostIni("https://example.invalid/mypage").replace("OnceMax=5", "OnceMax=8")},
         {"_user.lst", crlf({"山田\t100\tyamada\tお気に入り", "花\t200\thana\t推し"})},
         {"_user.Sche", crlf({"2026/12/13 21:00\t配信開始\t山田\t13 21:00\tPUSH\tyamada\t100\t",
@@ -258,7 +258,7 @@ void TestProgram::savedFilesComeBackAndSaveUnchanged()
     QVERIFY2(program.dialogs.errors.isEmpty(), qPrintable(program.dialogs.errors.join('\n')));
 
     QCOMPARE(FormMain->pos(), QPoint(30, 40));
-    QCOMPARE(FormMain->size(), QSize(900, 700));
+    QCOMPARE(FormMain->size(), QSize(1000, 760));
     QCOMPARE(FormMain->getEnd(), 9);
     QCOMPARE(FormMain->host().onceMax, 8);
     QCOMPARE(FormMain->lists().BMList.size(), 2);
@@ -467,8 +467,8 @@ void TestProgram::closedWindowSavesItsNormalPlacement()
     const IniFile ini(program.path("_user.INI"));
     QCOMPARE(ini.readInteger("Form", "Left", -1), 30);
     QCOMPARE(ini.readInteger("Form", "Top", -1), 40);
-    QCOMPARE(ini.readInteger("Form", "Width", -1), 900);
-    QCOMPARE(ini.readInteger("Form", "Height", -1), 700);
+    QCOMPARE(ini.readInteger("Form", "Width", -1), 1000);
+    QCOMPARE(ini.readInteger("Form", "Height", -1), 760);
 }
 
 void TestProgram::closeDuringLongActionWaitsForItsEnd()

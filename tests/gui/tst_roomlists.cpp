@@ -413,7 +413,7 @@ private Q_SLOTS:
         QCOMPARE(ended.count(), 1);
     }
 
-    // Both views draw grid lines between rows and columns; the row colour stays the text colour.
+    // The three views draw grid lines between rows and columns; the row colour stays the text colour.
     void gridLines()
     {
         RoomRow a;
@@ -426,9 +426,11 @@ private Q_SLOTS:
         due.RoomId = a[RoomRow::RoomId];
         FormMain->lists().Sche.add(due);
         click("ButtonBM");
-        for (const char *name : {"ListView1", "ListViewBk"}) {
+        const std::pair<const char *, const char *> pages[] = {
+            {"ListView1", "TabSheetList"}, {"ListViewBk", "TabSheet_BM"}, {"ListViewSche", "TabSheetSche"}};
+        for (const auto &[name, page] : pages) {
             auto *view = control<QTreeView>(name);
-            clickTab("PC_Main", name == QByteArray("ListView1") ? "TabSheetList" : "TabSheet_BM");
+            clickTab("PC_Main", page);
             QVERIFY(view->isVisible());
             const QRect item = view->visualRect(view->model()->index(0, 0));
             QVERIFY(item.isValid());

@@ -103,7 +103,6 @@ private Q_SLOTS:
             QVERIFY2(label->styleSheet().contains(QStringLiteral("background-color: #ffffff")),
                      qPrintable(label->styleSheet()));
         }
-        QVERIFY(control<QTreeView>("ListViewSche")->styleSheet().contains(QStringLiteral("border-bottom")));
     }
 
     // A close request and a collection click while the fan-room paste lets events run: both wait
