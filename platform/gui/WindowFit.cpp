@@ -18,9 +18,16 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // before the window is mapped, so the window system sees the final size at once
-        if (event->type() == QEvent::Show && watched == parent())
-            apply(static_cast<QWidget *>(watched));
+        // Before the window is mapped, so the window system sees the final size at once; a window
+        // grown now keeps its centre, where the caller may just have placed it.
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto *window = static_cast<QWidget *>(watched);
+            const QSize before = window->size();
+            apply(window);
+            const QSize growth = window->size() - before;
+            if (!growth.isNull())
+                window->move(window->pos() - QPoint(growth.width() / 2, growth.height() / 2));
+        }
         return false;
     }
 
