@@ -286,6 +286,11 @@ private Q_SLOTS:
         const auto window = dialogs::whenShown(FormMemo, [&] {
             const auto close = qScopeGuard([] { in<QPushButton>(FormMemo, "ButtonClose")->click(); });
             found = faultsOnEveryPage(FormMemo, QStringLiteral("TFormMemo"));
+            // a window of fixed size: no maximise on its frame
+            QStringList actions;
+            QTest::qWaitFor([&] { return !(actions = allowedActions(FormMemo)).isEmpty(); }, kWaitDeadlineMs);
+            if (actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")))
+                found << QStringLiteral("TFormMemo offers maximise: ") + actions.join(QLatin1Char(' '));
         });
         control<QPushButton>("BitBtn3")->click();
         QVERIFY(window.shown());
