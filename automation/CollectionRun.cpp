@@ -1,9 +1,9 @@
 #include "automation/CollectionRun.h"
 
-#include "core/AppError.h"
 #include "core/BusyGuard.h"
 #include "core/IntText.h"
 #include "core/Tables.h"
+#include "platform/AppError.h"
 #include "platform/Waiter.h"
 #include "service/RoomDisplay.h"
 

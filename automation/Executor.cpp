@@ -1,9 +1,9 @@
 #include "automation/Executor.h"
 
 #include "automation/ActionTable.h"
-#include "automation/BrowserEntries.h"
 #include "automation/DueTimes.h"
-#include "automation/WindowSearch.h"
+#include "browser/BrowserEntries.h"
+#include "browser/WindowSearch.h"
 #include "core/BusyGuard.h"
 #include "core/IntText.h"
 

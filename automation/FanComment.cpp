@@ -1,10 +1,10 @@
 #include "automation/FanComment.h"
 
-#include "core/AppError.h"
 #include "core/FileNaming.h"
 #include "core/ListFile.h"
 #include "core/TimeText.h"
 #include "core/UnreadableFiles.h"
+#include "platform/AppError.h"
 
 namespace {
 const QString kFanTimeExt = QStringLiteral(".FanDT");

@@ -1,8 +1,8 @@
 #include "automation/LiveTimes.h"
 
-#include "core/AppError.h"
 #include "core/IntText.h"
 #include "core/TimeText.h"
+#include "platform/AppError.h"
 #include "service/RoomDisplay.h"
 
 namespace {

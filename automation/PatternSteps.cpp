@@ -2,10 +2,10 @@
 
 #include "automation/DueTimes.h"
 #include "automation/ScheduleEditor.h"
-#include "core/AppError.h"
 #include "core/IntText.h"
 #include "core/Tables.h"
 #include "core/TimeText.h"
+#include "platform/AppError.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "automation/ScheduleEditor.h"
 
 #include "automation/DueTimes.h"
-#include "core/AppError.h"
 #include "core/TimeText.h"
+#include "platform/AppError.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "automation/BrowserStarter.h"
 #include "automation/PanelColours.h"
+#include "browser/BrowserStarter.h"
 #include "core/HostSettings.h"
 
 #include <QList>

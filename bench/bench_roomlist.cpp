@@ -3,7 +3,7 @@
 // a reservation added, one removed); the
 // reservation list's own repaint at its end and the one-second tick, with 100,000 reservations
 // against 1,000.
-#include "automation/ScheduleModel.h"
+#include "core/ScheduleModel.h"
 #include "core/Tables.h"
 #include "service/ListWidth.h"
 #include "service/ReservationIndex.h"

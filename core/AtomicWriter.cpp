@@ -1,7 +1,7 @@
 #include "core/AtomicWriter.h"
 
-#include "core/AppError.h"
 #include "core/FileCase.h"
+#include "platform/AppError.h"
 
 #include <QDir>
 #include <QFile>

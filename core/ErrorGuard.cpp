@@ -1,6 +1,6 @@
 #include "core/ErrorGuard.h"
 
-#include "core/AppError.h"
+#include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 

@@ -1,11 +1,11 @@
 #include "core/IniFile.h"
 
-#include "core/AppError.h"
 #include "core/AtomicWriter.h"
 #include "core/FileCase.h"
 #include "core/IntText.h"
 #include "core/Utf16Le.h"
 #include "core/WholeFile.h"
+#include "platform/AppError.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

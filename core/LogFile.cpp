@@ -1,11 +1,11 @@
 #include "core/LogFile.h"
 
-#include "core/AppError.h"
 #include "core/FileCase.h"
 #include "core/ListFile.h"
 #include "core/TimeText.h"
 #include "core/Utf16Le.h"
 #include "core/WholeFile.h"
+#include "platform/AppError.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>

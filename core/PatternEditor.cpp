@@ -1,8 +1,8 @@
 #include "core/PatternEditor.h"
 
-#include "core/AppError.h"
 #include "core/ListFile.h"
 #include "core/SetupValues.h"
+#include "platform/AppError.h"
 
 #include <QTime>
 

@@ -1,6 +1,6 @@
 #include "core/TimeText.h"
 
-#include "core/AppError.h"
+#include "platform/AppError.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
 #include "fuzz/FuzzChecks.h"
 
 #include "automation/FanComment.h"
-#include "core/AppError.h"
 #include "core/AtomicWriter.h"
 #include "core/FileNaming.h"
 #include "core/ListFile.h"
 #include "core/TimeText.h"
+#include "platform/AppError.h"
 
 #include <algorithm>
 

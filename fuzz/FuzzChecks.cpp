@@ -1,6 +1,5 @@
 #include "fuzz/FuzzChecks.h"
 
-#include "core/AppError.h"
 #include "core/EventViewList.h"
 #include "core/IniFile.h"
 #include "core/ListFile.h"
@@ -10,6 +9,7 @@
 #include "core/ReservationList.h"
 #include "core/Tables.h"
 #include "core/Utf16Le.h"
+#include "platform/AppError.h"
 #include "service/Reply.h"
 #include "service/RoomReaders.h"
 

@@ -1,7 +1,7 @@
 #include "fuzz/FuzzChecks.h"
 
-#include "core/AppError.h"
 #include "memo/UserProfile.h"
+#include "platform/AppError.h"
 #include "platform/HttpClient.h"
 #include "service/ListenerReaders.h"
 #include "service/Reply.h"

@@ -3,12 +3,12 @@
 #include "automation/DueTimes.h"
 #include "automation/LiveTimes.h"
 #include "automation/PatternSteps.h"
-#include "core/AppError.h"
 #include "core/IntText.h"
 #include "core/ListFile.h"
 #include "core/ListFormats.h"
 #include "core/PatternEditor.h"
 #include "core/TimeText.h"
+#include "platform/AppError.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "memo/MemoStore.h"
 
-#include "core/AppError.h"
+#include "platform/AppError.h"
 
 #include <QFileInfo>
 

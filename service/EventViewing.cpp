@@ -1,7 +1,7 @@
 #include "service/EventViewing.h"
 
-#include "automation/BrowserEntries.h"
-#include "automation/BrowserStarter.h"
+#include "browser/BrowserEntries.h"
+#include "browser/BrowserStarter.h"
 #include "core/BusyGuard.h"
 #include "core/TimeText.h"
 #include "platform/Waiter.h"

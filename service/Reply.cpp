@@ -1,6 +1,6 @@
 #include "service/Reply.h"
 
-#include "core/AppError.h"
+#include "platform/AppError.h"
 #include "service/ColumnTexts.h"
 #include "service/JsonDocument.h"
 #include "service/JsonNumbers.h"

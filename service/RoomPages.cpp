@@ -1,6 +1,6 @@
 #include "service/RoomPages.h"
 
-#include "automation/BrowserStarter.h"
+#include "browser/BrowserStarter.h"
 #include "core/HostSettings.h"
 
 namespace {

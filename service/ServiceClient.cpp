@@ -1,6 +1,6 @@
 #include "service/ServiceClient.h"
 
-#include "core/AppError.h"
+#include "platform/AppError.h"
 #include "platform/HttpClient.h"
 #include "platform/Waiter.h"
 #include "service/Reply.h"

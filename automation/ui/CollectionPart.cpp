@@ -2,11 +2,11 @@
 
 #include "ui_UnitMain.h"
 
-#include "automation/BrowserStarter.h"
 #include "automation/CollectWindows.h"
 #include "automation/CollectionRun.h"
 #include "automation/OnliveFetch.h"
 #include "automation/ui/UnitTab.h"
+#include "browser/BrowserStarter.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/ui/UnitMain.h"

@@ -3,9 +3,9 @@
 #include "ui_UnitMain.h"
 
 #include "automation/FanComment.h"
-#include "automation/ScheduleModel.h"
 #include "automation/ui/UnitText.h"
 #include "core/ErrorGuard.h"
+#include "core/ScheduleModel.h"
 #include "core/ui/UnitMain.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"

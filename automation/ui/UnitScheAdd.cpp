@@ -2,9 +2,9 @@
 
 #include "ui_UnitScheAdd.h"
 
-#include "core/AppError.h"
 #include "core/ErrorGuard.h"
 #include "core/Tables.h"
+#include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation/BrowserStarter.h"
+#include "browser/BrowserStarter.h"
 #include "core/ExeSettings.h"
 #include "core/HostSettings.h"
 #include "core/ListStore.h"
@@ -139,7 +139,7 @@ public:
     void ButtonLiveClick();
     void ButtonFanclubClick();
 
-    // ---- event viewings (service/ui/EventViewsPart)
+    // ---- event viewings (automation/ui/EventViewsPart)
     void ButtonEventClick();
     void ButtonEventClearClick();
     void ButtonEventDelClick();

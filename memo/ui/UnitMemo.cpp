@@ -2,7 +2,7 @@
 
 #include "ui_UnitMemo.h"
 
-#include "automation/BrowserEntries.h"
+#include "browser/BrowserEntries.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/FileCase.h"

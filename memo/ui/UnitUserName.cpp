@@ -2,7 +2,7 @@
 
 #include "ui_UnitUserName.h"
 
-#include "automation/BrowserStarter.h"
+#include "browser/BrowserStarter.h"
 #include "core/ErrorGuard.h"
 #include "core/ui/UnitMain.h"
 #include "memo/UserProfile.h"

@@ -1,6 +1,6 @@
 #include "platform/real/CurlHttpClient.h"
 
-#include "core/AppError.h"
+#include "platform/AppError.h"
 
 #include <QUrl>
 

@@ -2,7 +2,7 @@
 
 #include "ui_UnitMain.h"
 
-#include "automation/BrowserStarter.h"
+#include "browser/BrowserStarter.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/TextTableModel.h"

@@ -2,7 +2,7 @@
 
 #include "ui_UnitMain.h"
 
-#include "automation/BrowserStarter.h"
+#include "browser/BrowserStarter.h"
 #include "core/ErrorGuard.h"
 #include "core/ui/UnitMain.h"
 #include "platform/Platform.h"

@@ -4,10 +4,10 @@
 #include "FormControls.h"
 #include "ProgramFixture.h"
 
-#include "automation/BrowserPage.h"
+#include "browser/BrowserPage.h"
+#include "browser/ui/UnitSetup.h"
 #include "core/Tables.h"
 #include "core/ui/UnitMPos.h"
-#include "core/ui/UnitSetup.h"
 
 #include <QApplication>
 #include <QLabel>

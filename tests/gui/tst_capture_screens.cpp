@@ -3,7 +3,7 @@
 #include "DialogSteps.h"
 #include "ProgramFixture.h"
 
-#include "automation/BrowserPage.h"
+#include "browser/BrowserPage.h"
 #include "core/Tables.h"
 #include "core/ui/UnitMPos.h"
 

@@ -2,9 +2,9 @@
 
 #include "FakeDialogs.h"
 
-#include "core/AppError.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
+#include "platform/AppError.h"
 #include "platform/Platform.h"
 #include "platform/real/ScreenSaverKeepAwake.h"
 

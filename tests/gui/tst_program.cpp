@@ -3,11 +3,11 @@
 #include "FormControls.h"
 #include "ProgramFixture.h"
 
-#include "core/AppError.h"
 #include "core/BusyGuard.h"
 #include "core/FileCase.h"
 #include "core/IniFile.h"
 #include "core/Tables.h"
+#include "platform/AppError.h"
 #include "service/ui/RoomListsPart.h"
 
 #include <QAbstractItemModel>

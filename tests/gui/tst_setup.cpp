@@ -5,11 +5,11 @@
 #include "FormControls.h"
 #include "ProgramFixture.h"
 
+#include "browser/ui/UnitSetup.h"
 #include "core/Tables.h"
 #include "core/ui/UnitPat.h"
 #include "core/ui/UnitPatName.h"
 #include "core/ui/UnitPatSort.h"
-#include "core/ui/UnitSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

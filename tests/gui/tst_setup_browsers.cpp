@@ -6,11 +6,11 @@
 #include "FormControls.h"
 #include "ProgramFixture.h"
 
-#include "automation/BrowserPage.h"
+#include "browser/BrowserPage.h"
+#include "browser/ui/UnitList.h"
+#include "browser/ui/UnitSetup.h"
 #include "core/Tables.h"
 #include "core/ui/UnitCmdTitle.h"
-#include "core/ui/UnitList.h"
-#include "core/ui/UnitSetup.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

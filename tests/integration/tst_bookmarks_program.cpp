@@ -8,7 +8,7 @@
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 
-#include "automation/WindowSearch.h"
+#include "browser/WindowSearch.h"
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
 #include "service/ui/UnitName.h"

@@ -8,12 +8,12 @@
 #include "ProbeBrowsers.h"
 #include "ProgramFixture.h"
 
+#include "browser/ui/UnitList.h"
+#include "browser/ui/UnitSetup.h"
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
 #include "core/ui/UnitCmdTitle.h"
-#include "core/ui/UnitList.h"
 #include "core/ui/UnitMPos.h"
-#include "core/ui/UnitSetup.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 #include "FormControls.h"
 #include "ProgramFixture.h"
 
+#include "browser/ui/UnitSetup.h"
 #include "core/Tables.h"
 #include "core/ui/UnitMPos.h"
-#include "core/ui/UnitSetup.h"
 #include "platform/real/X11WindowDriver.h"
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "ProgramFixture.h"
 #include "WaitDeadline.h"
 
+#include "browser/ui/UnitList.h"
+#include "browser/ui/UnitSetup.h"
 #include "core/Tables.h"
-#include "core/ui/UnitList.h"
-#include "core/ui/UnitSetup.h"
 #include "platform/real/X11WindowDriver.h"
 
 #include <QLineEdit>

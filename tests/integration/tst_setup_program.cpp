@@ -10,11 +10,11 @@
 
 #include "automation/ui/UnitScheAdd.h"
 #include "automation/ui/UnitSchePat.h"
+#include "browser/ui/UnitSetup.h"
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
 #include "core/ui/UnitPat.h"
 #include "core/ui/UnitPatName.h"
-#include "core/ui/UnitSetup.h"
 #include "service/ui/RoomListsPart.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // Drives real windows on an X server with a window manager. The test program doubles as the probe
 // window it drives: started with --probe-window it shows a window that records what reaches it.
-#include "automation/BrowserStarter.h"
+#include "browser/BrowserStarter.h"
 #include "platform/gui/QtClipboard.h"
 #include "platform/real/ProcessLauncher.h"
 #include "platform/real/X11WindowDriver.h"

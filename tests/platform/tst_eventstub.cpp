@@ -2,7 +2,7 @@
 #include "FakeClock.h"
 #include "StubProcess.h"
 
-#include "core/AppError.h"
+#include "platform/AppError.h"
 #include "platform/HttpClient.h"
 #include "service/EventPageParser.h"
 #include "service/EventSearch.h"

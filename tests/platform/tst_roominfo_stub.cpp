@@ -3,8 +3,8 @@
 #include "FakeClock.h"
 #include "StubProcess.h"
 
-#include "core/AppError.h"
 #include "memo/RoomInfo.h"
+#include "platform/AppError.h"
 #include "platform/real/CurlHttpClient.h"
 #include "service/ServiceClient.h"
 

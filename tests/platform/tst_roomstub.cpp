@@ -3,8 +3,8 @@
 #include "StubProcess.h"
 #include "TestRecords.h"
 
-#include "core/AppError.h"
 #include "core/Tables.h"
+#include "platform/AppError.h"
 #include "platform/real/CurlHttpClient.h"
 #include "service/RoomReaders.h"
 #include "service/RoomSources.h"

@@ -1,7 +1,7 @@
 // The service client against the loopback stub: real HTTP, real faults.
-#include "core/AppError.h"
 #include "core/RoomOrder.h"
 #include "core/Tables.h"
+#include "platform/AppError.h"
 #include "service/Reply.h"
 #include "service/RoomReaders.h"
 #include "service/ServiceClient.h"

@@ -7,9 +7,9 @@
 #include "automation/DueTimes.h"
 #include "automation/Executor.h"
 #include "automation/SchedulerTick.h"
-#include "core/AppError.h"
 #include "core/LogFile.h"
 #include "core/Tables.h"
+#include "platform/AppError.h"
 #include "platform/Waiter.h"
 
 #include "FakeClipboard.h"

@@ -1,5 +1,5 @@
-#include "core/AppError.h"
 #include "core/AtomicWriter.h"
+#include "platform/AppError.h"
 
 #include "NoCreateFolder.h"
 #include "TestSupport.h"

@@ -1,4 +1,4 @@
-#include "automation/BrowserEntries.h"
+#include "browser/BrowserEntries.h"
 
 #include <QtTest>
 

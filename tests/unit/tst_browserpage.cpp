@@ -1,4 +1,4 @@
-#include "automation/BrowserPage.h"
+#include "browser/BrowserPage.h"
 
 #include "FakeLauncher.h"
 #include "FakeWindowDriver.h"

@@ -1,8 +1,8 @@
 #include "automation/CollectWindows.h"
 #include "automation/CollectionRun.h"
-#include "core/AppError.h"
 #include "core/BusyGuard.h"
 #include "core/Tables.h"
+#include "platform/AppError.h"
 #include "service/RoomDisplay.h"
 
 #include "CollectState.h"

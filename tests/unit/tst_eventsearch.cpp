@@ -1,5 +1,5 @@
-#include "core/AppError.h"
 #include "core/ListFormats.h"
+#include "platform/AppError.h"
 #include "service/EventSearch.h"
 #include "service/RoomDisplay.h"
 

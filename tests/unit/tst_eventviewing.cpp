@@ -1,4 +1,4 @@
-#include "automation/BrowserStarter.h"
+#include "browser/BrowserStarter.h"
 #include "core/BusyGuard.h"
 #include "platform/Waiter.h"
 #include "service/EventViewing.h"

@@ -1,6 +1,6 @@
 #include "automation/FanComment.h"
-#include "core/AppError.h"
 #include "core/FileNaming.h"
+#include "platform/AppError.h"
 
 #include "TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "core/AppError.h"
 #include "core/IniFile.h"
+#include "platform/AppError.h"
 
 #include "TestSupport.h"
 

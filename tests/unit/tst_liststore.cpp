@@ -1,8 +1,8 @@
-#include "core/AppError.h"
 #include "core/FileNaming.h"
 #include "core/ListFile.h"
 #include "core/ListStore.h"
 #include "core/Tables.h"
+#include "platform/AppError.h"
 
 #include "TestSupport.h"
 

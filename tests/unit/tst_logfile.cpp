@@ -1,6 +1,6 @@
-#include "core/AppError.h"
 #include "core/LogFile.h"
 #include "core/LogTrim.h"
+#include "platform/AppError.h"
 
 #include "FakeClock.h"
 #include "TestSupport.h"

@@ -1,8 +1,8 @@
 // The viewer memo over its SQLite file: lookups, first sight, edits and the file's failures.
-#include "core/AppError.h"
 #include "memo/ListenerTables.h"
 #include "memo/MemoStore.h"
 #include "memo/ViewerMemo.h"
+#include "platform/AppError.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

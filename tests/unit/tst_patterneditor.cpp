@@ -1,5 +1,5 @@
-#include "core/AppError.h"
 #include "core/PatternEditor.h"
+#include "platform/AppError.h"
 
 #include <QtTest>
 

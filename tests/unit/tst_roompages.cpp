@@ -1,4 +1,4 @@
-#include "automation/BrowserStarter.h"
+#include "browser/BrowserStarter.h"
 #include "core/HostSettings.h"
 #include "service/RoomPages.h"
 

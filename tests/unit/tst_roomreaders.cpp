@@ -1,5 +1,5 @@
-#include "core/AppError.h"
 #include "core/Tables.h"
+#include "platform/AppError.h"
 #include "service/OnliveBlocks.h"
 #include "service/Reply.h"
 #include "service/RoomReaders.h"

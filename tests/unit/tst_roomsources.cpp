@@ -1,6 +1,6 @@
-#include "core/AppError.h"
 #include "core/Tables.h"
 #include "core/TimeText.h"
+#include "platform/AppError.h"
 #include "service/OnliveBlocks.h"
 #include "service/RoomSources.h"
 #include "service/RowRefresh.h"

@@ -2,7 +2,7 @@
 
 #include "automation/ScheduleColours.h"
 #include "automation/ScheduleEditor.h"
-#include "core/AppError.h"
+#include "platform/AppError.h"
 
 #include <QtTest>
 

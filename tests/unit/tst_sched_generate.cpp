@@ -1,7 +1,7 @@
 #include "automation/LiveTimes.h"
 #include "automation/PatternTarget.h"
-#include "core/AppError.h"
 #include "core/TimeText.h"
+#include "platform/AppError.h"
 
 #include "TestRecords.h"
 #include "ZoneGuard.h"

@@ -1,4 +1,4 @@
-#include "automation/ScheduleModel.h"
+#include "core/ScheduleModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Screen positions between Qt's logical pixels and the device pixels the X11 driver clicks at, on
 // screens placed anywhere on the desktop and scaled by any factor.
-#include "automation/BrowserPage.h"
+#include "browser/BrowserPage.h"
 #include "core/ScreenPoints.h"
 
 #include <QtTest>

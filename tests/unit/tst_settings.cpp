@@ -1,10 +1,10 @@
-#include "core/AppError.h"
 #include "core/ExeSettings.h"
 #include "core/FileNaming.h"
 #include "core/HostSettings.h"
 #include "core/IniFile.h"
 #include "core/UnreadableFiles.h"
 #include "core/UserSettings.h"
+#include "platform/AppError.h"
 
 #include "TestSupport.h"
 

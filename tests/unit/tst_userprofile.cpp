@@ -1,8 +1,8 @@
 // A viewer's profile for the listener dialog: which requests are made and what each part gives.
 #include "FakeHttpClient.h"
 
-#include "core/AppError.h"
 #include "memo/UserProfile.h"
+#include "platform/AppError.h"
 #include "service/ServiceClient.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "automation/WindowSearch.h"
+#include "browser/WindowSearch.h"
 
 #include "FakeWindowDriver.h"
 

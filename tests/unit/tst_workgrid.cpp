@@ -1,4 +1,4 @@
-#include "core/AppError.h"
+#include "platform/AppError.h"
 #include "service/GridModel.h"
 #include "service/Reply.h"
 

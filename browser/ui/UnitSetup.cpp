@@ -1,4 +1,4 @@
-#include "core/ui/UnitSetup.h"
+#include "browser/ui/UnitSetup.h"
 
 #include "ui_UnitSetup.h"
 

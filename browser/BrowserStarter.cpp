@@ -1,6 +1,6 @@
-#include "automation/BrowserStarter.h"
+#include "browser/BrowserStarter.h"
 
-#include "automation/BrowserEntries.h"
+#include "browser/BrowserEntries.h"
 #include "platform/Launcher.h"
 #include "platform/Waiter.h"
 #include "platform/WindowDriver.h"

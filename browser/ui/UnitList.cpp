@@ -1,4 +1,4 @@
-#include "core/ui/UnitList.h"
+#include "browser/ui/UnitList.h"
 
 #include "ui_UnitList.h"
 

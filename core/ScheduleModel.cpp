@@ -1,4 +1,4 @@
-#include "automation/ScheduleModel.h"
+#include "core/ScheduleModel.h"
 
 namespace {
 const char *const kHeaders[ScheduleModel::ColumnCount] = {"開始日時", "処理内容", "ルーム名", "基準",

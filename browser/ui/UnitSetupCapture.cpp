@@ -1,9 +1,9 @@
 // The settings dialog's click-point capture on the page "ブラウザ".
-#include "core/ui/UnitSetup.h"
+#include "browser/ui/UnitSetup.h"
 
 #include "ui_UnitSetup.h"
 
-#include "automation/BrowserPage.h"
+#include "browser/BrowserPage.h"
 #include "core/ui/UnitMPos.h"
 #include "core/ui/UnitMain.h"
 #include "platform/Platform.h"

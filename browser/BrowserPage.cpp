@@ -1,6 +1,6 @@
-#include "automation/BrowserPage.h"
+#include "browser/BrowserPage.h"
 
-#include "automation/WindowSearch.h"
+#include "browser/WindowSearch.h"
 #include "core/IntText.h"
 #include "platform/Launcher.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation/WindowSearch.h"
+#include "browser/WindowSearch.h"
 #include "core/Records.h"
 
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "service/ui/EventViewsPart.h"
+#include "automation/ui/EventViewsPart.h"
 
 #include "ui_UnitMain.h"
 

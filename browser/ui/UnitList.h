@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation/BrowserPage.h"
+#include "browser/BrowserPage.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 // The settings dialog's page "ブラウザ": the browser entries of CmdSubList.
-#include "core/ui/UnitSetup.h"
+#include "browser/ui/UnitSetup.h"
 
 #include "ui_UnitSetup.h"
 
-#include "automation/BrowserPage.h"
+#include "browser/BrowserPage.h"
+#include "browser/ui/UnitList.h"
 #include "core/ui/UnitCmdTitle.h"
-#include "core/ui/UnitList.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
