@@ -8,33 +8,33 @@ namespace {
 // Every field map ends with this marker.
 #define LW_END_OF_MAP                                                                                                  \
     {                                                                                                                  \
-        -1, QString(), -1                                                                                              \
+        QString(), -1                                                                                                  \
     }
 #define LW_FIELD(key, index)                                                                                           \
     {                                                                                                                  \
-        -1, QStringLiteral(key), index                                                                                 \
+        QStringLiteral(key), index                                                                                     \
     }
 } // namespace
 
-GenreEntry defGenre[kGenreCount + 1] = {
-    {QStringLiteral("101"), QStringLiteral("\uFF90\uFF6D\uFF70\uFF7C\uFF9E\uFF6F\uFF78"), -1},
-    {QStringLiteral("102"), QStringLiteral("\uFF71\uFF72\uFF84\uFF9E\uFF99"), -1},
-    {QStringLiteral("103"), QStringLiteral("\uFF80\uFF9A\uFF9D\uFF84\uFF65\uFF93\uFF83\uFF9E\uFF99"), -1},
-    {QStringLiteral("104"), QStringLiteral("声優\uFF65\uFF71\uFF86\uFF92"), -1},
-    {QStringLiteral("105"), QStringLiteral("お笑い\uFF65\uFF84\uFF70\uFF78"), -1},
-    {QStringLiteral("107"), QStringLiteral("\uFF8A\uFF9E\uFF70\uFF81\uFF6C\uFF99"), -1},
-    {QStringLiteral("200"), QStringLiteral("\uFF8C\uFF98\uFF70"), -1},
-    {QString(), QString(), 0},
+const GenreEntry defGenre[kGenreCount + 1] = {
+    {QStringLiteral("101"), QStringLiteral("\uFF90\uFF6D\uFF70\uFF7C\uFF9E\uFF6F\uFF78")},
+    {QStringLiteral("102"), QStringLiteral("\uFF71\uFF72\uFF84\uFF9E\uFF99")},
+    {QStringLiteral("103"), QStringLiteral("\uFF80\uFF9A\uFF9D\uFF84\uFF65\uFF93\uFF83\uFF9E\uFF99")},
+    {QStringLiteral("104"), QStringLiteral("声優\uFF65\uFF71\uFF86\uFF92")},
+    {QStringLiteral("105"), QStringLiteral("お笑い\uFF65\uFF84\uFF70\uFF78")},
+    {QStringLiteral("107"), QStringLiteral("\uFF8A\uFF9E\uFF70\uFF81\uFF6C\uFF99")},
+    {QStringLiteral("200"), QStringLiteral("\uFF8C\uFF98\uFF70")},
+    {QString(), QString()},
 };
 
-FieldMapEntry defSearch[] = {
+const FieldMapEntry defSearch[] = {
     LW_FIELD("name", RoomRow::RoomName),    LW_FIELD("room_id", RoomRow::RoomId),
     LW_FIELD("room_url", RoomRow::UrlKey),  LW_FIELD("genre_id", RoomRow::Genre),
     LW_FIELD("is_online", RoomRow::Online), LW_FIELD("follower_num", RoomRow::Followers),
     LW_FIELD("image", RoomRow::Image),      LW_END_OF_MAP,
 };
 
-FieldMapEntry defProfile[] = {
+const FieldMapEntry defProfile[] = {
     LW_FIELD("room_name", RoomRow::RoomName),
     LW_FIELD("room_url_key", RoomRow::UrlKey),
     LW_FIELD("genre_id", RoomRow::Genre),
@@ -50,12 +50,12 @@ FieldMapEntry defProfile[] = {
     LW_END_OF_MAP,
 };
 
-FieldMapEntry defNextLive[] = {
+const FieldMapEntry defNextLive[] = {
     LW_FIELD("epoch", RoomRow::NextLive),
     LW_END_OF_MAP,
 };
 
-FieldMapEntry defOnlive[] = {
+const FieldMapEntry defOnlive[] = {
     LW_FIELD("main_name", RoomRow::RoomName),
     LW_FIELD("room_id", RoomRow::RoomId),
     LW_FIELD("room_url_key", RoomRow::UrlKey),
@@ -68,18 +68,18 @@ FieldMapEntry defOnlive[] = {
     LW_END_OF_MAP,
 };
 
-FieldMapEntry defUpcoming[] = {
+const FieldMapEntry defUpcoming[] = {
     LW_FIELD("main_name", RoomRow::RoomName),          LW_FIELD("room_id", RoomRow::RoomId),
     LW_FIELD("room_url_key", RoomRow::UrlKey),         LW_FIELD("is_online", RoomRow::Online),
     LW_FIELD("follower_num", RoomRow::Followers),      LW_FIELD("image", RoomRow::Image),
     LW_FIELD("next_live_start_at", RoomRow::NextLive), LW_END_OF_MAP,
 };
 
-FieldMapEntry defUser[] = {
+const FieldMapEntry defUser[] = {
     LW_FIELD("avatar_id", 0), LW_FIELD("name", 1), LW_FIELD("description", 2), LW_FIELD("fan_level", 3), LW_END_OF_MAP,
 };
 
-FieldMapEntry defUserRoom[] = {
+const FieldMapEntry defUserRoom[] = {
     LW_FIELD("description", 0),
     LW_FIELD("room_id", 1),
     LW_FIELD("main_name", 2),
@@ -89,18 +89,18 @@ FieldMapEntry defUserRoom[] = {
     LW_END_OF_MAP,
 };
 
-FieldMapEntry defUserSNS[] = {
+const FieldMapEntry defUserSNS[] = {
     LW_FIELD("url", 0),
     LW_END_OF_MAP,
 };
 
-FieldMapEntry defEvent[] = {
+const FieldMapEntry defEvent[] = {
     LW_FIELD("next_page", 0),
     LW_FIELD("last_page", 1),
     LW_END_OF_MAP,
 };
 
-FieldMapEntry defEventList[] = {
+const FieldMapEntry defEventList[] = {
     LW_FIELD("event_name", 0),
     LW_FIELD("started_at", 1),
     LW_FIELD("ended_at", 2),
@@ -109,7 +109,7 @@ FieldMapEntry defEventList[] = {
 };
 
 // Built like the others; nothing reads it.
-FieldMapEntry defStream[] = {
+const FieldMapEntry defStream[] = {
     LW_FIELD("label", 0),
     LW_FIELD("url", 1),
     LW_END_OF_MAP,
@@ -182,13 +182,6 @@ QStringList scheActionNames()
 
 void resetTables()
 {
-    for (GenreEntry &g : defGenre)
-        g.OnliveIndex = g.GenreId.isEmpty() ? 0 : -1;
-    for (FieldMapEntry *map : {defSearch, defProfile, defNextLive, defOnlive, defUpcoming, defUser, defUserRoom,
-                               defUserSNS, defEvent, defEventList, defStream}) {
-        for (; !map->Key.isEmpty(); ++map)
-            map->GridCol = -1;
-    }
     for (ListColumnEntry &c : defListView) {
         c.ListCol = -1;
         c.BkCol = -1;

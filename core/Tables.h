@@ -4,18 +4,17 @@
 #include <QStringList>
 
 // The program's vocabulary: plain arrays ended by an end marker, built before any window.
-// Only the fields named below change at run time.
+// Only the column table and the kind names change at run time; what a reader finds in a reply is
+// kept by the read itself.
 
 struct GenreEntry
 {
     QString GenreId;
     QString GenreName;
-    int OnliveIndex; // block of this genre in the last on-live reply, -1 = none
 };
 
 struct FieldMapEntry
 {
-    int GridCol; // work-grid column of Key in the current reply, -1 = not found
     QString Key; // reply field, nested members as "parent.member"
     int Index;   // RoomRow field or reader output slot
 };
@@ -48,19 +47,19 @@ constexpr int kListColumnCount = 15;
 constexpr int kScheModeCount = 18;
 constexpr int kKindCount = 6;
 
-extern GenreEntry defGenre[kGenreCount + 1];
+extern const GenreEntry defGenre[kGenreCount + 1];
 
-extern FieldMapEntry defSearch[];
-extern FieldMapEntry defProfile[];
-extern FieldMapEntry defNextLive[];
-extern FieldMapEntry defOnlive[];
-extern FieldMapEntry defUpcoming[];
-extern FieldMapEntry defUser[];
-extern FieldMapEntry defUserRoom[];
-extern FieldMapEntry defUserSNS[];
-extern FieldMapEntry defEvent[];
-extern FieldMapEntry defEventList[];
-extern FieldMapEntry defStream[];
+extern const FieldMapEntry defSearch[];
+extern const FieldMapEntry defProfile[];
+extern const FieldMapEntry defNextLive[];
+extern const FieldMapEntry defOnlive[];
+extern const FieldMapEntry defUpcoming[];
+extern const FieldMapEntry defUser[];
+extern const FieldMapEntry defUserRoom[];
+extern const FieldMapEntry defUserSNS[];
+extern const FieldMapEntry defEvent[];
+extern const FieldMapEntry defEventList[];
+extern const FieldMapEntry defStream[];
 
 extern ListColumnEntry defListView[kListColumnCount + 1];
 

@@ -22,10 +22,10 @@ void EvGetGridString(const WorkGrid &grid, QStringList &values)
 
 void EvLstGetGridString(const WorkGrid &grid, QStringList &values)
 {
-    matchFieldMap(defEventList, grid);
+    const std::vector<int> columns = fieldColumns(defEventList, grid);
     for (int r = 1; r < grid.rowCount(); ++r) {
-        for (const FieldMapEntry *e = defEventList; !e->Key.isEmpty(); ++e)
-            values.append(e->GridCol >= 0 ? grid.cell(e->GridCol, r) : QString());
+        for (int column : columns)
+            values.append(column >= 0 ? grid.cell(column, r) : QString());
     }
 }
 

@@ -3,45 +3,34 @@
 #include "service/Reply.h"
 #include "service/WorkGrid.h"
 
-#include <vector>
-
-void resetFieldMap(FieldMapEntry *map)
+std::vector<int> fieldColumns(const FieldMapEntry *map, const WorkGrid &grid)
 {
-    for (; !map->Key.isEmpty(); ++map)
-        map->GridCol = -1;
-}
-
-void matchFieldMap(FieldMapEntry *map, const WorkGrid &grid)
-{
-    resetFieldMap(map);
+    std::vector<int> columns;
+    for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e)
+        columns.push_back(-1);
     const QStringList &names = grid.fieldNames();
     for (int c = 0; c < names.size(); ++c) {
-        for (FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
-            if (e->Key == names.at(c))
-                e->GridCol = c;
+        for (size_t k = 0; k < columns.size(); ++k) {
+            if (map[k].Key == names.at(c))
+                columns[k] = c;
         }
     }
+    return columns;
 }
 
 namespace {
 // The texts of a row follow each other in memory, RoomRow::FieldCount apart from row to row.
 static_assert(sizeof(RoomRow) == RoomRow::FieldCount * sizeof(QString));
 
-// The entries that fill a field of a new row, in map order; only those found in the grid when asked.
-std::vector<const FieldMapEntry *> rowEntries(const FieldMapEntry *map, bool foundOnly)
+bool isRowField(const FieldMapEntry &e)
 {
-    std::vector<const FieldMapEntry *> entries;
-    for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
-        if (e->Index >= 0 && e->Index < RoomRow::FieldCount && (!foundOnly || e->GridCol >= 0))
-            entries.push_back(e);
-    }
-    return entries;
+    return e.Index >= 0 && e.Index < RoomRow::FieldCount;
 }
 
-// Room for `records` new rows in target (and copy), and where the entries write in them: every
-// entry's field in target, then in copy.
-std::vector<QString *> newRowTargets(const std::vector<const FieldMapEntry *> &entries, qsizetype records,
-                                     RoomList &target, RoomList *copy)
+// Room for `records` new rows in target (and copy), and where the fields write in them: every
+// field in target, then in copy.
+std::vector<QString *> newRowTargets(const std::vector<int> &fields, qsizetype records, RoomList &target,
+                                     RoomList *copy)
 {
     std::vector<QString *> targets;
     for (RoomList *list : {&target, copy}) {
@@ -50,52 +39,60 @@ std::vector<QString *> newRowTargets(const std::vector<const FieldMapEntry *> &e
         const qsizetype first = list->size();
         list->resize(first + records);
         RoomRow *rows = list->data() + first;
-        for (const FieldMapEntry *e : entries)
-            targets.push_back(&(*rows)[e->Index]);
+        for (int field : fields)
+            targets.push_back(&(*rows)[field]);
     }
     return targets;
 }
 } // namespace
 
-void readFieldMapNewRows(FieldMapEntry *map, const WorkGrid &grid, RoomList &target, RoomList *copy)
+void readFieldMapNewRows(const FieldMapEntry *map, const WorkGrid &grid, RoomList &target, RoomList *copy)
 {
-    matchFieldMap(map, grid);
     if (grid.rowCount() < 2)
         return;
-    const std::vector<const FieldMapEntry *> entries = rowEntries(map, true);
+    const std::vector<int> found = fieldColumns(map, grid);
     std::vector<int> columns;
-    for (const FieldMapEntry *e : entries)
-        columns.push_back(e->GridCol);
-    grid.readColumns(columns, newRowTargets(entries, grid.rowCount() - 1, target, copy), RoomRow::FieldCount);
+    std::vector<int> fields;
+    for (size_t k = 0; k < found.size(); ++k) {
+        if (found[k] >= 0 && isRowField(map[k])) {
+            columns.push_back(found[k]);
+            fields.push_back(map[k].Index);
+        }
+    }
+    grid.readColumns(columns, newRowTargets(fields, grid.rowCount() - 1, target, copy), RoomRow::FieldCount);
 }
 
-void readFieldMapNewRows(FieldMapEntry *map, const Reply &reply, const QString &root, RoomList &target, RoomList *copy)
+void readFieldMapNewRows(const FieldMapEntry *map, const Reply &reply, const QString &root, RoomList &target,
+                         RoomList *copy)
 {
-    resetFieldMap(map);
     const qsizetype records = reply.recordCount(root);
     if (records < 1)
         return;
-    const std::vector<const FieldMapEntry *> entries = rowEntries(map, false);
     QStringList keys;
-    for (const FieldMapEntry *e : entries)
-        keys.append(e->Key);
-    reply.readColumns(root, keys, newRowTargets(entries, records, target, copy), RoomRow::FieldCount);
+    std::vector<int> fields;
+    for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
+        if (isRowField(*e)) {
+            keys.append(e->Key);
+            fields.push_back(e->Index);
+        }
+    }
+    reply.readColumns(root, keys, newRowTargets(fields, records, target, copy), RoomRow::FieldCount);
 }
 
-void readFieldMapOneRow(FieldMapEntry *map, const WorkGrid &grid, RoomRow &row)
+void readFieldMapOneRow(const FieldMapEntry *map, const WorkGrid &grid, RoomRow &row)
 {
-    matchFieldMap(map, grid);
     if (grid.rowCount() < 2)
         return;
-    for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
-        if (e->GridCol >= 0 && e->Index >= 0 && e->Index < RoomRow::FieldCount)
-            row[e->Index] = grid.cell(e->GridCol, 1);
+    const std::vector<int> columns = fieldColumns(map, grid);
+    for (size_t k = 0; k < columns.size(); ++k) {
+        if (columns[k] >= 0 && isRowField(map[k]))
+            row[map[k].Index] = grid.cell(columns[k], 1);
     }
 }
 
-void readFieldMapPut(FieldMapEntry *map, const WorkGrid &grid, QStringList &out, int slotCount)
+void readFieldMapPut(const FieldMapEntry *map, const WorkGrid &grid, QStringList &out, int slotCount)
 {
-    matchFieldMap(map, grid);
+    const std::vector<int> columns = fieldColumns(map, grid);
     if (slotCount < 0) {
         slotCount = 0;
         for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e)
@@ -105,20 +102,20 @@ void readFieldMapPut(FieldMapEntry *map, const WorkGrid &grid, QStringList &out,
     for (int i = 0; i < slotCount; ++i)
         out.append(QString());
     for (int r = 1; r < grid.rowCount(); ++r) {
-        for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
-            if (e->GridCol >= 0 && e->Index >= 0 && e->Index < slotCount)
-                out[base + e->Index] = grid.cell(e->GridCol, r);
+        for (size_t k = 0; k < columns.size(); ++k) {
+            if (columns[k] >= 0 && map[k].Index >= 0 && map[k].Index < slotCount)
+                out[base + map[k].Index] = grid.cell(columns[k], r);
         }
     }
 }
 
-void readFieldMapAdd(FieldMapEntry *map, const WorkGrid &grid, QStringList &out)
+void readFieldMapAdd(const FieldMapEntry *map, const WorkGrid &grid, QStringList &out)
 {
-    matchFieldMap(map, grid);
+    const std::vector<int> columns = fieldColumns(map, grid);
     for (int r = 1; r < grid.rowCount(); ++r) {
-        for (const FieldMapEntry *e = map; !e->Key.isEmpty(); ++e) {
-            if (e->GridCol >= 0)
-                out.append(grid.cell(e->GridCol, r));
+        for (int column : columns) {
+            if (column >= 0)
+                out.append(grid.cell(column, r));
         }
     }
 }

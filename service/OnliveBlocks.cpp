@@ -1,30 +1,30 @@
 #include "service/OnliveBlocks.h"
 
-#include "core/Tables.h"
 #include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
 #include "service/WorkGrid.h"
 
-void assignOnliveIndex(const QStringList &blockGenreIds)
+OnliveIndex onliveIndex(const QStringList &blockGenreIds)
 {
-    for (int i = 0; i < kGenreCount; ++i)
-        defGenre[i].OnliveIndex = -1;
+    OnliveIndex index;
+    index.fill(-1);
     for (int r = 0; r < blockGenreIds.size(); ++r) {
         for (int i = 0; i < kGenreCount; ++i) {
             if (defGenre[i].GenreId == blockGenreIds[r]) {
-                defGenre[i].OnliveIndex = r;
+                index[size_t(i)] = r;
                 break;
             }
         }
     }
+    return index;
 }
 
-QList<int> onliveBlocksInTableOrder()
+QList<int> onliveBlocksInTableOrder(const OnliveIndex &index)
 {
     QList<int> blocks;
-    for (int i = 0; i < kGenreCount; ++i) {
-        if (defGenre[i].OnliveIndex != -1)
-            blocks.append(defGenre[i].OnliveIndex);
+    for (int block : index) {
+        if (block != -1)
+            blocks.append(block);
     }
     return blocks;
 }
@@ -36,8 +36,7 @@ void readOnliveBlocks(ServiceClient &client, const WorkGrid &blocks, RoomList &r
     QStringList blockGenres;
     for (int r = 1; r < blocks.rowCount(); ++r)
         blockGenres.append(blocks.cell(0, r));
-    assignOnliveIndex(blockGenres);
-    const QList<int> order = onliveBlocksInTableOrder();
+    const QList<int> order = onliveBlocksInTableOrder(onliveIndex(blockGenres));
     // Room for every live up front: the rows are wide, and growing block by block copies them.
     const int livesColumn = int(blocks.fieldNames().indexOf(QStringLiteral("lives")));
     qsizetype lives = 0;

@@ -113,10 +113,6 @@ private Q_SLOTS:
         // The WORK tab is reset once, to the last block read, not for each of the grids.
         QCOMPARE(resets.count(), 1);
         QCOMPARE(m_client->gridModel()->grid(), m_client->lastGrid());
-        QCOMPARE(defGenre[0].OnliveIndex, 4);  // 101: the later block
-        QCOMPARE(defGenre[1].OnliveIndex, 3);  // 102
-        QCOMPARE(defGenre[5].OnliveIndex, -1); // 107: no block
-        QCOMPARE(defGenre[6].OnliveIndex, 0);  // 200
         // Genre table order, then reply order within a block; the unknown genre is not read.
         QCOMPARE(roomIds(*s.OLList), QStringList({"101001", "101002", "102001", "201"}));
         // Shown sorted by CompareLists: newest live start first.

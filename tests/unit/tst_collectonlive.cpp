@@ -85,9 +85,6 @@ private Q_SLOTS:
         QCOMPARE(rows.at(0)[RoomRow::UrlKey], QStringLiteral("k5"));
         QCOMPARE(rows.at(0)[RoomRow::Genre], QStringLiteral("101"));
         QCOMPARE(rows.at(0)[RoomRow::Premium], QStringLiteral("0"));
-        QCOMPARE(defGenre[0].OnliveIndex, 2);
-        QCOMPARE(defGenre[6].OnliveIndex, 0);
-        QCOMPARE(defGenre[1].OnliveIndex, -1);
         QCOMPARE(http.asked, QStringList({kOnlives}));
         QVERIFY(waiter.waits.isEmpty());
         QCOMPARE(waiter.breaths, 2); // before each block read
@@ -101,7 +98,6 @@ private Q_SLOTS:
         auto log = [&](const QString &l) { lines.append(l); };
         ServiceClient client(http, ServiceAddresses(kRoot), log);
         RoomList rows;
-        defGenre[0].OnliveIndex = 4; // an earlier fetch's block stays untouched
 
         GetOnlive(client, waiter, log, rows);
 

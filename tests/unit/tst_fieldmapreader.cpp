@@ -5,11 +5,11 @@
 
 namespace {
 // Fields 0..2 of a RoomRow double as output slots 0..2.
-FieldMapEntry testMap[] = {
-    {-1, QStringLiteral("name"), 0},
-    {-1, QStringLiteral("room_id"), 1},
-    {-1, QStringLiteral("event.name"), 2},
-    {-1, QString(), -1},
+const FieldMapEntry testMap[] = {
+    {QStringLiteral("name"), 0},
+    {QStringLiteral("room_id"), 1},
+    {QStringLiteral("event.name"), 2},
+    {QString(), -1},
 };
 
 WorkGridPtr gridOf(const char *json)
@@ -118,12 +118,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, mode);
         QFETCH(QStringList, expected);
-        run(mode, *gridOf(R"({"x":"X","y":"Y","name":"a","room_id":1})"));
-        QCOMPARE(testMap[0].GridCol, 2);
+        const WorkGridPtr first = gridOf(R"({"x":"X","y":"Y","name":"a","room_id":1})");
+        run(mode, *first);
+        QCOMPARE(fieldColumns(testMap, *first)[0], 2);
         // The second reply has three columns again, but not "name".
-        QCOMPARE(run(mode, *gridOf(R"({"x":"X","y":"Y","room_id":9})")), expected);
-        QCOMPARE(testMap[0].GridCol, -1);
-        QCOMPARE(testMap[1].GridCol, 2);
+        const WorkGridPtr second = gridOf(R"({"x":"X","y":"Y","room_id":9})");
+        QCOMPARE(run(mode, *second), expected);
+        QCOMPARE(fieldColumns(testMap, *second)[0], -1);
+        QCOMPARE(fieldColumns(testMap, *second)[1], 2);
     }
 
     // New rows make their texts their own way (one block of memory per record); they
@@ -162,10 +164,9 @@ private Q_SLOTS:
         const WorkGridPtr grid = reply->grid(QString(), false);
         const int v = int(grid->fieldNames().indexOf(QStringLiteral("v")));
         const int w = int(grid->fieldNames().indexOf(QStringLiteral("w")));
-        FieldMapEntry both[] = {
-            {-1, QStringLiteral("v"), 0}, {-1, QStringLiteral("w"), 1}, {-1, QStringLiteral("v"), 2}, {-1, {}, -1}};
+        FieldMapEntry both[] = {{QStringLiteral("v"), 0}, {QStringLiteral("w"), 1}, {QStringLiteral("v"), 2}, {{}, -1}};
         // Two keys into one field: the later entry wins, even where its member is absent.
-        FieldMapEntry overlap[] = {{-1, QStringLiteral("v"), 0}, {-1, QStringLiteral("w"), 0}, {-1, {}, -1}};
+        FieldMapEntry overlap[] = {{QStringLiteral("v"), 0}, {QStringLiteral("w"), 0}, {{}, -1}};
         RoomList rows{oldRow()};
         RoomList overlapped;
         readFieldMapNewRows(both, *grid, rows);
@@ -211,7 +212,7 @@ private Q_SLOTS:
     // Texts of one record share memory; changing or keeping one must not touch the others.
     void newRowTextsStandAlone()
     {
-        FieldMapEntry map[] = {{-1, QStringLiteral("a"), 0}, {-1, QStringLiteral("b"), 1}, {-1, {}, -1}};
+        FieldMapEntry map[] = {{QStringLiteral("a"), 0}, {QStringLiteral("b"), 1}, {{}, -1}};
         RoomList rows;
         readFieldMapNewRows(map, *gridOf(R"([{"a":"first","b":"ルーム"},{"a":"second","b":42}])"), rows);
         QCOMPARE(rows.size(), 2);

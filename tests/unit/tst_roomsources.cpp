@@ -94,15 +94,14 @@ private Q_SLOTS:
     void onliveIndex()
     {
         // Blocks in reply order: 200, 101, an unknown genre, 102, 101 again.
-        assignOnliveIndex({"200", "101", "999", "102", "101"});
-        QCOMPARE(defGenre[0].OnliveIndex, 4); // 101: the later block counts
-        QCOMPARE(defGenre[1].OnliveIndex, 3); // 102
-        QCOMPARE(defGenre[2].OnliveIndex, -1);
-        QCOMPARE(defGenre[5].OnliveIndex, -1); // 107 absent
-        QCOMPARE(defGenre[6].OnliveIndex, 0);  // 200
-        QCOMPARE(onliveBlocksInTableOrder(), QList<int>({4, 3, 0}));
-        assignOnliveIndex({});
-        QVERIFY(onliveBlocksInTableOrder().isEmpty());
+        const OnliveIndex index = ::onliveIndex({"200", "101", "999", "102", "101"});
+        QCOMPARE(index[0], 4); // 101: the later block counts
+        QCOMPARE(index[1], 3); // 102
+        QCOMPARE(index[2], -1);
+        QCOMPARE(index[5], -1); // 107 absent
+        QCOMPARE(index[6], 0);  // 200
+        QCOMPARE(onliveBlocksInTableOrder(index), QList<int>({4, 3, 0}));
+        QVERIFY(onliveBlocksInTableOrder(::onliveIndex({})).isEmpty());
     }
 
     void genreFilterKeepsRefreshedRows()
