@@ -2,7 +2,7 @@
 
 #include "core/IntText.h"
 #include "core/Tables.h"
-#include "service/ListWidth.h"
+#include "service/Cp932Length.h"
 #include "service/ReservationIndex.h"
 
 #include <QDateTime>

@@ -1,4 +1,5 @@
 #include "core/Tables.h"
+#include "service/Cp932Length.h"
 #include "service/ListWidth.h"
 #include "service/ReservationIndex.h"
 #include "service/RoomDisplay.h"
