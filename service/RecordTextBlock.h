@@ -1,12 +1,19 @@
 #pragma once
 
-// Fast path. Guarded by bench/bench_click.cpp (BM_WholeClick) for speed and by
+// Fast path. Guarded by bench/bench_click.cpp (BM_WholeClick) for speed, by
+// tests/unit/tst_recordtextblock.cpp for the Qt internals it relies on and by
 // tests/unit/tst_workgrid.cpp (textBlocksMatchQString) and tests/unit/tst_fieldmapreader.cpp for
 // the texts it gives.
 
 #include <QString>
 
 #include <string_view>
+
+// take() builds a QString over the block by hand, and seal() sets the block's holder count: both
+// depend on how Qt lays out a QString's data. Checked against Qt 6.4 by
+// tests/unit/tst_recordtextblock.cpp; run it under another version before widening the range.
+static_assert(QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0),
+              "RecordTextBlock is checked against Qt 6.4 only: run tst_recordtextblock and widen the range");
 
 // The new texts of one record, one after another in one block of memory, each with its
 // terminator: a wide read costs one allocation per record instead of one per cell. Every part
