@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -26,8 +27,25 @@ template <class Obj, class... Args> auto guarded(Obj *obj, void (Obj::*method)(A
     return [obj, method](Args... args) { runGuarded([&] { (obj->*method)(std::forward<Args>(args)...); }); };
 }
 
-// The same for a lambda or other callable without arguments.
-template <class F> auto guarded(F work)
+// The same for a lambda or other callable; it gets the signal's arguments it takes (Qt passes as
+// many as the callable accepts).
+template <class F> class Guarded
 {
-    return [work = std::move(work)]() mutable { runGuarded(work); };
+public:
+    explicit Guarded(F work) : m_work(std::move(work)) {}
+
+    template <class... Args>
+    requires std::invocable<F &, Args...>
+    void operator()(Args &&...args)
+    {
+        runGuarded([&] { m_work(std::forward<Args>(args)...); });
+    }
+
+private:
+    F m_work;
+};
+
+template <class F> Guarded<F> guarded(F work)
+{
+    return Guarded<F>(std::move(work));
 }

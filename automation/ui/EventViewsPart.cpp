@@ -65,7 +65,7 @@ EventViewsPart::EventViewsPart(TFormMain &main, Ui_TFormMain &ui, RoomListsPart 
     QObject::connect(ui.ButtonEvent, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventClick));
     QObject::connect(ui.ButtonEventClear, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventClearClick));
     QObject::connect(ui.ButtonEventDel, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventDelClick));
-    QObject::connect(&m_main.lists().Events, &EventViewList::changed, w, [this] { showCount(); });
+    QObject::connect(&m_main.lists().Events, &EventViewList::changed, w, guarded([this] { showCount(); }));
     showCount();
 }
 

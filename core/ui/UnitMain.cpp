@@ -168,7 +168,8 @@ void TFormMain::createModels()
         kListViewEventColumns, [this] { return int(m_lists.Events.count()); },
         [this](int row, int column) { return eventViewText(m_lists.Events.at(row), column); }, this);
     ui->ListViewEvent->setModel(ListViewEventModel);
-    connect(&m_lists.Events, &EventViewList::changed, ListViewEventModel, &TextTableModel::reset);
+    connect(&m_lists.Events, &EventViewList::changed, ListViewEventModel,
+            guarded(ListViewEventModel, &TextTableModel::reset));
 }
 
 void TFormMain::connectFrameHandlers()

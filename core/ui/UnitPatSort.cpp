@@ -2,6 +2,7 @@
 
 #include "ui_UnitPatSort.h"
 
+#include "core/ErrorGuard.h"
 #include "core/PatternEditor.h"
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/WindowFit.h"
@@ -16,8 +17,8 @@ TFormPatSort::TFormPatSort(QWidget *parent) : QDialog(parent), ui(new Ui_TFormPa
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonOk, this, ModalResult::Ok);
     setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);
-    connect(ui->Button1, &QPushButton::clicked, this, &TFormPatSort::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TFormPatSort::Button2Click);
+    connect(ui->Button1, &QPushButton::clicked, guarded(this, &TFormPatSort::Button1Click));
+    connect(ui->Button2, &QPushButton::clicked, guarded(this, &TFormPatSort::Button2Click));
 }
 
 TFormPatSort::~TFormPatSort()

@@ -159,7 +159,7 @@ void TFormMemo::createMenus()
     ui->PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
     QMenu *userMenu = m_menus[0].menu;
     connect(ui->PageControl1, &QWidget::customContextMenuRequested, userMenu,
-            [this, userMenu](const QPoint &pos) { userMenu->popup(ui->PageControl1->mapToGlobal(pos)); });
+            guarded([this, userMenu](const QPoint &pos) { userMenu->popup(ui->PageControl1->mapToGlobal(pos)); }));
 }
 
 void TFormMemo::log(const QString &line) const

@@ -229,21 +229,22 @@ RoomListsPart::RoomListsPart(TFormMain &main, Ui_TFormMain &ui)
         return rows;
     });
     // Colours and markers follow those lists at the next repaint.
-    QObject::connect(&lists.Sche, &ReservationList::changed, &main, [this](const ReservationList::Change &change) {
-        m_index.follow(change);
-        m_model->repaint();
-    });
-    QObject::connect(&lists.Events, &EventViewList::changed, &main, [this] {
+    QObject::connect(&lists.Sche, &ReservationList::changed, &main,
+                     guarded([this](const ReservationList::Change &change) {
+                         m_index.follow(change);
+                         m_model->repaint();
+                     }));
+    QObject::connect(&lists.Events, &EventViewList::changed, &main, guarded([this] {
         m_index.eventViewsChanged();
         m_model->repaint();
-    });
+    }));
     m_display.index = &m_index;
     m_display.findList = &lists.Finds;
     m_display.keyword = ui.LE_Event->text();
-    QObject::connect(ui.LE_Event, &QLineEdit::textChanged, &main, [this](const QString &text) {
-        m_display.keyword = text;
-        m_model->repaint();
-    });
+    QObject::connect(ui.LE_Event, &QLineEdit::textChanged, &main, guarded([this](const QString &text) {
+                         m_display.keyword = text;
+                         m_model->repaint();
+                     }));
 
     m_model = std::make_unique<RoomViewModel>(ListViewKind::Rooms);
     m_model->setDisplay(&m_display);
@@ -275,7 +276,7 @@ void RoomListsPart::createPopupMenus()
     m_mnBookmark->setCheckable(true);
     QAction *bookmarked = m_mnBookmark;
     QObject::connect(bookmarked, &QAction::triggered, bookmarked,
-                     [bookmarked](bool checked) { bookmarked->setChecked(!checked); });
+                     guarded([bookmarked](bool checked) { bookmarked->setChecked(!checked); }));
     addMenuSeparator(popup1, QStringLiteral("mnFanSep"));
     m_mnFan = addMenuItem(popup1, QStringLiteral("mnFan"), QStringLiteral("ファンルーム書き込み"));
     attachPopup(ui.ListView1, popup1);
@@ -308,14 +309,14 @@ void RoomListsPart::connectHandlers()
     m_mainInput = new UserInputMark(w);
     watchUserInput(ui.PC_Option, m_optionInput);
     watchUserInput(ui.PC_Main, m_mainInput);
-    QObject::connect(ui.PC_Option, &QTabWidget::currentChanged, w, [this, w] {
-        if (m_optionInput->take())
-            runGuarded([w] { w->PC_OptionChange(); });
-    });
-    QObject::connect(ui.PC_Main, &QTabWidget::currentChanged, w, [this, w] {
-        if (m_mainInput->take())
-            runGuarded([w] { w->PC_MainChange(); });
-    });
+    QObject::connect(ui.PC_Option, &QTabWidget::currentChanged, w, guarded([this, w] {
+                         if (m_optionInput->take())
+                             w->PC_OptionChange();
+                     }));
+    QObject::connect(ui.PC_Main, &QTabWidget::currentChanged, w, guarded([this, w] {
+                         if (m_mainInput->take())
+                             w->PC_MainChange();
+                     }));
 
     QObject::connect(m_mnNAME, &QAction::triggered, w, guarded([w] { w->mnNAMEClick(); }));
     QObject::connect(m_mnID, &QAction::triggered, w, guarded([w] { w->mnIDClick(); }));

@@ -2,6 +2,7 @@
 
 #include "ui_UnitEvent.h"
 
+#include "core/ErrorGuard.h"
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/WindowFit.h"
 #include "service/ui/UnitEvtSub.h"
@@ -34,9 +35,9 @@ TFormEvent::TFormEvent(QWidget *parent) : QDialog(parent), ui(new Ui_TFormEvent)
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->Btn_Ok, this, ModalResult::Ok);
     setModalResult(ui->Btn_Cancel, this, ModalResult::Cancel);
-    connect(ui->Btn_Set, &QPushButton::clicked, this, &TFormEvent::Btn_SetClick);
-    connect(ui->Btn_Web, &QPushButton::clicked, this, &TFormEvent::Btn_WebClick);
-    connect(ui->ListView1, &QTreeWidget::itemDoubleClicked, this, &TFormEvent::ListView1DblClick);
+    connect(ui->Btn_Set, &QPushButton::clicked, guarded(this, &TFormEvent::Btn_SetClick));
+    connect(ui->Btn_Web, &QPushButton::clicked, guarded(this, &TFormEvent::Btn_WebClick));
+    connect(ui->ListView1, &QTreeWidget::itemDoubleClicked, guarded(this, &TFormEvent::ListView1DblClick));
 }
 
 TFormEvent::~TFormEvent()

@@ -2,6 +2,7 @@
 
 #include "ui_UnitEvtSub.h"
 
+#include "core/ErrorGuard.h"
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/WindowFit.h"
 #include "service/HalfWidthKana.h"
@@ -17,7 +18,7 @@ TFormEvtSub::TFormEvtSub(QWidget *parent) : QDialog(parent), ui(new Ui_TFormEvtS
     setModalResult(ui->Btn_Ok, this, ModalResult::Ok);
     setModalResult(ui->Btn_Cancel, this, ModalResult::Cancel);
     ui->LE_Name->setReadOnly(true);
-    connect(ui->Btn_Copy, &QPushButton::clicked, this, &TFormEvtSub::Btn_CopyClick);
+    connect(ui->Btn_Copy, &QPushButton::clicked, guarded(this, &TFormEvtSub::Btn_CopyClick));
 }
 
 TFormEvtSub::~TFormEvtSub()

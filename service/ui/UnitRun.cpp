@@ -2,6 +2,7 @@
 
 #include "ui_UnitRun.h"
 
+#include "core/ErrorGuard.h"
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/WindowFit.h"
 
@@ -13,7 +14,7 @@ TFormRun::TFormRun(QWidget *parent) : QDialog(parent), ui(new Ui_TFormRun)
     ui->setupUi(this);
     fitToContent(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    connect(ui->Button1, &QPushButton::clicked, this, &TFormRun::Button1Click);
+    connect(ui->Button1, &QPushButton::clicked, guarded(this, &TFormRun::Button1Click));
 }
 
 TFormRun::~TFormRun()
