@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/WebAddress.h"
+#include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
 
 #include <QUrl>
@@ -134,7 +135,7 @@ void RoomInfo::open(const QString &id, const QString &name, const QString &strea
     streamIndex = -1;
     memoLines << kRule << QStringLiteral("Onlive") << kRule;
     service.breathe();
-    onLive = service.CheckOnlive(roomId);
+    onLive = CheckOnlive(service, roomId);
     if (onLive) {
         memoLines << QStringLiteral("ONLIVE");
         usStreamCmd = streamCmd;

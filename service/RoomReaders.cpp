@@ -46,3 +46,11 @@ bool GetGridStringPolling(const WorkGrid &grid)
 {
     return grid.fieldNames().contains(QStringLiteral("live_watch_incentive"));
 }
+
+bool CheckOnlive(ServiceClient &client, const QString &roomId)
+{
+    WorkGridPtr grid;
+    if (!client.GetVloInfoEx(client.addresses().polling(roomId), ServiceRoots::Whole, &grid))
+        return false;
+    return GetGridStringPolling(*grid);
+}

@@ -24,3 +24,5 @@ void GetGridStringUpcoming(const WorkGrid &grid, RoomList &DispList);
 void GetGridStringSub(ServiceClient &client, RoomRow &row);
 // True when the grid (a polling reply) has a column "live_watch_incentive".
 bool GetGridStringPolling(const WorkGrid &grid);
+// True when the room is on live now; false when it is not or the request failed (logged).
+bool CheckOnlive(ServiceClient &client, const QString &roomId);

@@ -4,7 +4,6 @@
 #include "platform/HttpClient.h"
 #include "platform/Waiter.h"
 #include "service/Reply.h"
-#include "service/RoomReaders.h"
 
 ServiceClient::ServiceClient(HttpClient &http, ServiceAddresses addresses, LogSink log, Waiter *waiter)
     : m_http(http), m_addresses(std::move(addresses)), m_log(std::move(log)), m_waiter(waiter), m_last(m_model.grid())
@@ -84,14 +83,6 @@ ServiceClient::ShowOnce::~ShowOnce()
 {
     if (--m_client.m_showHeld == 0 && m_client.m_model.grid() != m_client.m_last)
         m_client.m_model.setGrid(m_client.m_last);
-}
-
-bool ServiceClient::CheckOnlive(const QString &roomId)
-{
-    WorkGridPtr grid;
-    if (!GetVloInfoEx(m_addresses.polling(roomId), ServiceRoots::Whole, &grid))
-        return false;
-    return GetGridStringPolling(*grid);
 }
 
 void ServiceClient::breathe()

@@ -36,9 +36,6 @@ public:
     // Reads the reply behind an earlier grid under another root element; no request is sent.
     WorkGridPtr reroot(const WorkGrid &grid, const QString &root);
 
-    // True when the room is on live now; false when it is not or the request failed (logged).
-    bool CheckOnlive(const QString &roomId);
-
     // Lets pending events run once (before a request of a reader that makes its own requests).
     void breathe();
 

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
+#include "service/RoomReaders.h"
 #include "service/ServiceClient.h"
 
 #include <QEvent>
@@ -91,7 +92,7 @@ public:
             m_main.service(), waiter(), [this](const QString &l) { log(l); }, rows);
     }
 
-    bool checkOnlive(const QString &roomId) override { return m_main.service().CheckOnlive(roomId); }
+    bool checkOnlive(const QString &roomId) override { return CheckOnlive(m_main.service(), roomId); }
 
     void liveTab(const QString &urlKey, const QString &query) override
     {

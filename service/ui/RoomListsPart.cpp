@@ -645,7 +645,7 @@ void RoomListsPart::runRefresh(RefreshKind kind)
     };
     hooks.aborted = [] { return FormRun->aborted(); };
     hooks.fetchRow = [&client](RoomRow &r) { GetGridStringSub(client, r); };
-    hooks.checkOnlive = [&client](const QString &id) { return client.CheckOnlive(id); };
+    hooks.checkOnlive = [&client](const QString &id) { return CheckOnlive(client, id); };
     try {
         refreshRows(m_sources, kind, hooks);
     } catch (...) {

@@ -205,7 +205,7 @@ private Q_SLOTS:
             if (++row == 3)
                 fault(QStringLiteral("/api/live/polling"), QStringLiteral("503"));
         };
-        hooks.checkOnlive = [&](const QString &id) { return m_client->CheckOnlive(id); };
+        hooks.checkOnlive = [&](const QString &id) { return CheckOnlive(*m_client, id); };
         hooks.fetchRow = [&](RoomRow &r) { GetGridStringSub(*m_client, r); };
         const int before = requested().size();
         refreshRows(s, RefreshKind::EventOnlive, hooks);

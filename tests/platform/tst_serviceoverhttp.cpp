@@ -149,7 +149,7 @@ private Q_SLOTS:
         }
         QVERIFY(!ok);
         QCOMPARE(m_log, QStringList{QStringLiteral("■ERROR■：GetVloInfoEx：") + address + QStringLiteral("：onlives")});
-        QVERIFY(!c.CheckOnlive(kOnLiveRoom));
+        QVERIFY(!CheckOnlive(c, kOnLiveRoom));
     }
 
     void cookiesLiveForOneRequestOnly()
@@ -232,21 +232,21 @@ private Q_SLOTS:
         } // stopped: the port is free again and nobody listens on it
         ServiceClient c(m_http, ServiceAddresses(root), [this](const QString &l) { m_log << l; });
         QVERIFY_THROWS_EXCEPTION(AppError, c.GetVloInfo(c.addresses().onlives(), ServiceRoots::Onlives));
-        QVERIFY(!c.CheckOnlive(kOnLiveRoom));
+        QVERIFY(!CheckOnlive(c, kOnLiveRoom));
         QCOMPARE(m_log.size(), 1);
     }
 
     void checkOnlive()
     {
-        QVERIFY(client().CheckOnlive(kOnLiveRoom));
-        QVERIFY(!client().CheckOnlive(QStringLiteral("1")));
+        QVERIFY(CheckOnlive(client(), kOnLiveRoom));
+        QVERIFY(!CheckOnlive(client(), QStringLiteral("1")));
         QVERIFY(m_log.isEmpty());
         QVERIFY(m_stub.setFault(QStringLiteral("/api/live/polling"), QStringLiteral("503")));
-        QVERIFY(!client().CheckOnlive(kOnLiveRoom));
+        QVERIFY(!CheckOnlive(client(), kOnLiveRoom));
         QCOMPARE(m_log.size(), 1);
         m_http.setLimits(HttpLimits{30000, 1000, 32LL * 1024 * 1024});
         QVERIFY(m_stub.setFault(QStringLiteral("/api/live/polling"), QStringLiteral("slow:3000")));
-        QVERIFY(!client().CheckOnlive(kOnLiveRoom));
+        QVERIFY(!CheckOnlive(client(), kOnLiveRoom));
         QCOMPARE(m_log.size(), 2);
         QVERIFY(
             m_log.at(1).endsWith(QStringLiteral("/api/live/polling?room_id=") + kOnLiveRoom + QStringLiteral("：")));

@@ -108,7 +108,7 @@ private Q_SLOTS:
         } catch (const AppError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("[Service] WebRoot")), qPrintable(e.message()));
         }
-        QVERIFY(!client.CheckOnlive(QStringLiteral("1")));
+        QVERIFY(!CheckOnlive(client, QStringLiteral("1")));
         QCOMPARE(log.size(), 1);
         QVERIFY(http.requests.isEmpty());
     }
@@ -328,7 +328,7 @@ private Q_SLOTS:
             f.http.fail(QStringLiteral("Request timed out"));
         else
             f.http.reply(status, body);
-        QCOMPARE(f.client.CheckOnlive(QStringLiteral("42")), onLive);
+        QCOMPARE(CheckOnlive(f.client, QStringLiteral("42")), onLive);
         QCOMPARE(f.http.requests, QStringList{kRoot + QStringLiteral("/api/live/polling?room_id=42")});
         QCOMPARE(f.log.size(), logLines);
     }
