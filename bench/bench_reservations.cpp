@@ -3,7 +3,7 @@
 // and deleted, at 100,000 reservations against 1,000; and the checked rows shifted, 3,000 against
 // 1,000 (each among as many unchecked rows).
 #include "automation/ScheduleEditor.h"
-#include "automation/ScheduleModel.h"
+#include "core/ScheduleModel.h"
 #include "service/ReservationIndex.h"
 
 #include "PairRatios.h"

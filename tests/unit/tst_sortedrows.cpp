@@ -1,5 +1,5 @@
-#include "automation/ScheduleModel.h"
 #include "core/ReservationList.h"
+#include "core/ScheduleModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
