@@ -1,5 +1,5 @@
+#include "app/UnitMain.h"
 #include "core/ErrorGuard.h"
-#include "core/ui/UnitMain.h"
 
 #include <QApplication>
 

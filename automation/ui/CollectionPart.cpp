@@ -2,6 +2,7 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "automation/CollectWindows.h"
 #include "automation/CollectionRun.h"
 #include "automation/OnliveFetch.h"
@@ -9,7 +10,6 @@
 #include "browser/BrowserStarter.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
-#include "core/ui/UnitMain.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Waiter.h"

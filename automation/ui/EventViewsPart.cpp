@@ -2,9 +2,9 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "automation/ui/UnitTab.h"
 #include "core/ErrorGuard.h"
-#include "core/ui/UnitMain.h"
 #include "platform/Notifier.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"

@@ -2,11 +2,11 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "automation/FanComment.h"
 #include "automation/ui/UnitText.h"
 #include "core/ErrorGuard.h"
 #include "core/ScheduleModel.h"
-#include "core/ui/UnitMain.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"

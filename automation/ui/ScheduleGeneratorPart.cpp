@@ -2,12 +2,12 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "automation/ui/ScheduleEditorPart.h"
 #include "automation/ui/UnitScheAdd.h"
 #include "automation/ui/UnitSchePat.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
-#include "core/ui/UnitMain.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"

@@ -2,6 +2,7 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "automation/CollectionRun.h"
 #include "automation/DueTimes.h"
 #include "automation/Executor.h"
@@ -10,7 +11,6 @@
 #include "core/ErrorGuard.h"
 #include "core/ScheduleModel.h"
 #include "core/TextTableModel.h"
-#include "core/ui/UnitMain.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

@@ -3,9 +3,9 @@
 
 #include "ui_UnitSetup.h"
 
+#include "app/UnitMain.h"
 #include "browser/BrowserPage.h"
 #include "core/ui/UnitMPos.h"
-#include "core/ui/UnitMain.h"
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
 

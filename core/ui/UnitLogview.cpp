@@ -2,11 +2,11 @@
 
 #include "ui_UnitLogview.h"
 
+#include "app/UnitMain.h"
 #include "core/ErrorGuard.h"
 #include "core/LogFile.h"
 #include "core/LogTrim.h"
 #include "core/TextLinesModel.h"
-#include "core/ui/UnitMain.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"

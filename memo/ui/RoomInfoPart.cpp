@@ -2,9 +2,9 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
-#include "core/ui/UnitMain.h"
 #include "memo/RoomInfo.h"
 #include "memo/ui/UnitMemo.h"
 #include "service/ui/MainPageRows.h"

@@ -2,11 +2,11 @@
 
 #include "ui_UnitMemo.h"
 
+#include "app/UnitMain.h"
 #include "browser/BrowserEntries.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/FileCase.h"
-#include "core/ui/UnitMain.h"
 #include "memo/UserProfile.h"
 #include "memo/ui/UnitUserName.h"
 #include "platform/Clipboard.h"

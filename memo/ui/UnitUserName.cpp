@@ -2,9 +2,9 @@
 
 #include "ui_UnitUserName.h"
 
+#include "app/UnitMain.h"
 #include "browser/BrowserStarter.h"
 #include "core/ErrorGuard.h"
-#include "core/ui/UnitMain.h"
 #include "memo/UserProfile.h"
 #include "platform/Platform.h"
 #include "platform/WebAddress.h"

@@ -2,10 +2,10 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/Tables.h"
-#include "core/ui/UnitMain.h"
 #include "service/BookmarkKinds.h"
 #include "service/Bookmarks.h"
 #include "service/ui/RoomListsPart.h"

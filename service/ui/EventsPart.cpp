@@ -2,11 +2,11 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "browser/BrowserStarter.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/TextTableModel.h"
-#include "core/ui/UnitMain.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
 #include "service/EventSearch.h"

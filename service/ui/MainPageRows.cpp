@@ -2,8 +2,8 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "automation/ui/ScheduleEditorPart.h"
-#include "core/ui/UnitMain.h"
 #include "platform/gui/FormSupport.h"
 #include "service/ui/RoomListsPart.h"
 

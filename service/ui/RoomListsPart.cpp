@@ -2,12 +2,12 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "automation/FanComment.h"
 #include "automation/ui/UnitFanMsg.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/TimeText.h"
-#include "core/ui/UnitMain.h"
 #include "platform/Clipboard.h"
 #include "platform/Platform.h"
 #include "platform/Waiter.h"

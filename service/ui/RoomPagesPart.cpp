@@ -2,9 +2,9 @@
 
 #include "ui_UnitMain.h"
 
+#include "app/UnitMain.h"
 #include "browser/BrowserStarter.h"
 #include "core/ErrorGuard.h"
-#include "core/ui/UnitMain.h"
 #include "platform/Platform.h"
 #include "service/ui/MainPageRows.h"
 #include "service/ui/RoomListsPart.h"

@@ -1,7 +1,7 @@
 // A start that reads large lists shows a splash and a busy cursor until its lists are in.
 #include "ProgramFixture.h"
 
-#include "core/ui/StartSplash.h"
+#include "app/StartSplash.h"
 
 #include <QApplication>
 #include <QSplashScreen>

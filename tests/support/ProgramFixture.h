@@ -15,7 +15,7 @@
 #include "TestSupport.h"
 #include "WaitDeadline.h"
 
-#include "core/ui/UnitMain.h"
+#include "app/UnitMain.h"
 #include "platform/Platform.h"
 
 #include <QDir>

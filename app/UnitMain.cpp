@@ -1,7 +1,8 @@
-#include "core/ui/UnitMain.h"
+#include "app/UnitMain.h"
 
 #include "ui_UnitMain.h"
 
+#include "app/StartSplash.h"
 #include "automation/FanComment.h"
 #include "automation/ui/CollectionPart.h"
 #include "automation/ui/EventViewsPart.h"
@@ -15,7 +16,6 @@
 #include "core/LogFile.h"
 #include "core/Tables.h"
 #include "core/TextTableModel.h"
-#include "core/ui/StartSplash.h"
 #include "core/ui/UnitLogview.h"
 #include "memo/ui/RoomInfoPart.h"
 #include "platform/AppError.h"

@@ -1,4 +1,4 @@
-#include "core/ui/StartSplash.h"
+#include "app/StartSplash.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "core/ui/UnitMain.h"
+#include "app/UnitMain.h"
 
 #include "automation/ui/UnitFanMsg.h"
 #include "automation/ui/UnitScheAdd.h"
