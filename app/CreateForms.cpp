@@ -8,6 +8,7 @@
 #include "browser/ui/UnitList.h"
 #include "browser/ui/UnitSetup.h"
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "core/ui/UnitCmdTitle.h"
 #include "core/ui/UnitLogview.h"
@@ -28,6 +29,7 @@
 #include "platform/real/ProcessLauncher.h"
 #include "platform/real/ScreenSaverKeepAwake.h"
 #include "platform/real/X11WindowDriver.h"
+#include "service/ServiceAccess.h"
 #include "service/ui/UnitEvent.h"
 #include "service/ui/UnitEvtSub.h"
 #include "service/ui/UnitName.h"
@@ -52,6 +54,10 @@ struct RealServices
     std::unique_ptr<Clipboard> clipboard;
 };
 RealServices g_real;
+
+// The program's state and its client of the service: built before the windows, freed after them.
+std::unique_ptr<Program> g_program;
+std::unique_ptr<ServiceAccess> g_service;
 
 template <class Interface, class Real, class... Args>
 void fillService(Interface *&slot, std::unique_ptr<Interface> &owner, Args &&...args)
@@ -84,10 +90,14 @@ void CreateForms()
     fillService<Launcher, ProcessLauncher>(platform.launcher, g_real.launcher, platform.windows);
     fillService<Clipboard, QtClipboard>(platform.clipboard, g_real.clipboard);
 
+    g_program = std::make_unique<Program>();
+    g_service = std::make_unique<ServiceAccess>(*g_program);
+    Program &program = *g_program;
+
     // The order is fixed: the main window's start-up runs before any other window exists. Each
     // constructor sets its global first.
-    new TFormMain();
-    new TFormMemo(FormMain);
+    new TFormMain(program, *g_service);
+    new TFormMemo(program, *g_service, FormMain);
     new TFormRun(FormMain);
     new TFormName(FormMain);
     new TFormTab(FormMain);
@@ -95,14 +105,14 @@ void CreateForms()
     new TFormSrc(FormMain);
     new TFormPat(FormMain);
     new TFormPatName(FormMain);
-    new TFormScheAdd(FormMain);
+    new TFormScheAdd(program.lists().PatList, FormMain);
     new TFormPatSort(FormMain);
-    new TFormUserName(FormMain);
+    new TFormUserName(program, FormMain);
     new TFormText(FormMain);
     new TFormMPos(FormMain);
     new TFormFanMsg(FormMain);
-    new TFormLogview(FormMain);
-    new TFormSchePat(FormMain);
+    new TFormLogview(program, FormMain);
+    new TFormSchePat(program.lists().PatList, FormMain);
     new TFormEvent(FormMain);
     new TFormEvtSub(FormMain);
     new TFormCmdTitle(FormMain);
@@ -133,6 +143,8 @@ void DestroyForms()
     delete FormRun;
     delete FormMemo;
     delete FormMain;
+    g_service.reset();
+    g_program.reset();
     BusyGuard::reset();
     resetTables();
 

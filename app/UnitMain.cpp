@@ -3,22 +3,21 @@
 #include "ui_UnitMain.h"
 
 #include "app/StartSplash.h"
-#include "automation/FanComment.h"
 #include "automation/ui/CollectionPart.h"
 #include "automation/ui/EventViewsPart.h"
 #include "automation/ui/ScheduleEditorPart.h"
 #include "automation/ui/ScheduleGeneratorPart.h"
 #include "automation/ui/SchedulePart.h"
+#include "browser/ProgramBrowserContext.h"
 #include "browser/ui/UnitSetup.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
-#include "core/FileNaming.h"
 #include "core/LogFile.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "core/TextTableModel.h"
 #include "core/ui/UnitLogview.h"
 #include "memo/ui/RoomInfoPart.h"
-#include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/KeepAwake.h"
 #include "platform/Notifier.h"
@@ -29,8 +28,8 @@
 #include "service/GridModel.h"
 #include "service/ListWidth.h"
 #include "service/RoomListModel.h"
+#include "service/ServiceAccess.h"
 #include "service/ServiceAddresses.h"
-#include "service/ServiceClient.h"
 #include "service/ui/BookmarksPart.h"
 #include "service/ui/EventsPart.h"
 #include "service/ui/RoomListsPart.h"
@@ -77,7 +76,8 @@ QString eventViewText(const EventViewEntry &e, int column)
 }
 } // namespace
 
-TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain)
+TFormMain::TFormMain(Program &program, ServiceAccess &service, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui_TFormMain), m_program(program), m_service(service)
 {
     FormMain = this;
     ui->setupUi(this);
@@ -88,29 +88,34 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui_TFormMain
     // Kind grid: 2 columns by 7 rows, first row and column fixed.
     ui->StringGridKind->horizontalHeader()->hide();
     ui->StringGridKind->verticalHeader()->hide();
-    // The WORK grid stands blank until the service's grid takes its place with the first request.
-    ui->StringGridBindSourceDB1->setModel(new GridModel(ui->StringGridBindSourceDB1));
+    // The WORK grid stands blank until the first request.
+    m_workGrid = new GridModel(ui->StringGridBindSourceDB1);
+    ui->StringGridBindSourceDB1->setModel(m_workGrid);
+    m_service.showGridsIn(m_workGrid);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
     createModels();
-    m_rooms = std::make_unique<RoomListsPart>(*this, *ui);
-    m_events = std::make_unique<EventsPart>(*this, *ui);
-    m_bookmarks = std::make_unique<BookmarksPart>(*this, *ui, *m_rooms);
-    m_pages = std::make_unique<RoomPagesPart>(*this, *ui, *m_rooms);
-    m_eventViews = std::make_unique<EventViewsPart>(*this, *ui, *m_rooms);
+    const auto stop = [this] { stopSchedule(); };
+    const SelectedReservation reservation = [this] { return m_scheduleEditor->selectedReservation(); };
+    m_rooms = std::make_unique<RoomListsPart>(*this, *ui, m_program, m_service, stop);
+    m_events = std::make_unique<EventsPart>(*this, *ui, m_program, m_service, *m_rooms);
+    m_bookmarks = std::make_unique<BookmarksPart>(*this, *ui, m_program, *m_rooms);
+    m_pages = std::make_unique<RoomPagesPart>(*this, *ui, m_program, *m_rooms, reservation);
+    m_eventViews = std::make_unique<EventViewsPart>(*this, *ui, m_program, *m_rooms);
     connectFrameHandlers();
-    m_collection = std::make_unique<CollectionPart>(*this, *ui);
-    m_roomInfo = std::make_unique<RoomInfoPart>(*this, *ui);
-    m_scheduleEditor = std::make_unique<ScheduleEditorPart>(*this, *ui);
-    m_scheduleGenerator = std::make_unique<ScheduleGeneratorPart>(*this, *ui);
+    m_collection = std::make_unique<CollectionPart>(*this, *ui, m_program, m_service);
+    m_roomInfo = std::make_unique<RoomInfoPart>(*this, *ui, m_program, *m_rooms, reservation);
+    m_scheduleEditor = std::make_unique<ScheduleEditorPart>(*this, *ui, m_program, stop);
+    m_scheduleGenerator =
+        std::make_unique<ScheduleGeneratorPart>(*this, *ui, m_program, m_service, *m_rooms, *m_scheduleEditor, stop);
     if (Notifier *notifier = appPlatform().notifier)
         notifier->setVisible(true);
 
     runGuarded([this] { FormCreate(); });
-    m_schedule = std::make_unique<SchedulePart>(*this, *ui, *Timer1);
+    m_schedule = std::make_unique<SchedulePart>(*this, *ui, m_program, *Timer1, m_collection->run(), *m_scheduleEditor);
     Timer1->start();
 }
 
@@ -122,54 +127,23 @@ TFormMain::~TFormMain()
     // gone by then.
     ui->ListViewEvent->setModel(nullptr);
     ui->ListViewFind->setModel(nullptr);
-}
-
-ServiceClient &TFormMain::service()
-{
-    Platform &platform = appPlatform();
-    if (!m_service) {
-        m_service = std::make_unique<ServiceClient>(
-            *platform.http, ServiceAddresses(m_exe.webRoot, platform.clock),
-            [this](const QString &line) { OutLogFile(line); }, platform.waiter);
-        ui->StringGridBindSourceDB1->setModel(m_service->gridModel());
-    }
-    // The web root is read at start, possibly after the first use (both are normalised).
-    if (m_service->addresses().webRoot() != m_exe.webRoot)
-        m_service->setAddresses(ServiceAddresses(m_exe.webRoot, platform.clock));
-    return *m_service;
-}
-
-BrowserContext TFormMain::browserContext()
-{
-    Platform &platform = appPlatform();
-    BrowserContext ctx;
-    ctx.cmdList = &m_lists.CmdList;
-    ctx.webRoot = m_exe.webRoot;
-    ctx.getChrome = m_host.getChrome;
-    ctx.mouseChrome = m_host.mouseChrome;
-    ctx.preVlo = m_host.preVlo;
-    ctx.getRestart = m_host.getRestart;
-    ctx.liteGet = m_host.liteGet;
-    ctx.launcher = platform.launcher;
-    ctx.windows = platform.windows;
-    ctx.waiter = platform.waiter;
-    ctx.log = [this](const QString &message) { OutLogFile(message); };
-    return ctx;
+    // The service client outlives the window and its grid model.
+    m_service.showGridsIn(nullptr);
 }
 
 void TFormMain::Button1Click()
 {
-    SmallWindow(browserContext());
+    SmallWindow(browserContextOf(m_program));
 }
 
 void TFormMain::createModels()
 {
+    EventViewList &events = m_program.lists().Events;
     ListViewEventModel = new TextTableModel(
-        kListViewEventColumns, [this] { return int(m_lists.Events.count()); },
-        [this](int row, int column) { return eventViewText(m_lists.Events.at(row), column); }, this);
+        kListViewEventColumns, [&events] { return int(events.count()); },
+        [&events](int row, int column) { return eventViewText(events.at(row), column); }, this);
     ui->ListViewEvent->setModel(ListViewEventModel);
-    connect(&m_lists.Events, &EventViewList::changed, ListViewEventModel,
-            guarded(ListViewEventModel, &TextTableModel::reset));
+    connect(&events, &EventViewList::changed, ListViewEventModel, guarded(ListViewEventModel, &TextTableModel::reset));
 }
 
 void TFormMain::connectFrameHandlers()
@@ -186,12 +160,6 @@ QString TFormMain::GetApplicationNameAndVersion()
     return QStringLiteral("%1 Ver.%2 %3").arg(kProductName, kFileVersion, kLegalCopyright);
 }
 
-void TFormMain::OutLogFile(const QString &message)
-{
-    if (m_log)
-        m_log->OutLogFile(message);
-}
-
 void TFormMain::FormCreate()
 {
     Platform &platform = appPlatform();
@@ -200,28 +168,24 @@ void TFormMain::FormCreate()
     // Version: the status bar shows the program, its version and copyright.
     ui->StatusBar1->showMessage(GetApplicationNameAndVersion());
     // File names: built from the user and host names ("NONAME" when the host cannot be read).
-    m_naming =
-        std::make_unique<FileNaming>(*platform.system, [this](const QString &caption) { setWindowTitle(caption); });
+    m_program.nameFiles(*platform.system, [this](const QString &caption) { setWindowTitle(caption); });
     // User settings: window place, keyword, counters, kind filters; the name lookup sets the caption.
     readUserSettingsIntoControls();
     // Log: opened beside the program.
-    m_log = std::make_unique<LogFile>(m_naming->logPath(), *platform.clock,
-                                      [](const QString &message) { showErrorBox(message); });
+    m_program.openLog(*platform.clock, [](const QString &message) { showErrorBox(message); });
     // Host settings: the pre-launch page defaults to the configured web root.
-    m_exe = readExeSettings(m_naming->base());
-    m_host = loadHostSettings(*m_naming, m_exe.webRoot, &m_unreadableIni);
+    m_program.readSettings();
     // Reservation actions: the editor's action list.
     fillScheduleActions();
-    ComboBoxScheSelect();
+    m_scheduleEditor->ComboBoxScheSelect();
     // List columns: both room list views matched to the column table.
     matchListColumns();
     // List files: every one that exists. A file that cannot be read (a settings file too) is
     // reported below; the others still load, and the save leaves that file alone.
-    m_store = std::make_unique<ListStore>(*m_naming);
-    QList<FileLoadFailure> failures = m_unreadableIni.failures();
+    QList<FileLoadFailure> failures;
     {
-        const StartSplash splash(m_store->bytesToLoad());
-        failures += m_store->load(m_lists);
+        const StartSplash splash(m_program.openListStore());
+        failures = m_program.loadLists();
         showLoadedLists();
     }
     // Reservation editor: its date and time start at now.
@@ -232,7 +196,7 @@ void TFormMain::FormCreate()
     fillGenres();
     // Search history: the search box's items, nothing typed.
     ui->ComboBoxSrch->clear();
-    ui->ComboBoxSrch->addItems(m_lists.Search);
+    ui->ComboBoxSrch->addItems(m_program.lists().Search);
     ui->ComboBoxSrch->setCurrentIndex(-1);
     ui->ComboBoxSrch->setEditText(QString());
     // Bookmark source: shown first, without running a change handler.
@@ -246,7 +210,7 @@ void TFormMain::FormCreate()
     ui->LabelStatus->setText(ui->EditBMGet->text() + QStringLiteral("：ブックマーク"));
     ui->LabelTime->setText(ui->EditBMTime->text());
     // Start logged; unreadable files reported.
-    OutLogFile(QStringLiteral("プログラム開始"));
+    m_program.OutLogFile(QStringLiteral("プログラム開始"));
 
     if (!failures.isEmpty()) {
         QStringList messages;
@@ -258,7 +222,7 @@ void TFormMain::FormCreate()
 
 void TFormMain::readUserSettingsIntoControls()
 {
-    const UserSettings s = loadUserSettings(*m_naming, &m_unreadableIni);
+    const UserSettings s = m_program.readUserSettings();
     // The size constraints raise a saved 0 to the minimum. The position is the frame's; the size
     // becomes the outer one once the frame is known (followFrame).
     m_outerAtStart = QRect(s.left, s.top, qMax(s.width, kMinOuterWidth), qMax(s.height, kMinOuterHeight));
@@ -266,17 +230,11 @@ void TFormMain::readUserSettingsIntoControls()
     move(s.left, s.top);
     resize(s.width, s.height);
     ui->LE_Event->setText(s.keyword);
-    m_getEnd = s.getEnd;
     ui->UpDownStar->setValue(s.star);
     ui->UpDownBeens->setValue(s.beens);
-    const auto boxes = kindFilters();
+    const auto boxes = m_rooms->kindFilters();
     for (size_t i = 0; i < s.chk.size(); ++i)
         boxes[i]->setChecked(s.chk[i]);
-}
-
-std::array<QCheckBox *, 6> TFormMain::kindFilters() const
-{
-    return {ui->CheckBox0, ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5};
 }
 
 UserSettings TFormMain::userSettingsFromControls() const
@@ -294,10 +252,10 @@ UserSettings TFormMain::userSettingsFromControls() const
     s.height = placed.height();
     s.width = placed.width();
     s.keyword = ui->LE_Event->text();
-    s.getEnd = m_getEnd;
+    s.getEnd = m_program.getEnd();
     s.star = ui->UpDownStar->value();
     s.beens = ui->UpDownBeens->value();
-    const auto boxes = kindFilters();
+    const auto boxes = m_rooms->kindFilters();
     for (size_t i = 0; i < s.chk.size(); ++i)
         s.chk[i] = boxes[i]->isChecked();
     return s;
@@ -331,14 +289,15 @@ void TFormMain::ButtonSetupClick()
         FormSetup->ClearPatSubList();
         FormSetup->ClearCmdSubList();
     });
-    FormSetup->open(m_host, g_BMThruKind, m_lists.PatList, m_lists.CmdList);
+    ListSet &lists = m_program.lists();
+    FormSetup->open(m_program.host(), g_BMThruKind, lists.PatList, lists.CmdList);
     if (FormSetup->ShowModal() != ModalResult::Ok)
         return;
-    FormSetup->take(m_host, g_BMThruKind, m_lists.PatList, m_lists.CmdList);
+    FormSetup->take(m_program.host(), g_BMThruKind, lists.PatList, lists.CmdList);
     BtnBackupClick();
     fillScheduleActions();
     // The editor's controls follow the action now shown.
-    ComboBoxScheSelect();
+    m_scheduleEditor->ComboBoxScheSelect();
 }
 
 void TFormMain::fillGenres()
@@ -358,21 +317,11 @@ void TFormMain::fillGenres()
 
 void TFormMain::BtnBackupClick()
 {
-    // After the shut-down has freed the lists a save would only empty the user's files.
-    if (m_listsFreed)
-        return;
-    // So would one after a start-up that failed before the files were read; say so rather than
-    // seem to have saved.
-    if (!m_store)
-        throw AppError(QStringLiteral("起動時にファイルを読み込めなかったため、保存できません"));
-    OutLogFile(QStringLiteral("BackupData"));
-    saveUserSettings(*m_naming, userSettingsFromControls(), &m_unreadableIni);
-    saveHostSettings(*m_naming, m_host, &m_unreadableIni);
     // The search history lives in its box.
-    m_lists.Search.clear();
+    QStringList history;
     for (int i = 0; i < ui->ComboBoxSrch->count(); ++i)
-        m_lists.Search.append(ui->ComboBoxSrch->itemText(i));
-    m_store->save(m_lists);
+        history.append(ui->ComboBoxSrch->itemText(i));
+    m_program.save(userSettingsFromControls(), history);
 }
 
 void TFormMain::ButtonExitClick()
@@ -414,27 +363,27 @@ void TFormMain::showEvent(QShowEvent *event)
     if (!bFirstShow)
         return;
     bFirstShow = false;
-    runGuarded([this] { FormShow(); });
+    runGuarded([this] { m_bookmarks->FormShow(); });
 }
 
 void TFormMain::FormClose()
 {
     // A save that fails is shown; the program still ends.
     runGuarded([this] { BtnBackupClick(); });
-    OutLogFile(QStringLiteral("プログラム終了"));
+    m_program.OutLogFile(QStringLiteral("プログラム終了"));
     Timer1->stop();
-    m_listsFreed = true;
+    m_program.freeLists();
     m_rooms->ClearListBM();
     m_rooms->ClearListSR();
     m_rooms->ClearListOL();
     m_rooms->ClearListNL();
-    ClearListEL();
-    ClearBMList();
+    m_program.ClearListEL();
+    m_program.ClearBMList();
     m_rooms->ClearOLList();
     m_collection->ClearGetList();
     m_collection->ClearScheList();
-    ClearPatList();
-    ClearCmdList();
+    m_program.ClearPatList();
+    m_program.ClearCmdList();
     m_rooms->emptyViews();
     if (KeepAwake *keepAwake = appPlatform().keepAwake)
         keepAwake->release();
@@ -442,21 +391,22 @@ void TFormMain::FormClose()
 
 void TFormMain::ButtonLogviewClick()
 {
-    if (!m_log)
+    if (!m_program.hasLog())
         return;
+    LogFile &log = m_program.logFile();
     // A missing or unreadable log is reported and the viewer stays closed.
     {
         const BusyCursor busy;
-        FormLogview->showLines(m_log->readLines());
+        FormLogview->showLines(log.readLines());
     }
     const int result = FormLogview->ShowModal();
     // The viewer's copy of a long log is not kept until the next opening, nor while it is written.
     FormLogview->showLines(TextLines());
     if (result == ModalResult::Ok) {
         const BusyCursor busy;
-        m_log->rewriteAsRead();
+        log.rewriteAsRead();
     } else if (result == ModalResult::ClearLog) {
-        m_log->rewrite(TextLines());
+        log.rewrite(TextLines());
     }
 }
 
@@ -499,11 +449,6 @@ bool TFormMain::event(QEvent *event)
     case QEvent::WindowStateChange:
         followFrame();
         break;
-    case QEvent::LayoutRequest:
-        // a control shown or filled may need more room than the window has
-        if (!m_normalFrame.isNull())
-            keepLeastSize();
-        break;
     default:
         break;
     }
@@ -525,21 +470,12 @@ void TFormMain::followFrame()
     m_normalFrame = frame;
     // The least outer size and, at start, the outer size read, in client terms for this frame.
     const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
-    keepLeastSize();
+    setMinimumSize(QSize(kMinOuterWidth, kMinOuterHeight) - extra);
     if (!m_outerApplied) {
         m_outerApplied = true;
         resize(m_outerAtStart.size() - extra);
         move(m_outerAtStart.topLeft());
     }
-}
-
-void TFormMain::keepLeastSize()
-{
-    // Never below what the layout needs: the sizes were made for a smaller font than this platform's.
-    const QSize extra(m_normalFrame.left() + m_normalFrame.right(), m_normalFrame.top() + m_normalFrame.bottom());
-    const QSize least = (QSize(kMinOuterWidth, kMinOuterHeight) - extra).expandedTo(minimumSizeHint());
-    if (minimumSize() != least)
-        setMinimumSize(least);
 }
 
 void TFormMain::DisableButtons()
@@ -571,453 +507,7 @@ void TFormMain::DisableButtons()
     ui->ButtonEventOnlive->setEnabled(sources);
 }
 
-// The list-clearing family: each empties one list (its rows go with it) and keeps the list. A view
-// over the list needs its model reset afterwards.
-void TFormMain::ClearListEL()
-{
-    m_lists.ListEL.clear();
-}
-
-void TFormMain::ClearBMList()
-{
-    m_lists.BMList.clear();
-}
-
-void TFormMain::ClearPatList()
-{
-    m_lists.PatList.clear();
-}
-
-void TFormMain::ClearCmdList()
-{
-    m_lists.CmdList.clear();
-}
-
-// ---- handlers of the parts
-
-void TFormMain::BitBtn3Click()
-{
-    m_roomInfo->BitBtn3Click();
-}
-
-void TFormMain::ButtonSearchClick()
-{
-    m_rooms->ButtonSearchClick();
-}
-
-void TFormMain::ButtonDelSrchClick()
-{
-    m_rooms->ButtonDelSrchClick();
-}
-
-void TFormMain::ButtonOnliveClick()
-{
-    m_rooms->ButtonOnliveClick();
-}
-
-void TFormMain::DisplayOnliveSub()
-{
-    m_rooms->DisplayOnliveSub();
-}
-
-void TFormMain::ComboBoxOnliveGenreClick()
-{
-    m_rooms->ComboBoxOnliveGenreClick();
-}
-
-void TFormMain::ButtonNextLiveClick()
-{
-    m_rooms->ButtonNextLiveClick();
-}
-
-void TFormMain::ButtonBMClick()
-{
-    m_rooms->ButtonBMClick();
-}
-
-void TFormMain::PC_OptionChange()
-{
-    m_rooms->PC_OptionChange();
-}
-
-void TFormMain::PC_MainChange()
-{
-    DisableButtons();
-}
-
-void TFormMain::BMRefresh()
-{
-    m_rooms->BMRefresh();
-}
-
-void TFormMain::ListWidth()
-{
-    m_rooms->ListWidth();
-}
-
-void TFormMain::ListView1SelectItem()
-{
-    m_rooms->ListView1SelectItem();
-}
-
-void TFormMain::mnNAMEClick()
-{
-    m_rooms->mnNAMEClick();
-}
-
-void TFormMain::mnIDClick()
-{
-    m_rooms->mnIDClick();
-}
-
-void TFormMain::mnURLClick()
-{
-    m_rooms->mnURLClick();
-}
-
-void TFormMain::mnFanClick()
-{
-    m_rooms->mnFanClick();
-}
-
-void TFormMain::ButtonStartTimeClick()
-{
-    m_rooms->ButtonStartTimeClick();
-}
-
-void TFormMain::ButtonEventOnliveClick()
-{
-    m_rooms->ButtonEventOnliveClick();
-}
-
-void TFormMain::ButtonEventSrcClick()
-{
-    m_rooms->ButtonEventSrcClick();
-}
-
-void TFormMain::Button_FindAddClick()
-{
-    m_events->Button_FindAddClick();
-}
-
-void TFormMain::Button_FindUpdClick()
-{
-    m_events->Button_FindUpdClick();
-}
-
-void TFormMain::Button_FindDelClick()
-{
-    m_events->Button_FindDelClick();
-}
-
-void TFormMain::ListViewFindClick()
-{
-    m_events->ListViewFindClick();
-}
-
-void TFormMain::Btn_EvtListClick()
-{
-    m_events->Btn_EvtListClick();
-}
-
-void TFormMain::ButtonBookmarkClick()
-{
-    m_bookmarks->ButtonBookmarkClick();
-}
-
-void TFormMain::mnNameEditClick()
-{
-    m_bookmarks->mnNameEditClick();
-}
-
-void TFormMain::ButtonBMDelClick()
-{
-    m_bookmarks->ButtonBMDelClick();
-}
-
-void TFormMain::ButtonBMUpClick()
-{
-    m_bookmarks->ButtonBMUpClick();
-}
-
-void TFormMain::ButtonBMDownClick()
-{
-    m_bookmarks->ButtonBMDownClick();
-}
-
-void TFormMain::ButtonBMSortClick()
-{
-    m_bookmarks->ButtonBMSortClick();
-}
-
-void TFormMain::ButtonKindSetClick()
-{
-    m_bookmarks->ButtonKindSetClick();
-}
-
-void TFormMain::StringGridKindExit()
-{
-    m_bookmarks->StringGridKindExit();
-}
-
-void TFormMain::StringGridKindSelectCell()
-{
-    m_bookmarks->StringGridKindSelectCell();
-}
-
-void TFormMain::FormShow()
-{
-    m_bookmarks->FormShow();
-}
-
-void TFormMain::ButtonProfileClick()
-{
-    m_pages->ButtonProfileClick();
-}
-
-void TFormMain::ButtonLiveClick()
-{
-    m_pages->ButtonLiveClick();
-}
-
-void TFormMain::ButtonFanclubClick()
-{
-    m_pages->ButtonFanclubClick();
-}
-
-void TFormMain::ButtonEventClick()
-{
-    m_eventViews->ButtonEventClick();
-}
-
-void TFormMain::ButtonEventClearClick()
-{
-    m_eventViews->ButtonEventClearClick();
-}
-
-void TFormMain::ButtonEventDelClick()
-{
-    m_eventViews->ButtonEventDelClick();
-}
-
-void TFormMain::ButtonGetStarClick()
-{
-    m_collection->ButtonGetStarClick();
-}
-
-void TFormMain::ButtonGetBeensClick()
-{
-    m_collection->ButtonGetBeensClick();
-}
-
-void TFormMain::ButtonGetStar1Click()
-{
-    m_collection->ButtonGetStar1Click();
-}
-
-void TFormMain::ButtonGetBeens1Click()
-{
-    m_collection->ButtonGetBeens1Click();
-}
-
-void TFormMain::PanelTimeStarsDblClick()
-{
-    m_collection->PanelTimeStarsDblClick();
-}
-
-void TFormMain::PanelTimeBeensClick()
-{
-    m_collection->PanelTimeBeensClick();
-}
-
-void TFormMain::SetTimeGetStars(int n)
-{
-    m_collection->SetTimeGetStars(n);
-}
-
-void TFormMain::SetTimeGetBeens(int n)
-{
-    m_collection->SetTimeGetBeens(n);
-}
-
-CollectionRun &TFormMain::Collection()
-{
-    return m_collection->run();
-}
-
-void TFormMain::Timer1Timer()
-{
-    m_schedule->Timer1Timer();
-}
-
-bool TFormMain::LoopRunning() const
-{
-    return m_schedule && m_schedule->LoopRunning();
-}
-
-void TFormMain::Btn_LoopClick()
-{
-    m_schedule->Btn_LoopClick();
-}
-
 void TFormMain::stopSchedule()
 {
     m_schedule->stop();
-}
-
-bool TFormMain::CheckOldSche()
-{
-    return m_schedule->CheckOldSche();
-}
-
-bool TFormMain::CheckSafeTime(bool star)
-{
-    return m_schedule->CheckSafeTime(star);
-}
-
-void TFormMain::TimerSubGet(ReservationList::Id rowId, ScheAction action, const QString &due)
-{
-    m_schedule->TimerSubGet(rowId, action, due);
-}
-
-void TFormMain::ComboBoxScheSelect()
-{
-    m_scheduleEditor->ComboBoxScheSelect();
-}
-
-void TFormMain::ButtonScheAddClick()
-{
-    m_scheduleEditor->ButtonScheAddClick();
-}
-
-void TFormMain::ListViewScheClick()
-{
-    m_scheduleEditor->ListViewScheClick();
-}
-
-void TFormMain::ButtonScheUpdClick()
-{
-    m_scheduleEditor->ButtonScheUpdClick();
-}
-
-void TFormMain::ButtonScheCopyClick()
-{
-    m_scheduleEditor->ButtonScheCopyClick();
-}
-
-void TFormMain::ButtonScheDelClick()
-{
-    m_scheduleEditor->ButtonScheDelClick();
-}
-
-void TFormMain::ListViewScheItemChecked()
-{
-    // the reservation list changes while the window is built and freed as well
-    if (m_scheduleEditor)
-        m_scheduleEditor->ListViewScheItemChecked();
-}
-
-void TFormMain::ButtonNowClick()
-{
-    m_scheduleEditor->ButtonNowClick();
-}
-
-void TFormMain::ButtonP1hrClick()
-{
-    m_scheduleEditor->ButtonP1hrClick();
-}
-
-void TFormMain::ButtonM1hrClick()
-{
-    m_scheduleEditor->ButtonM1hrClick();
-}
-
-void TFormMain::ButtonP1minClick()
-{
-    m_scheduleEditor->ButtonP1minClick();
-}
-
-void TFormMain::ButtonM1minClick()
-{
-    m_scheduleEditor->ButtonM1minClick();
-}
-
-void TFormMain::mnPlusClick()
-{
-    m_scheduleEditor->mnPlusClick();
-}
-
-void TFormMain::mnMinusClick()
-{
-    m_scheduleEditor->mnMinusClick();
-}
-
-void TFormMain::ButtonSche_m_5mClick()
-{
-    m_scheduleEditor->ButtonSche_m_5mClick();
-}
-
-void TFormMain::ButtonSche_m_1mClick()
-{
-    m_scheduleEditor->ButtonSche_m_1mClick();
-}
-
-void TFormMain::ButtonSche_p_1mClick()
-{
-    m_scheduleEditor->ButtonSche_p_1mClick();
-}
-
-void TFormMain::ButtonSche_p_5mClick()
-{
-    m_scheduleEditor->ButtonSche_p_5mClick();
-}
-
-void TFormMain::ListViewScheDblClick()
-{
-    m_scheduleEditor->ListViewScheDblClick();
-}
-
-void TFormMain::ButtonScheSCClick()
-{
-    m_scheduleEditor->ButtonScheSCClick();
-}
-
-void TFormMain::ButtonSche_beforeClick()
-{
-    m_scheduleEditor->ButtonSche_beforeClick();
-}
-
-void TFormMain::Btn_TextClick()
-{
-    m_scheduleEditor->Btn_TextClick();
-}
-
-QDateTime TFormMain::GetFanDT(const QString &roomId) const
-{
-    return FanFiles(*m_naming).GetFanDT(roomId, appPlatform().clock->localNow());
-}
-
-void TFormMain::SetFanDT(const QString &roomId, const QDateTime &t)
-{
-    FanFiles(*m_naming).SetFanDT(roomId, t);
-}
-
-void TFormMain::ButtonScheNewClick()
-{
-    m_scheduleGenerator->ButtonScheNewClick();
-}
-
-void TFormMain::Btn_StarsClick()
-{
-    m_scheduleGenerator->Btn_StarsClick();
-}
-
-void TFormMain::Btn_BeensClick()
-{
-    m_scheduleGenerator->Btn_BeensClick();
-}
-
-void TFormMain::Btn_GetClick()
-{
-    m_scheduleGenerator->Btn_GetClick();
 }

@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 
 #include "core/LogFile.h"
+#include "core/Program.h"
 #include "core/TextLines.h"
 #include "core/ui/UnitLogview.h"
 
@@ -58,7 +59,7 @@ private:
 // The viewer opened on the log as the log button opens it, up to its first screen.
 void showLog()
 {
-    FormLogview->showLines(FormMain->logFile().readLines());
+    FormLogview->showLines(FormMain->program().logFile().readLines());
     FormLogview->show();
     QApplication::processEvents();
 }
@@ -85,8 +86,8 @@ struct LogFolder
     LogFolder()
     {
         program.start();
-        writeLog(FormMain->logFile().path());
-        size = QFileInfo(FormMain->logFile().path()).size();
+        writeLog(FormMain->program().logFile().path());
+        size = QFileInfo(FormMain->program().logFile().path()).size();
     }
     ProgramFixture program;
     qint64 size = 0;
@@ -96,7 +97,7 @@ LogFolder *g_folder = nullptr;
 
 void BM_LogBareRead(benchmark::State &state)
 {
-    const QString path = FormMain->logFile().path();
+    const QString path = FormMain->program().logFile().path();
     for (auto _ : state) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -129,12 +130,12 @@ void BM_LogOpen(benchmark::State &state)
 // temporary file is before it takes the log's place.
 void BM_LogBareWrite(benchmark::State &state)
 {
-    FormMain->logFile().rewriteAsRead();
-    QFile log(FormMain->logFile().path());
+    FormMain->program().logFile().rewriteAsRead();
+    QFile log(FormMain->program().logFile().path());
     if (!log.open(QIODevice::ReadOnly))
         state.SkipWithError("cannot read the log");
     const QByteArray bytes = log.readAll();
-    const QString path = FormMain->logFile().path() + QStringLiteral(".bare");
+    const QString path = FormMain->program().logFile().path() + QStringLiteral(".bare");
     for (auto _ : state) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
@@ -155,7 +156,7 @@ void BM_LogWriteBack(benchmark::State &state)
         state.ResumeTiming();
         FormLogview->hide();
         FormLogview->showLines(TextLines());
-        FormMain->logFile().rewriteAsRead();
+        FormMain->program().logFile().rewriteAsRead();
         state.PauseTiming();
         peak = std::max(peak, since.perFileByte(g_folder->size));
         state.ResumeTiming();

@@ -15,27 +15,9 @@ for f in "${folders[@]}"; do
     [ -d "$f" ] && existing+=("$f")
 done
 
-# Known exceptions until their moves land, each to be dropped then: the windows and parts that
-# still reach the main window's frame in app/ (until the program's state leaves the frame), and two
-# service/ui files that still reach automation (the page rows ask the schedule editor for its
-# selection; the room list opens the fan-room comment).
+# Known exceptions until their moves land, each to be dropped then: the room list still opens the
+# fan-room comment of automation.
 exceptions=(
-    "automation/ui/CollectionPart.cpp app/UnitMain.h"
-    "automation/ui/EventViewsPart.cpp app/UnitMain.h"
-    "automation/ui/ScheduleEditorPart.cpp app/UnitMain.h"
-    "automation/ui/ScheduleGeneratorPart.cpp app/UnitMain.h"
-    "automation/ui/SchedulePart.cpp app/UnitMain.h"
-    "browser/ui/UnitSetupCapture.cpp app/UnitMain.h"
-    "core/ui/UnitLogview.cpp app/UnitMain.h"
-    "memo/ui/RoomInfoPart.cpp app/UnitMain.h"
-    "memo/ui/UnitMemo.cpp app/UnitMain.h"
-    "memo/ui/UnitUserName.cpp app/UnitMain.h"
-    "service/ui/BookmarksPart.cpp app/UnitMain.h"
-    "service/ui/EventsPart.cpp app/UnitMain.h"
-    "service/ui/MainPageRows.cpp app/UnitMain.h"
-    "service/ui/RoomListsPart.cpp app/UnitMain.h"
-    "service/ui/RoomPagesPart.cpp app/UnitMain.h"
-    "service/ui/MainPageRows.cpp automation/ui/ScheduleEditorPart.h"
     "service/ui/RoomListsPart.cpp automation/FanComment.h"
     "service/ui/RoomListsPart.cpp automation/ui/UnitFanMsg.h"
 )

@@ -35,13 +35,12 @@ bool genreOfItem(int itemIndex, const QString &itemText, QString *genreId)
 struct RoomSources::Own
 {
     RoomList bookmarkTab, search, onlive, nextLive, eventList, bookmarks, onliveAll;
-    RoomList *shown = &bookmarkTab;
-    ListSet set() { return {&bookmarkTab, &search, &onlive, &nextLive, &eventList, &bookmarks, &onliveAll, &shown}; }
+    ListSet set() { return {&bookmarkTab, &search, &onlive, &nextLive, &eventList, &bookmarks, &onliveAll}; }
 };
 
 RoomSources::RoomSources(Own *own, const ListSet &lists)
     : ListBM(lists.ListBM), ListSearch(lists.ListSearch), ListOL(lists.ListOL), ListNL(lists.ListNL),
-      ListEL(lists.ListEL), BMList(lists.BMList), OLList(lists.OLList), DispList(*lists.DispList), m_own(own)
+      ListEL(lists.ListEL), BMList(lists.BMList), OLList(lists.OLList), DispList(lists.ListBM), m_own(own)
 {}
 
 RoomSources::RoomSources(Own *own) : RoomSources(own, own->set()) {}

@@ -28,7 +28,7 @@ enum class SourceTab
 class RoomSources
 {
 public:
-    // Where the lists live: the main window keeps them; DispList points at one of the five.
+    // Where the lists live: the main window keeps them. DispList starts at ListBM.
     struct ListSet
     {
         RoomList *ListBM;
@@ -38,7 +38,6 @@ public:
         RoomList *ListEL;
         RoomList *BMList;
         RoomList *OLList;
-        RoomList **DispList;
     };
 
     // Over lists of its own (tests, tools).
@@ -54,9 +53,9 @@ public:
     RoomList *ListOL;
     RoomList *ListNL;
     RoomList *ListEL;
-    RoomList *BMList; // the bookmarks
-    RoomList *OLList; // every on-live row of the last on-live fetch, all genres
-    RoomList *&DispList;
+    RoomList *BMList;   // the bookmarks
+    RoomList *OLList;   // every on-live row of the last on-live fetch, all genres
+    RoomList *DispList; // the list shown: one of the five source lists
 
     RoomList *listOf(SourceTab tab);
     // What LabelStatus shows after the tab's fetch stamp.

@@ -6,7 +6,8 @@
 #include "service/Reply.h"
 
 ServiceClient::ServiceClient(HttpClient &http, ServiceAddresses addresses, LogSink log, Waiter *waiter)
-    : m_http(http), m_addresses(std::move(addresses)), m_log(std::move(log)), m_waiter(waiter), m_last(m_model.grid())
+    : m_http(http), m_addresses(std::move(addresses)), m_log(std::move(log)), m_waiter(waiter),
+      m_last(std::make_shared<WorkGrid>())
 {}
 
 WorkGridPtr ServiceClient::request(const QString &address, const QString &root, bool nested)
@@ -70,8 +71,15 @@ void ServiceClient::show(WorkGridPtr grid)
 {
     // a failed request shows the grid before any request
     m_last = grid ? std::move(grid) : std::make_shared<WorkGrid>();
-    if (m_showHeld == 0)
-        m_model.setGrid(m_last);
+    if (m_showHeld == 0 && m_view)
+        m_view->setGrid(m_last);
+}
+
+void ServiceClient::showGridsIn(GridModel *view)
+{
+    m_view = view;
+    if (m_view)
+        m_view->setGrid(m_last);
 }
 
 ServiceClient::ShowOnce::ShowOnce(ServiceClient &client) : m_client(client)
@@ -81,8 +89,9 @@ ServiceClient::ShowOnce::ShowOnce(ServiceClient &client) : m_client(client)
 
 ServiceClient::ShowOnce::~ShowOnce()
 {
-    if (--m_client.m_showHeld == 0 && m_client.m_model.grid() != m_client.m_last)
-        m_client.m_model.setGrid(m_client.m_last);
+    GridModel *view = m_client.m_view;
+    if (--m_client.m_showHeld == 0 && view && view->grid() != m_client.m_last)
+        view->setGrid(m_client.m_last);
 }
 
 void ServiceClient::breathe()

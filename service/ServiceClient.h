@@ -13,7 +13,7 @@ class Waiter;
 
 // The request functions of the web API. Each request returns the grid it produced, so a reader
 // reads the reply of its own request even when a timer tick makes another request in between; the
-// last grid stays available (and shown through gridModel()) for the WORK tab.
+// last grid stays available, and shows in the WORK tab's model when one is given (showGridsIn).
 class ServiceClient
 {
 public:
@@ -40,7 +40,9 @@ public:
     void breathe();
 
     const WorkGridPtr &lastGrid() const { return m_last; }
-    GridModel *gridModel() { return &m_model; }
+    // The model the grids show in, owned by the window that shows it; null: shown nowhere. The
+    // model takes the last grid at once.
+    void showGridsIn(GridModel *view);
 
     // While one lives, the WORK tab's model is not reset for each grid read but once, when the last
     // holder ends, to the last grid: one fill reads nine grids of one reply.
@@ -64,7 +66,7 @@ private:
     ServiceAddresses m_addresses;
     LogSink m_log;
     Waiter *m_waiter;
-    GridModel m_model;
+    GridModel *m_view = nullptr;
     WorkGridPtr m_last;
     int m_showHeld = 0;
 };

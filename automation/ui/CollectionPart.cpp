@@ -2,18 +2,21 @@
 
 #include "ui_UnitMain.h"
 
-#include "app/UnitMain.h"
 #include "automation/CollectWindows.h"
 #include "automation/CollectionRun.h"
 #include "automation/OnliveFetch.h"
 #include "automation/ui/UnitTab.h"
 #include "browser/BrowserStarter.h"
+#include "browser/ProgramBrowserContext.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
+#include "core/Program.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
+#include "platform/gui/MainFrame.h"
 #include "service/RoomReaders.h"
+#include "service/ServiceAccess.h"
 #include "service/ServiceClient.h"
 
 #include <QEvent>
@@ -82,34 +85,36 @@ private:
 class MainCollectHost : public CollectHost
 {
 public:
-    explicit MainCollectHost(TFormMain &main) : m_main(main) {}
+    MainCollectHost(CollectionPart &part, MainFrame &frame, Program &program, ServiceAccess &service)
+        : m_part(part), m_frame(frame), m_program(program), m_service(service)
+    {}
 
-    void log(const QString &line) override { m_main.OutLogFile(line); }
+    void log(const QString &line) override { m_program.OutLogFile(line); }
 
     void fetchOnlive(RoomList &rows) override
     {
         ::GetOnlive(
-            m_main.service(), waiter(), [this](const QString &l) { log(l); }, rows);
+            m_service.client(), waiter(), [this](const QString &l) { log(l); }, rows);
     }
 
-    bool checkOnlive(const QString &roomId) override { return CheckOnlive(m_main.service(), roomId); }
+    bool checkOnlive(const QString &roomId) override { return CheckOnlive(m_service.client(), roomId); }
 
     void liveTab(const QString &urlKey, const QString &query) override
     {
-        LiveTab(m_main.browserContext(), urlKey, query);
+        LiveTab(browserContextOf(m_program), urlKey, query);
     }
 
     void addPlanned(bool seedMode, int pages) override
     {
         if (seedMode)
-            m_main.SetTimeGetBeens(pages);
+            m_part.SetTimeGetBeens(pages);
         else
-            m_main.SetTimeGetStars(pages);
+            m_part.SetTimeGetStars(pages);
     }
 
-    const RoomList &bookmarks() const override { return m_main.lists().BMList; }
+    const RoomList &bookmarks() const override { return m_program.lists().BMList; }
 
-    void setMinimizeButton(bool on) override { m_main.setMinimizeButton(on); }
+    void setMinimizeButton(bool on) override { m_frame.setMinimizeButton(on); }
 
     QString statusTitle() const override { return FormTab ? FormTab->statusTitle() : QString(); }
 
@@ -146,10 +151,14 @@ public:
     Waiter &waiter() { return *appPlatform().waiter; }
 
 private:
-    TFormMain &m_main;
+    CollectionPart &m_part;
+    MainFrame &m_frame;
+    Program &m_program;
+    ServiceAccess &m_service;
 };
 
-CollectionPart::CollectionPart(TFormMain &main, Ui_TFormMain &ui) : m_main(main), ui(ui)
+CollectionPart::CollectionPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, ServiceAccess &service)
+    : m_frame(frame), ui(ui), m_program(program), m_service(service)
 {
     connectHandlers();
 }
@@ -159,7 +168,7 @@ CollectionPart::~CollectionPart() = default;
 CollectionRun &CollectionPart::run()
 {
     if (!m_run) {
-        m_host = std::make_unique<MainCollectHost>(m_main);
+        m_host = std::make_unique<MainCollectHost>(*this, m_frame, m_program, m_service);
         m_run = std::make_unique<CollectionRun>(*m_host, m_host->waiter(), CollectLists{m_ScheList, m_GetList});
     }
     return *m_run;
@@ -167,13 +176,14 @@ CollectionRun &CollectionPart::run()
 
 void CollectionPart::connectHandlers()
 {
-    TFormMain *w = &m_main;
-    QObject::connect(ui.ButtonGetStar, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonGetStarClick));
-    QObject::connect(ui.ButtonGetBeens, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonGetBeensClick));
-    QObject::connect(ui.ButtonGetStar1, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonGetStar1Click));
-    QObject::connect(ui.ButtonGetBeens1, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonGetBeens1Click));
-    new PanelClick(ui.PanelTimeStars, PanelClick::DoubleClick, guarded([w] { w->PanelTimeStarsDblClick(); }));
-    new PanelClick(ui.PanelTimeBeens, PanelClick::Click, guarded([w] { w->PanelTimeBeensClick(); }));
+    QWidget *const w = &m_frame.mainWindow();
+    QObject::connect(ui.ButtonGetStar, &QPushButton::clicked, w, guarded(this, &CollectionPart::ButtonGetStarClick));
+    QObject::connect(ui.ButtonGetBeens, &QPushButton::clicked, w, guarded(this, &CollectionPart::ButtonGetBeensClick));
+    QObject::connect(ui.ButtonGetStar1, &QPushButton::clicked, w, guarded(this, &CollectionPart::ButtonGetStar1Click));
+    QObject::connect(ui.ButtonGetBeens1, &QPushButton::clicked, w,
+                     guarded(this, &CollectionPart::ButtonGetBeens1Click));
+    new PanelClick(ui.PanelTimeStars, PanelClick::DoubleClick, guarded([this] { PanelTimeStarsDblClick(); }));
+    new PanelClick(ui.PanelTimeBeens, PanelClick::Click, guarded([this] { PanelTimeBeensClick(); }));
 }
 
 void CollectionPart::ButtonGetStarClick()
@@ -202,7 +212,7 @@ void CollectionPart::startManualCollection(bool seedMode, bool oneBatch)
     if (BusyGuard::active())
         return;
     const QString pages = (seedMode ? ui.UpDownBeens : ui.UpDownStar)->cleanText();
-    const HostSettings &host = m_main.host();
+    const HostSettings &host = m_program.host();
     const CollectRequest request =
         manualCollectRequest(seedMode, oneBatch ? nullptr : &pages, host.onceMax, host.oneTime, host.waitTime);
 
@@ -218,13 +228,13 @@ void CollectionPart::startManualCollection(bool seedMode, bool oneBatch)
 
 void CollectionPart::SetTimeGetStars(int n)
 {
-    HostSettings &host = m_main.host();
+    HostSettings &host = m_program.host();
     SetTimeGet(host.starsTime, host.starsNum, n, appLocalNow(), host.timeAdjustGet);
 }
 
 void CollectionPart::SetTimeGetBeens(int n)
 {
-    HostSettings &host = m_main.host();
+    HostSettings &host = m_program.host();
     SetTimeGet(host.beensTime, host.beensNum, n, appLocalNow(), host.timeAdjustGet);
 }
 
@@ -232,12 +242,12 @@ void CollectionPart::PanelTimeStarsDblClick()
 {
     Dialogs *dialogs = appPlatform().dialogs;
     if (dialogs && dialogs->confirm(QStringLiteral("確認"), QStringLiteral("クリアしますか？")))
-        clearCollectWindow(m_main.host().starsTime, m_main.host().starsNum);
+        clearCollectWindow(m_program.host().starsTime, m_program.host().starsNum);
 }
 
 void CollectionPart::PanelTimeBeensClick()
 {
     Dialogs *dialogs = appPlatform().dialogs;
     if (dialogs && dialogs->confirm(QStringLiteral("確認"), QStringLiteral("クリアしますか？")))
-        clearCollectWindow(m_main.host().beensTime, m_main.host().beensNum);
+        clearCollectWindow(m_program.host().beensTime, m_program.host().beensNum);
 }

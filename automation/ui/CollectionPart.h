@@ -7,15 +7,17 @@
 
 class CollectionRun;
 class MainCollectHost;
-class TFormMain;
+class MainFrame;
+class Program;
+class ServiceAccess;
 class Ui_TFormMain;
 
 // The main window's collection runs: the four buttons of the "回収" tab, the hourly panels, the lists
-// a run works on and the run itself. The main window forwards the handlers of these controls here.
+// a run works on and the run itself.
 class CollectionPart
 {
 public:
-    CollectionPart(TFormMain &main, Ui_TFormMain &ui);
+    CollectionPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, ServiceAccess &service);
     ~CollectionPart();
     CollectionPart(const CollectionPart &) = delete;
     CollectionPart &operator=(const CollectionPart &) = delete;
@@ -42,8 +44,10 @@ private:
     void connectHandlers();
     void startManualCollection(bool seedMode, bool oneBatch);
 
-    TFormMain &m_main;
+    MainFrame &m_frame;
     Ui_TFormMain &ui;
+    Program &m_program;
+    ServiceAccess &m_service;
     RoomList m_ScheList;
     VisitedList m_GetList;
     std::unique_ptr<MainCollectHost> m_host;

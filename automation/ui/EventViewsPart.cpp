@@ -2,12 +2,14 @@
 
 #include "ui_UnitMain.h"
 
-#include "app/UnitMain.h"
 #include "automation/ui/UnitTab.h"
+#include "browser/ProgramBrowserContext.h"
 #include "core/ErrorGuard.h"
+#include "core/Program.h"
 #include "platform/Notifier.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/MainFrame.h"
 #include "service/EventViewing.h"
 #include "service/ui/RoomListsPart.h"
 
@@ -16,9 +18,9 @@ namespace {
 class MainEventViewHost : public EventViewHost
 {
 public:
-    MainEventViewHost(TFormMain &main, RoomListsPart &rooms) : m_main(main), m_rooms(rooms) {}
+    MainEventViewHost(MainFrame &frame, RoomListsPart &rooms) : m_frame(frame), m_rooms(rooms) {}
 
-    void setMinimizeButton(bool on) override { m_main.setMinimizeButton(on); }
+    void setMinimizeButton(bool on) override { m_frame.setMinimizeButton(on); }
     void showStatus(const QString &title, const QString &roomName, const QString &urlKey) override
     {
         if (!FormTab)
@@ -48,30 +50,31 @@ public:
     void reselectRoom(const QString &roomId, qsizetype row) override { m_rooms.reselectRoom(roomId, int(row)); }
     void raiseMain() override
     {
-        m_main.raise();
-        m_main.activateWindow();
+        m_frame.mainWindow().raise();
+        m_frame.mainWindow().activateWindow();
     }
 
 private:
-    TFormMain &m_main;
+    MainFrame &m_frame;
     RoomListsPart &m_rooms;
 };
 } // namespace
 
-EventViewsPart::EventViewsPart(TFormMain &main, Ui_TFormMain &ui, RoomListsPart &rooms)
-    : m_main(main), ui(ui), m_rooms(rooms)
+EventViewsPart::EventViewsPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, RoomListsPart &rooms)
+    : m_frame(frame), ui(ui), m_program(program), m_rooms(rooms)
 {
-    TFormMain *w = &m_main;
-    QObject::connect(ui.ButtonEvent, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventClick));
-    QObject::connect(ui.ButtonEventClear, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventClearClick));
-    QObject::connect(ui.ButtonEventDel, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventDelClick));
-    QObject::connect(&m_main.lists().Events, &EventViewList::changed, w, guarded([this] { showCount(); }));
+    QWidget *const w = &m_frame.mainWindow();
+    QObject::connect(ui.ButtonEvent, &QPushButton::clicked, w, guarded(this, &EventViewsPart::ButtonEventClick));
+    QObject::connect(ui.ButtonEventClear, &QPushButton::clicked, w,
+                     guarded(this, &EventViewsPart::ButtonEventClearClick));
+    QObject::connect(ui.ButtonEventDel, &QPushButton::clicked, w, guarded(this, &EventViewsPart::ButtonEventDelClick));
+    QObject::connect(&m_program.lists().Events, &EventViewList::changed, w, guarded([this] { showCount(); }));
     showCount();
 }
 
 void EventViewsPart::showCount()
 {
-    ui.lbl_EvTotal->setText(eventCountText(m_main.lists().Events.count()));
+    ui.lbl_EvTotal->setText(eventCountText(m_program.lists().Events.count()));
 }
 
 void EventViewsPart::ButtonEventClick()
@@ -82,21 +85,21 @@ void EventViewsPart::ButtonEventClick()
     if (row < 0)
         return;
     const RoomRow room = (*m_rooms.sources().DispList)[row];
-    const HostSettings &host = m_main.host();
+    const HostSettings &host = m_program.host();
     const EventViewSettings settings{host.eventChrome, host.eventLite, host.eventTime};
-    MainEventViewHost windows(m_main, m_rooms);
-    runEventViewing(room, row, m_main.lists().Events, appLocalNow(), settings, m_main.browserContext(), windows);
+    MainEventViewHost windows(m_frame, m_rooms);
+    runEventViewing(room, row, m_program.lists().Events, appLocalNow(), settings, browserContextOf(m_program), windows);
 }
 
 void EventViewsPart::ButtonEventClearClick()
 {
-    m_main.lists().Events.clear();
+    m_program.lists().Events.clear();
 }
 
 void EventViewsPart::ButtonEventDelClick()
 {
     const int row = selectedViewRow(ui.ListViewEvent);
-    EventViewList &events = m_main.lists().Events;
+    EventViewList &events = m_program.lists().Events;
     if (row >= 0 && row < events.count())
         events.remove(events.idAt(row));
 }

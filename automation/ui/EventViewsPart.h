@@ -1,7 +1,8 @@
 #pragma once
 
+class MainFrame;
+class Program;
 class RoomListsPart;
-class TFormMain;
 class Ui_TFormMain;
 
 // The event viewings: the viewing button on the room list, and the page "イベント" with its list,
@@ -9,7 +10,7 @@ class Ui_TFormMain;
 class EventViewsPart
 {
 public:
-    EventViewsPart(TFormMain &main, Ui_TFormMain &ui, RoomListsPart &rooms);
+    EventViewsPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, RoomListsPart &rooms);
     EventViewsPart(const EventViewsPart &) = delete;
     EventViewsPart &operator=(const EventViewsPart &) = delete;
 
@@ -20,7 +21,8 @@ public:
 private:
     void showCount();
 
-    TFormMain &m_main;
+    MainFrame &m_frame;
     Ui_TFormMain &ui;
+    Program &m_program;
     RoomListsPart &m_rooms;
 };

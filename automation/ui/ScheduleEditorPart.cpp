@@ -2,14 +2,15 @@
 
 #include "ui_UnitMain.h"
 
-#include "app/UnitMain.h"
 #include "automation/FanComment.h"
 #include "automation/ui/UnitText.h"
 #include "core/ErrorGuard.h"
+#include "core/Program.h"
 #include "core/ScheduleModel.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
+#include "platform/gui/MainFrame.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,42 +20,49 @@
 #include <QTimeEdit>
 #include <QTreeView>
 
-ScheduleEditorPart::ScheduleEditorPart(TFormMain &main, Ui_TFormMain &ui)
-    : m_main(main), ui(ui), m_list(main.lists().Sche), m_editor(m_list, [&main] { main.stopSchedule(); })
+ScheduleEditorPart::ScheduleEditorPart(MainFrame &frame, Ui_TFormMain &ui, Program &program,
+                                       std::function<void()> stopSchedule)
+    : m_frame(frame), ui(ui), m_program(program), m_list(program.lists().Sche),
+      m_editor(m_list, std::move(stopSchedule))
 {
     connectHandlers();
 }
 
-ScheduleEditorPart::~ScheduleEditorPart() = default;
+ScheduleEditorPart::~ScheduleEditorPart()
+{
+    // The list outlives the window and this part.
+    QObject::disconnect(m_listChanged);
+}
 
 void ScheduleEditorPart::connectHandlers()
 {
-    TFormMain *w = &m_main;
-    const auto button = [w](QPushButton *b, void (TFormMain::*handler)()) {
-        QObject::connect(b, &QPushButton::clicked, w, guarded(w, handler));
+    QWidget *const w = &m_frame.mainWindow();
+    const auto button = [this, w](QPushButton *b, void (ScheduleEditorPart::*handler)()) {
+        QObject::connect(b, &QPushButton::clicked, w, guarded(this, handler));
     };
-    button(ui.ButtonScheAdd, &TFormMain::ButtonScheAddClick);
-    button(ui.ButtonScheUpd, &TFormMain::ButtonScheUpdClick);
-    button(ui.ButtonScheCopy, &TFormMain::ButtonScheCopyClick);
-    button(ui.ButtonNow, &TFormMain::ButtonNowClick);
-    button(ui.ButtonM1hr, &TFormMain::ButtonM1hrClick);
-    button(ui.ButtonP1hr, &TFormMain::ButtonP1hrClick);
-    button(ui.ButtonM1min, &TFormMain::ButtonM1minClick);
-    button(ui.ButtonP1min, &TFormMain::ButtonP1minClick);
-    button(ui.ButtonSche_m_5m, &TFormMain::ButtonSche_m_5mClick);
-    button(ui.ButtonSche_m_1m, &TFormMain::ButtonSche_m_1mClick);
-    button(ui.ButtonSche_p_1m, &TFormMain::ButtonSche_p_1mClick);
-    button(ui.ButtonSche_p_5m, &TFormMain::ButtonSche_p_5mClick);
-    button(ui.ButtonScheDel, &TFormMain::ButtonScheDelClick);
-    button(ui.ButtonScheSC, &TFormMain::ButtonScheSCClick);
-    button(ui.ButtonSche_before, &TFormMain::ButtonSche_beforeClick);
-    button(ui.Btn_Text, &TFormMain::Btn_TextClick);
-    QObject::connect(ui.ComboBoxSche, &QComboBox::activated, w, guarded([w] { w->ComboBoxScheSelect(); }));
-    QObject::connect(ui.ListViewSche, &QAbstractItemView::clicked, w, guarded([w] { w->ListViewScheClick(); }));
+    button(ui.ButtonScheAdd, &ScheduleEditorPart::ButtonScheAddClick);
+    button(ui.ButtonScheUpd, &ScheduleEditorPart::ButtonScheUpdClick);
+    button(ui.ButtonScheCopy, &ScheduleEditorPart::ButtonScheCopyClick);
+    button(ui.ButtonNow, &ScheduleEditorPart::ButtonNowClick);
+    button(ui.ButtonM1hr, &ScheduleEditorPart::ButtonM1hrClick);
+    button(ui.ButtonP1hr, &ScheduleEditorPart::ButtonP1hrClick);
+    button(ui.ButtonM1min, &ScheduleEditorPart::ButtonM1minClick);
+    button(ui.ButtonP1min, &ScheduleEditorPart::ButtonP1minClick);
+    button(ui.ButtonSche_m_5m, &ScheduleEditorPart::ButtonSche_m_5mClick);
+    button(ui.ButtonSche_m_1m, &ScheduleEditorPart::ButtonSche_m_1mClick);
+    button(ui.ButtonSche_p_1m, &ScheduleEditorPart::ButtonSche_p_1mClick);
+    button(ui.ButtonSche_p_5m, &ScheduleEditorPart::ButtonSche_p_5mClick);
+    button(ui.ButtonScheDel, &ScheduleEditorPart::ButtonScheDelClick);
+    button(ui.ButtonScheSC, &ScheduleEditorPart::ButtonScheSCClick);
+    button(ui.ButtonSche_before, &ScheduleEditorPart::ButtonSche_beforeClick);
+    button(ui.Btn_Text, &ScheduleEditorPart::Btn_TextClick);
+    QObject::connect(ui.ComboBoxSche, &QComboBox::activated, w, guarded([this] { ComboBoxScheSelect(); }));
+    QObject::connect(ui.ListViewSche, &QAbstractItemView::clicked, w, guarded([this] { ListViewScheClick(); }));
     QObject::connect(ui.ListViewSche, &QAbstractItemView::doubleClicked, w,
-                     guarded([w] { w->ListViewScheDblClick(); }));
+                     guarded([this] { ListViewScheDblClick(); }));
     // every change of the list may change the checked count: a click on a box, a delete, a load
-    QObject::connect(&m_list, &ReservationList::changed, w, guarded([w] { w->ListViewScheItemChecked(); }));
+    m_listChanged =
+        QObject::connect(&m_list, &ReservationList::changed, w, guarded([this] { ListViewScheItemChecked(); }));
 }
 
 std::optional<ReservationList::Id> ScheduleEditorPart::selectedReservation() const
@@ -169,7 +177,7 @@ void ScheduleEditorPart::ButtonSche_beforeClick()
 
 void ScheduleEditorPart::Btn_TextClick()
 {
-    const FanFiles files(m_main.naming());
+    const FanFiles files(m_program.naming());
     const QStringList history1 = files.history(1);
     FormText->loadHistories(history1, files.history(2));
     const FanComment::Parts parts = FanComment::split(history1, ui.EditText->text());

@@ -3,18 +3,23 @@
 #include "automation/ScheduleEditor.h"
 #include "core/ReservationList.h"
 
+#include <QMetaObject>
+
+#include <functional>
 #include <optional>
 
-class TFormMain;
+class MainFrame;
+class Program;
 class Ui_TFormMain;
 
 // The reservation editor beside ListViewSche: the panel PanelSche with its pickers, action box,
 // parameter text and bulk buttons, the clicks on the list and the popup's one-minute shifts. The
-// commands work on the reservation list by row id; the main window forwards the handlers here.
+// commands work on the reservation list by row id.
 class ScheduleEditorPart
 {
 public:
-    ScheduleEditorPart(TFormMain &main, Ui_TFormMain &ui);
+    // stopSchedule: the stop idiom of the editing handlers, the scheduler ends stopped.
+    ScheduleEditorPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, std::function<void()> stopSchedule);
     ~ScheduleEditorPart();
     ScheduleEditorPart(const ScheduleEditorPart &) = delete;
     ScheduleEditorPart &operator=(const ScheduleEditorPart &) = delete;
@@ -53,8 +58,10 @@ private:
     void moveEditorTime(int minutes);
     void shiftSelected(int minutes);
 
-    TFormMain &m_main;
+    MainFrame &m_frame;
     Ui_TFormMain &ui;
+    Program &m_program;
     ReservationList &m_list;
     ScheduleEditor m_editor;
+    QMetaObject::Connection m_listChanged;
 };

@@ -5,7 +5,13 @@
 #include <QDateTime>
 #include <QString>
 
-class TFormMain;
+#include <functional>
+
+class MainFrame;
+class Program;
+class RoomListsPart;
+class ScheduleEditorPart;
+class ServiceAccess;
 class Ui_TFormMain;
 
 // The reservation generators of the main window: "予約一括" lays out a room's live times
@@ -13,7 +19,9 @@ class Ui_TFormMain;
 class ScheduleGeneratorPart
 {
 public:
-    ScheduleGeneratorPart(TFormMain &main, Ui_TFormMain &ui);
+    // stopSchedule: the scheduler ends stopped before reservations are added.
+    ScheduleGeneratorPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, ServiceAccess &service,
+                          RoomListsPart &rooms, ScheduleEditorPart &editor, std::function<void()> stopSchedule);
     ScheduleGeneratorPart(const ScheduleGeneratorPart &) = delete;
     ScheduleGeneratorPart &operator=(const ScheduleGeneratorPart &) = delete;
 
@@ -30,6 +38,11 @@ private:
     void patternButton(PatternButton button);
     PatternPage page() const;
 
-    TFormMain &m_main;
+    MainFrame &m_frame;
     Ui_TFormMain &ui;
+    Program &m_program;
+    ServiceAccess &m_service;
+    RoomListsPart &m_rooms;
+    ScheduleEditorPart &m_editor;
+    std::function<void()> m_stopSchedule;
 };

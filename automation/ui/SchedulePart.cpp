@@ -2,13 +2,15 @@
 
 #include "ui_UnitMain.h"
 
-#include "app/UnitMain.h"
 #include "automation/CollectionRun.h"
 #include "automation/DueTimes.h"
 #include "automation/Executor.h"
 #include "automation/ScheduleColours.h"
 #include "automation/SchedulerTick.h"
+#include "automation/ui/ScheduleEditorPart.h"
+#include "browser/ProgramBrowserContext.h"
 #include "core/ErrorGuard.h"
+#include "core/Program.h"
 #include "core/ScheduleModel.h"
 #include "core/TextTableModel.h"
 #include "platform/Clipboard.h"
@@ -18,6 +20,7 @@
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/GridLines.h"
+#include "platform/gui/MainFrame.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -71,15 +74,15 @@ private:
 class MainScheduleHost : public ScheduleHost
 {
 public:
-    MainScheduleHost(TFormMain &main, Ui_TFormMain &ui, QTimer &timer) : m_main(main), ui(ui), m_timer(timer) {}
+    MainScheduleHost(Program &program, Ui_TFormMain &ui, QTimer &timer) : m_program(program), ui(ui), m_timer(timer) {}
 
-    const HostSettings &hostSettings() const override { return m_main.host(); }
+    const HostSettings &hostSettings() const override { return m_program.host(); }
 
-    BrowserContext browserContext() const override { return m_main.browserContext(); }
+    BrowserContext browserContext() const override { return browserContextOf(m_program); }
 
     Clipboard &clipboard() override { return *appPlatform().clipboard; }
 
-    void OutLogFile(const QString &message) override { m_main.OutLogFile(message); }
+    void OutLogFile(const QString &message) override { m_program.OutLogFile(message); }
 
     void setTimerEnabled(bool on) override
     {
@@ -147,15 +150,17 @@ public:
     TextTableModel *previewModel = nullptr;
 
 private:
-    TFormMain &m_main;
+    Program &m_program;
     Ui_TFormMain &ui;
     QTimer &m_timer;
 };
 
-SchedulePart::SchedulePart(TFormMain &main, Ui_TFormMain &ui, QTimer &timer)
-    : m_main(main), ui(ui), m_timer(timer), m_host(std::make_unique<MainScheduleHost>(main, ui, timer)),
-      m_executor(std::make_unique<Executor>(main.lists().Sche, *m_host, main.Collection(), *appPlatform().clock)),
-      m_tick(std::make_unique<SchedulerTick>(main.lists().Sche, *m_host, *appPlatform().clock, *m_executor))
+SchedulePart::SchedulePart(MainFrame &frame, Ui_TFormMain &ui, Program &program, QTimer &timer,
+                           CollectionRun &collection, ScheduleEditorPart &editor)
+    : m_frame(frame), ui(ui), m_program(program), m_timer(timer), m_editor(editor),
+      m_host(std::make_unique<MainScheduleHost>(program, ui, timer)),
+      m_executor(std::make_unique<Executor>(program.lists().Sche, *m_host, collection, *appPlatform().clock)),
+      m_tick(std::make_unique<SchedulerTick>(program.lists().Sche, *m_host, *appPlatform().clock, *m_executor))
 {
     createViews();
     createPopupMenu();
@@ -177,7 +182,7 @@ SchedulePart::~SchedulePart()
 void SchedulePart::createViews()
 {
     // the list view follows the reservations by row id, so its selection survives the tick
-    auto *model = new ScheduleViewModel(m_main.lists().Sche, &m_main);
+    auto *model = new ScheduleViewModel(m_program.lists().Sche, &m_frame.mainWindow());
     ui.ListViewSche->setModel(model);
     ui.ListViewSche->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui.ListViewSche->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -189,7 +194,7 @@ void SchedulePart::createViews()
     host.previewModel = new TextTableModel(
         {QStringLiteral("時刻"), QStringLiteral("項目")}, [&host] { return int(host.preview.size()); },
         [&host](int row, int column) { return column == 0 ? host.preview[row].time : host.preview[row].action; },
-        &m_main);
+        &m_frame.mainWindow());
     ui.ListViewScheView->setModel(host.previewModel);
     ui.ListViewScheView->setColumnWidth(0, 60);
     ui.ListViewScheView->header()->setStretchLastSection(true);
@@ -197,7 +202,7 @@ void SchedulePart::createViews()
 
 void SchedulePart::createPopupMenu()
 {
-    auto *popup3 = new QMenu(&m_main);
+    auto *popup3 = new QMenu(&m_frame.mainWindow());
     popup3->setObjectName(QStringLiteral("PopupMenu3"));
     m_mnMinus = addMenuItem(popup3, QStringLiteral("mnMinus"), QStringLiteral("1分前"));
     m_mnPlus = addMenuItem(popup3, QStringLiteral("mnPlus"), QStringLiteral("1分後"));
@@ -206,11 +211,11 @@ void SchedulePart::createPopupMenu()
 
 void SchedulePart::connectHandlers()
 {
-    TFormMain *w = &m_main;
-    QObject::connect(&m_timer, &QTimer::timeout, w, guarded(w, &TFormMain::Timer1Timer));
-    QObject::connect(ui.Btn_Loop, &QPushButton::clicked, w, guarded(w, &TFormMain::Btn_LoopClick));
-    QObject::connect(m_mnMinus, &QAction::triggered, w, guarded([w] { w->mnMinusClick(); }));
-    QObject::connect(m_mnPlus, &QAction::triggered, w, guarded([w] { w->mnPlusClick(); }));
+    QWidget *const w = &m_frame.mainWindow();
+    QObject::connect(&m_timer, &QTimer::timeout, w, guarded(this, &SchedulePart::Timer1Timer));
+    QObject::connect(ui.Btn_Loop, &QPushButton::clicked, w, guarded(this, &SchedulePart::Btn_LoopClick));
+    QObject::connect(m_mnMinus, &QAction::triggered, w, guarded(&m_editor, &ScheduleEditorPart::mnMinusClick));
+    QObject::connect(m_mnPlus, &QAction::triggered, w, guarded(&m_editor, &ScheduleEditorPart::mnPlusClick));
 }
 
 void SchedulePart::Timer1Timer()
@@ -243,7 +248,7 @@ bool SchedulePart::CheckOldSche()
 
 bool SchedulePart::CheckSafeTime(bool star)
 {
-    return ::CheckSafeTime(m_main.lists().Sche, appPlatform().clock->localNow(), star);
+    return ::CheckSafeTime(m_program.lists().Sche, appPlatform().clock->localNow(), star);
 }
 
 void SchedulePart::TimerSubGet(ReservationList::Id rowId, ScheAction action, const QString &due)

@@ -7,22 +7,26 @@
 #include <memory>
 
 enum class ScheAction : int;
+class CollectionRun;
 class Executor;
+class MainFrame;
 class MainScheduleHost;
+class Program;
 class QAction;
 class QTimer;
+class ScheduleEditorPart;
 class SchedulerTick;
-class TFormMain;
 class Ui_TFormMain;
 
 // The main window's scheduler: the reservation list view, its popup menu, the switch, the
-// one-second tick and the executor of due reservations. The main window forwards the handlers of
-// these controls here.
+// one-second tick and the executor of due reservations.
 class SchedulePart
 {
 public:
-    // timer: Timer1, which the tick stops and starts again.
-    SchedulePart(TFormMain &main, Ui_TFormMain &ui, QTimer &timer);
+    // timer: Timer1, which the tick stops and starts again; collection: the runs the executor starts;
+    // editor: the one-minute shifts of the list's popup.
+    SchedulePart(MainFrame &frame, Ui_TFormMain &ui, Program &program, QTimer &timer, CollectionRun &collection,
+                 ScheduleEditorPart &editor);
     ~SchedulePart();
     SchedulePart(const SchedulePart &) = delete;
     SchedulePart &operator=(const SchedulePart &) = delete;
@@ -41,9 +45,11 @@ private:
     void createPopupMenu();
     void connectHandlers();
 
-    TFormMain &m_main;
+    MainFrame &m_frame;
     Ui_TFormMain &ui;
+    Program &m_program;
     QTimer &m_timer;
+    ScheduleEditorPart &m_editor;
     std::unique_ptr<MainScheduleHost> m_host;
     std::unique_ptr<Executor> m_executor;
     std::unique_ptr<SchedulerTick> m_tick;

@@ -15,7 +15,8 @@
 
 TFormScheAdd *FormScheAdd = nullptr;
 
-TFormScheAdd::TFormScheAdd(QWidget *parent) : QDialog(parent), ui(new Ui_TFormScheAdd)
+TFormScheAdd::TFormScheAdd(const ::PatList &patterns, QWidget *parent)
+    : QDialog(parent), pPatList(patterns), ui(new Ui_TFormScheAdd)
 {
     FormScheAdd = this;
     ui->setupUi(this);
@@ -68,18 +69,18 @@ void TFormScheAdd::ComboBoxPatShow()
 {
     ui->ComboBoxPat->clear();
     pSelPat = nullptr;
-    if (pPatList && !pPatList->isEmpty()) {
-        for (const TPatItem &p : *pPatList)
+    if (!pPatList.isEmpty()) {
+        for (const TPatItem &p : pPatList)
             ui->ComboBoxPat->addItem(p.PatName);
         ui->ComboBoxPat->setCurrentIndex(0);
-        pSelPat = &pPatList->first();
+        pSelPat = &pPatList.first();
     }
     showPreview();
 }
 
 void TFormScheAdd::ComboBoxPatSelect()
 {
-    pSelPat = pPatList ? findPattern(*pPatList, ui->ComboBoxPat->currentText()) : nullptr;
+    pSelPat = findPattern(pPatList, ui->ComboBoxPat->currentText());
     showPreview();
 }
 
@@ -108,7 +109,7 @@ void TFormScheAdd::ButtonOkClick()
         plan.baseDay = appPlatform().clock->localNow().date().addDays(ui->CheckBoxPlus->isChecked() ? 1 : 0);
         plan.endMargin = margin;
         plan.usePattern = ui->CheckBoxPat->isChecked();
-        plan.pattern = pPatList ? findPattern(*pPatList, ui->ComboBoxPat->currentText()) : nullptr;
+        plan.pattern = findPattern(pPatList, ui->ComboBoxPat->currentText());
         plan.seed = m_seed;
         plan.room = m_room;
         m_planned = liveReservations(ui->Memo1->toPlainText().split(QLatin1Char('\n')), plan);

@@ -16,7 +16,8 @@ class TFormScheAdd : public QDialog
     Q_OBJECT
 
 public:
-    explicit TFormScheAdd(QWidget *parent = nullptr);
+    // patterns: the program's patterns, only read here.
+    explicit TFormScheAdd(const ::PatList &patterns, QWidget *parent = nullptr);
     ~TFormScheAdd() override;
 
     // Shows the window modally, centred on the screen; returns the modal result.
@@ -36,8 +37,6 @@ public:
     const LiveReservations &planned() const { return m_planned; }
     int endMargin() const { return m_endMargin; }
 
-    // The main window's patterns, set by the caller before each showing; only read here.
-    const ::PatList *pPatList = nullptr;
     // The pattern shown in the preview.
     const TPatItem *pSelPat = nullptr;
 
@@ -46,6 +45,8 @@ protected:
 
 private:
     void showPreview();
+
+    const ::PatList &pPatList;
 
     const std::unique_ptr<Ui_TFormScheAdd> ui;
     ReservationRoom m_room;

@@ -11,7 +11,8 @@
 
 TFormSchePat *FormSchePat = nullptr;
 
-TFormSchePat::TFormSchePat(QWidget *parent) : QDialog(parent), ui(new Ui_TFormSchePat)
+TFormSchePat::TFormSchePat(const ::PatList &patterns, QWidget *parent)
+    : QDialog(parent), pPatList(patterns), ui(new Ui_TFormSchePat)
 {
     FormSchePat = this;
     ui->setupUi(this);
@@ -45,9 +46,7 @@ int TFormSchePat::ShowModal()
 void TFormSchePat::ComboBoxPatShow()
 {
     ui->ComboBoxPat->clear();
-    if (!pPatList)
-        return;
-    ui->ComboBoxPat->addItems(reservationPatternNames(*pPatList));
+    ui->ComboBoxPat->addItems(reservationPatternNames(pPatList));
     ui->ComboBoxPat->setCurrentIndex(ui->ComboBoxPat->count() > 0 ? 0 : -1);
 }
 

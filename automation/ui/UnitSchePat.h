@@ -15,7 +15,8 @@ class TFormSchePat : public QDialog
     Q_OBJECT
 
 public:
-    explicit TFormSchePat(QWidget *parent = nullptr);
+    // patterns: the program's patterns, only read here.
+    explicit TFormSchePat(const ::PatList &patterns, QWidget *parent = nullptr);
     ~TFormSchePat() override;
 
     // Shows the window modally, centred on the screen; returns the modal result.
@@ -37,10 +38,9 @@ public:
     void Btn_M10Click() { moveBaseTime(-10); }
     void Btn_P10Click() { moveBaseTime(10); }
 
-    // The main window's patterns, set by the caller before each showing; only read here.
-    const ::PatList *pPatList = nullptr;
-
 private:
+    const ::PatList &pPatList;
+
     void moveBaseTime(int minutes);
 
     const std::unique_ptr<Ui_TFormSchePat> ui;

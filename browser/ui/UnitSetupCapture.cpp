@@ -3,12 +3,12 @@
 
 #include "ui_UnitSetup.h"
 
-#include "app/UnitMain.h"
 #include "browser/BrowserPage.h"
 #include "core/ui/UnitMPos.h"
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 
 namespace {
@@ -25,13 +25,15 @@ void copyPoint(const QLineEdit *fromX, const QLineEdit *fromY, QLineEdit *toX, Q
 void TFormSetup::ButtonGetMPosClick()
 {
     // Hidden as a plain widget: hiding the dialog itself would end its modal run and lose the edits.
-    const bool mainShown = FormMain && FormMain->isVisible();
+    // The main window is the dialog's parent.
+    const QPointer<QWidget> main = parentWidget();
+    const bool mainShown = main && main->isVisible();
     if (mainShown)
-        FormMain->hide();
+        main->hide();
     QWidget::setVisible(false);
-    const auto showAgain = qScopeGuard([this, mainShown] {
-        if (mainShown && FormMain)
-            FormMain->show();
+    const auto showAgain = qScopeGuard([this, main, mainShown] {
+        if (mainShown && main)
+            main->show();
         QWidget::setVisible(true);
         raise();
         activateWindow();

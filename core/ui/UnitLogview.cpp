@@ -2,10 +2,10 @@
 
 #include "ui_UnitLogview.h"
 
-#include "app/UnitMain.h"
 #include "core/ErrorGuard.h"
 #include "core/LogFile.h"
 #include "core/LogTrim.h"
+#include "core/Program.h"
 #include "core/TextLinesModel.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -38,8 +38,8 @@ private:
 };
 } // namespace
 
-TFormLogview::TFormLogview(QWidget *parent)
-    : QDialog(parent), ui(new Ui_TFormLogview), m_lines(new TextLinesModel(this))
+TFormLogview::TFormLogview(Program &program, QWidget *parent)
+    : QDialog(parent), ui(new Ui_TFormLogview), m_program(program), m_lines(new TextLinesModel(this))
 {
     FormLogview = this;
     ui->setupUi(this);
@@ -73,7 +73,7 @@ void TFormLogview::showLines(TextLines lines)
 void TFormLogview::Btn_DelClick()
 {
     const BusyCursor busy;
-    LogFile &log = FormMain->logFile();
+    LogFile &log = m_program.logFile();
     log.rewrite(keepLinesOfDay(log.readLines(), appPlatform().clock->localNow().date()));
     showLines(log.readLines());
 }

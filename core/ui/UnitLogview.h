@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Program;
 class TextLines;
 class TextLinesModel;
 class Ui_TFormLogview;
@@ -14,7 +15,8 @@ class TFormLogview : public QDialog
     Q_OBJECT
 
 public:
-    explicit TFormLogview(QWidget *parent = nullptr);
+    // program: the log shown.
+    explicit TFormLogview(Program &program, QWidget *parent = nullptr);
     ~TFormLogview() override;
 
     // Shows the window modally, centred on the screen; returns the modal result.
@@ -28,6 +30,7 @@ private:
     const std::unique_ptr<Ui_TFormLogview> ui;
 
 private:
+    Program &m_program;
     TextLinesModel *m_lines;
 };
 

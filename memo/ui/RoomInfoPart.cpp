@@ -2,19 +2,23 @@
 
 #include "ui_UnitMain.h"
 
-#include "app/UnitMain.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
+#include "core/Program.h"
 #include "memo/RoomInfo.h"
 #include "memo/ui/UnitMemo.h"
+#include "platform/gui/MainFrame.h"
 #include "service/ui/MainPageRows.h"
 #include "service/ui/RoomListsPart.h"
 
 #include <QScopeGuard>
 
-RoomInfoPart::RoomInfoPart(TFormMain &main, Ui_TFormMain &ui) : m_main(main), ui(ui)
+RoomInfoPart::RoomInfoPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, RoomListsPart &rooms,
+                           SelectedReservation selectedReservation)
+    : ui(ui), m_program(program), m_rooms(rooms), m_selectedReservation(std::move(selectedReservation))
 {
-    QObject::connect(ui.BitBtn3, &QPushButton::clicked, &main, guarded(&main, &TFormMain::BitBtn3Click));
+    QObject::connect(ui.BitBtn3, &QPushButton::clicked, &frame.mainWindow(),
+                     guarded(this, &RoomInfoPart::BitBtn3Click));
 }
 
 void RoomInfoPart::BitBtn3Click()
@@ -23,9 +27,10 @@ void RoomInfoPart::BitBtn3Click()
     if (BusyGuard::active())
         return;
     const MainPage page = shownPage(ui);
-    const PageLists lists{m_main.roomLists().sources().DispList, &m_main.lists().BMList, &m_main.lists().Events,
-                          &m_main.lists().Sche};
-    const std::optional<InfoRoom> room = roomForInfo(page, selectedPageRow(page, m_main, ui), lists);
+    ListSet &saved = m_program.lists();
+    const PageLists lists{m_rooms.sources().DispList, &saved.BMList, &saved.Events, &saved.Sche};
+    const std::optional<InfoRoom> room =
+        roomForInfo(page, selectedPageRow(page, m_rooms, ui, saved.Sche, m_selectedReservation), lists);
     if (!room)
         return;
     // The memo file is let go on every way out, a failed loading included.

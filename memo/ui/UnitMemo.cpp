@@ -2,11 +2,11 @@
 
 #include "ui_UnitMemo.h"
 
-#include "app/UnitMain.h"
 #include "browser/BrowserEntries.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/FileCase.h"
+#include "core/Program.h"
 #include "memo/UserProfile.h"
 #include "memo/ui/UnitUserName.h"
 #include "platform/Clipboard.h"
@@ -14,6 +14,7 @@
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/GridLines.h"
 #include "platform/gui/WindowFit.h"
+#include "service/ServiceAccess.h"
 #include "service/ServiceClient.h"
 
 #include <QFileInfo>
@@ -31,9 +32,9 @@ TFormMemo *FormMemo = nullptr;
 
 namespace {
 // The memo is on when its database file exists at start; the program never makes one.
-QString memoPath()
+QString memoPath(Program &program)
 {
-    return existingCase(FormMain->exe().db);
+    return existingCase(program.exe().db);
 }
 
 bool memoFileExists(const QString &path)
@@ -52,9 +53,10 @@ const char *const kMenuNames[kListenerListCount] = {"PopupMenuUser", "PopupMenuC
 const char *const kEditNames[kListenerListCount] = {"mnUpdUser", "mnUpdComment", "mnUpdRank", "mnUpdFan", "mnUpdEvent"};
 } // namespace
 
-TFormMemo::TFormMemo(QWidget *parent)
-    : QDialog(parent), ui(new Ui_TFormMemo), usDBFile(memoPath()), m_memo(usDBFile, memoFileExists(usDBFile)),
-      m_info([]() -> ServiceClient & { return FormMain->service(); }, m_memo, *appPlatform().clock)
+TFormMemo::TFormMemo(Program &program, ServiceAccess &service, QWidget *parent)
+    : QDialog(parent), ui(new Ui_TFormMemo), m_program(program), m_service(service), usDBFile(memoPath(program)),
+      m_memo(usDBFile, memoFileExists(usDBFile)),
+      m_info([&service]() -> ServiceClient & { return service.client(); }, m_memo, *appPlatform().clock)
 {
     FormMemo = this;
     bSQLite = m_memo.on();
@@ -164,7 +166,7 @@ void TFormMemo::createMenus()
 
 void TFormMemo::log(const QString &line) const
 {
-    FormMain->OutLogFile(line);
+    m_program.OutLogFile(line);
 }
 
 RoomInfoTab TFormMemo::currentTab() const
@@ -231,8 +233,8 @@ void TFormMemo::showInfo()
 
 void TFormMemo::loadRoom(const QString &roomId, const QString &roomName)
 {
-    const HostSettings &host = FormMain->host();
-    const CmdList &entries = FormMain->lists().CmdList;
+    const HostSettings &host = m_program.host();
+    const CmdList &entries = m_program.lists().CmdList;
     const EventBrowser browser{GetCmdLstStr(entries, host.liveChrome, 1), GetCmdLstStr(entries, host.liveChrome, 2)};
     // Whatever was read shows, also when a request fails part-way.
     const auto show = qScopeGuard([this] { showInfo(); });
@@ -414,8 +416,8 @@ void TFormMemo::GetUserInfo(const QString &userId, const QString &name, const QS
 {
     // A client of the window's own for the description texts: they never touch the work grid.
     Platform &p = appPlatform();
-    ServiceClient own(*p.http, FormMain->service().addresses(), {}, p.waiter);
-    const UserProfile profile = ::GetUserInfo(FormMain->service(), own, userId);
+    ServiceClient own(*p.http, m_service.client().addresses(), {}, p.waiter);
+    const UserProfile profile = ::GetUserInfo(m_service.client(), own, userId);
     FormUserName->showProfile(userId, name, profile);
 }
 

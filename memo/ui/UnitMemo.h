@@ -10,9 +10,11 @@
 #include <array>
 #include <memory>
 
+class Program;
 class QAction;
 class QMenu;
 class QTreeWidget;
+class ServiceAccess;
 class Ui_TFormMemo;
 
 // The room information window: one room's profile, streams, listeners and event standing, and the
@@ -23,7 +25,8 @@ class TFormMemo : public QDialog
     Q_OBJECT
 
 public:
-    explicit TFormMemo(QWidget *parent = nullptr);
+    // program: the settings, lists and log; service: the program's client of the service.
+    TFormMemo(Program &program, ServiceAccess &service, QWidget *parent = nullptr);
     ~TFormMemo() override;
 
     // Shows the window modally, centred on the screen; returns the modal result.
@@ -87,6 +90,8 @@ private:
     void log(const QString &line) const;
 
     const std::unique_ptr<Ui_TFormMemo> ui;
+    Program &m_program;
+    ServiceAccess &m_service;
     bool bFirstShow = true;
     bool bSQLite = false;
     QString usDBFile;

@@ -2,9 +2,9 @@
 
 #include "ui_UnitUserName.h"
 
-#include "app/UnitMain.h"
 #include "browser/BrowserStarter.h"
 #include "core/ErrorGuard.h"
+#include "core/Program.h"
 #include "memo/UserProfile.h"
 #include "platform/Platform.h"
 #include "platform/WebAddress.h"
@@ -15,7 +15,8 @@
 
 TFormUserName *FormUserName = nullptr;
 
-TFormUserName::TFormUserName(QWidget *parent) : QDialog(parent), ui(new Ui_TFormUserName)
+TFormUserName::TFormUserName(Program &program, QWidget *parent)
+    : QDialog(parent), ui(new Ui_TFormUserName), m_program(program)
 {
     FormUserName = this;
     ui->setupUi(this);
@@ -94,19 +95,19 @@ void TFormUserName::ButtonCopyClick()
 
 void TFormUserName::openPage(const QString &address)
 {
-    const auto log = [](const QString &line) { FormMain->OutLogFile(line); };
+    const auto log = [this](const QString &line) { m_program.OutLogFile(line); };
     QString why;
     if (!checkWebAddress(address, &why)) {
         log(QStringLiteral("ページ起動なし: ") + why);
         return;
     }
-    launchBrowserEntry(*appPlatform().launcher, FormMain->lists().CmdList, FormMain->host().profileChrome, address,
+    launchBrowserEntry(*appPlatform().launcher, m_program.lists().CmdList, m_program.host().profileChrome, address,
                        log);
 }
 
 void TFormUserName::Btn_ProfClick()
 {
-    openPage(profilePageAddress(FormMain->exe().webRoot, QString::fromLatin1(QUrl::toPercentEncoding(usRoomId))));
+    openPage(profilePageAddress(m_program.exe().webRoot, QString::fromLatin1(QUrl::toPercentEncoding(usRoomId))));
 }
 
 void TFormUserName::ButtonSNSClick()

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Program;
 class Ui_TFormUserName;
 struct UserProfile;
 
@@ -14,7 +15,8 @@ class TFormUserName : public QDialog
     Q_OBJECT
 
 public:
-    explicit TFormUserName(QWidget *parent = nullptr);
+    // program: the browser entries, settings and log the page buttons use.
+    explicit TFormUserName(Program &program, QWidget *parent = nullptr);
     ~TFormUserName() override;
 
     // Shows the window modally, centred on the screen; returns the modal result.
@@ -40,6 +42,7 @@ private:
     void openPage(const QString &address);
 
     const std::unique_ptr<Ui_TFormUserName> ui;
+    Program &m_program;
 };
 
 extern TFormUserName *FormUserName;

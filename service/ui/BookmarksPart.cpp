@@ -2,10 +2,11 @@
 
 #include "ui_UnitMain.h"
 
-#include "app/UnitMain.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
+#include "platform/gui/MainFrame.h"
 #include "service/BookmarkKinds.h"
 #include "service/Bookmarks.h"
 #include "service/ui/RoomListsPart.h"
@@ -30,7 +31,7 @@ BookmarkAsk dialog()
 class GridExit : public QObject
 {
 public:
-    GridExit(QTableWidget *grid, TFormMain *main) : QObject(grid), m_grid(grid), m_main(main)
+    GridExit(QTableWidget *grid, BookmarksPart *part) : QObject(grid), m_grid(grid), m_part(part)
     {
         grid->installEventFilter(this);
     }
@@ -39,13 +40,13 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut && !m_grid->isAncestorOf(QApplication::focusWidget()))
-            runGuarded([this] { m_main->StringGridKindExit(); });
+            runGuarded([this] { m_part->StringGridKindExit(); });
         return false;
     }
 
 private:
     QTableWidget *m_grid;
-    TFormMain *m_main;
+    BookmarksPart *m_part;
 };
 
 QTableWidgetItem *fixedItem(const QString &text)
@@ -56,25 +57,25 @@ QTableWidgetItem *fixedItem(const QString &text)
 }
 } // namespace
 
-BookmarksPart::BookmarksPart(TFormMain &main, Ui_TFormMain &ui, RoomListsPart &rooms)
-    : m_main(main), ui(ui), m_rooms(rooms)
+BookmarksPart::BookmarksPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, RoomListsPart &rooms)
+    : m_frame(frame), ui(ui), m_program(program), m_rooms(rooms)
 {
     connectHandlers();
 }
 
 void BookmarksPart::connectHandlers()
 {
-    TFormMain *w = &m_main;
-    QObject::connect(ui.ButtonBookmark, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonBookmarkClick));
-    QObject::connect(m_rooms.nameEditItem(), &QAction::triggered, w, guarded([w] { w->mnNameEditClick(); }));
-    QObject::connect(ui.ButtonBMDel, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonBMDelClick));
-    QObject::connect(ui.ButtonBMUp, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonBMUpClick));
-    QObject::connect(ui.ButtonBMDown, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonBMDownClick));
-    QObject::connect(ui.ButtonBMSort, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonBMSortClick));
-    QObject::connect(ui.ButtonKindSet, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonKindSetClick));
+    QWidget *const w = &m_frame.mainWindow();
+    QObject::connect(ui.ButtonBookmark, &QPushButton::clicked, w, guarded(this, &BookmarksPart::ButtonBookmarkClick));
+    QObject::connect(m_rooms.nameEditItem(), &QAction::triggered, w, guarded([this] { mnNameEditClick(); }));
+    QObject::connect(ui.ButtonBMDel, &QPushButton::clicked, w, guarded(this, &BookmarksPart::ButtonBMDelClick));
+    QObject::connect(ui.ButtonBMUp, &QPushButton::clicked, w, guarded(this, &BookmarksPart::ButtonBMUpClick));
+    QObject::connect(ui.ButtonBMDown, &QPushButton::clicked, w, guarded(this, &BookmarksPart::ButtonBMDownClick));
+    QObject::connect(ui.ButtonBMSort, &QPushButton::clicked, w, guarded(this, &BookmarksPart::ButtonBMSortClick));
+    QObject::connect(ui.ButtonKindSet, &QPushButton::clicked, w, guarded(this, &BookmarksPart::ButtonKindSetClick));
     QObject::connect(ui.StringGridKind, &QTableWidget::currentCellChanged, w,
-                     guarded([w] { w->StringGridKindSelectCell(); }));
-    new GridExit(ui.StringGridKind, w);
+                     guarded([this] { StringGridKindSelectCell(); }));
+    new GridExit(ui.StringGridKind, this);
 }
 
 // Bookmarks change only while no long action walks them (a collection run reads their kinds).
@@ -87,7 +88,7 @@ void BookmarksPart::ButtonBookmarkClick()
     if (row < 0)
         return;
     const RoomRow room = (*m_rooms.sources().DispList)[row];
-    if (bookmarkRoom(m_main.lists().BMList, room, dialog()) == BookmarkChange::None)
+    if (bookmarkRoom(m_program.lists().BMList, room, dialog()) == BookmarkChange::None)
         return;
     m_rooms.bookmarksChanged();
     m_rooms.updateBookmarkMark();
@@ -100,7 +101,7 @@ void BookmarksPart::mnNameEditClick()
     const int row = m_rooms.selectedBookmarkRow();
     if (row < 0)
         return;
-    if (editBookmark(m_main.lists().BMList, row, dialog()) == BookmarkChange::None)
+    if (editBookmark(m_program.lists().BMList, row, dialog()) == BookmarkChange::None)
         return;
     m_rooms.bookmarksChanged();
     m_rooms.updateBookmarkMark();
@@ -110,7 +111,7 @@ void BookmarksPart::ButtonBMDelClick()
 {
     if (BusyGuard::active())
         return;
-    if (!deleteBookmark(m_main.lists().BMList, m_rooms.selectedBookmarkRow()))
+    if (!deleteBookmark(m_program.lists().BMList, m_rooms.selectedBookmarkRow()))
         return;
     m_rooms.bookmarksChanged();
     m_rooms.updateBookmarkMark();
@@ -130,7 +131,7 @@ void BookmarksPart::move(int delta)
 {
     if (BusyGuard::active())
         return;
-    const qsizetype to = moveBookmark(m_main.lists().BMList, m_rooms.selectedBookmarkRow(), delta);
+    const qsizetype to = moveBookmark(m_program.lists().BMList, m_rooms.selectedBookmarkRow(), delta);
     if (to < 0)
         return;
     m_rooms.bookmarksChanged();
@@ -141,13 +142,13 @@ void BookmarksPart::ButtonBMSortClick()
 {
     if (BusyGuard::active())
         return;
-    sortBookmarks(m_main.lists().BMList);
+    sortBookmarks(m_program.lists().BMList);
     m_rooms.bookmarksChanged();
 }
 
 void BookmarksPart::FormShow()
 {
-    const auto boxes = m_main.kindFilters();
+    const auto boxes = m_rooms.kindFilters();
     QTableWidget *grid = ui.StringGridKind;
     grid->setRowCount(kKindCount + 1);
     grid->setColumnCount(2);
@@ -184,8 +185,8 @@ void BookmarksPart::ButtonKindSetClick()
         grid->editItem(grid->item(refused, kNameColumn));
         return;
     }
-    applyKindNames(m_main.lists().BMList, names);
-    const auto boxes = m_main.kindFilters();
+    applyKindNames(m_program.lists().BMList, names);
+    const auto boxes = m_rooms.kindFilters();
     for (int k = 0; k < kKindCount; ++k) {
         boxes[size_t(k)]->setText(g_BMKind[k]);
         if (QTableWidgetItem *item = grid->item(k + 1, kNameColumn))

@@ -1,8 +1,9 @@
 #pragma once
 
+class MainFrame;
+class Program;
 class QTableWidget;
 class RoomListsPart;
-class TFormMain;
 class Ui_TFormMain;
 
 // The main window's bookmarks: the bookmark button on the room list, the bookmark page's edit,
@@ -11,7 +12,7 @@ class Ui_TFormMain;
 class BookmarksPart
 {
 public:
-    BookmarksPart(TFormMain &main, Ui_TFormMain &ui, RoomListsPart &rooms);
+    BookmarksPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, RoomListsPart &rooms);
     BookmarksPart(const BookmarksPart &) = delete;
     BookmarksPart &operator=(const BookmarksPart &) = delete;
 
@@ -32,7 +33,8 @@ private:
     void move(int delta);
     void setForcedEditing(bool on);
 
-    TFormMain &m_main;
+    MainFrame &m_frame;
     Ui_TFormMain &ui;
+    Program &m_program;
     RoomListsPart &m_rooms;
 };

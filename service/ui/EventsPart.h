@@ -4,7 +4,10 @@
 
 #include <memory>
 
-class TFormMain;
+class MainFrame;
+class Program;
+class RoomListsPart;
+class ServiceAccess;
 class TextTableModel;
 class Ui_TFormMain;
 
@@ -13,7 +16,7 @@ class Ui_TFormMain;
 class EventsPart
 {
 public:
-    EventsPart(TFormMain &main, Ui_TFormMain &ui);
+    EventsPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, ServiceAccess &service, RoomListsPart &rooms);
     ~EventsPart();
     EventsPart(const EventsPart &) = delete;
     EventsPart &operator=(const EventsPart &) = delete;
@@ -33,7 +36,10 @@ private:
     void connectHandlers();
     int selectedFind() const;
 
-    TFormMain &m_main;
+    MainFrame &m_frame;
     Ui_TFormMain &ui;
+    Program &m_program;
+    ServiceAccess &m_service;
+    RoomListsPart &m_rooms;
     std::unique_ptr<TextTableModel> m_model;
 };

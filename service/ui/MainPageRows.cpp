@@ -2,8 +2,6 @@
 
 #include "ui_UnitMain.h"
 
-#include "app/UnitMain.h"
-#include "automation/ui/ScheduleEditorPart.h"
 #include "platform/gui/FormSupport.h"
 #include "service/ui/RoomListsPart.h"
 
@@ -21,19 +19,20 @@ MainPage shownPage(const Ui_TFormMain &ui)
     return MainPage::Other;
 }
 
-qsizetype selectedPageRow(MainPage page, TFormMain &main, const Ui_TFormMain &ui)
+qsizetype selectedPageRow(MainPage page, const RoomListsPart &rooms, const Ui_TFormMain &ui,
+                          const ReservationList &sche, const SelectedReservation &reservation)
 {
     switch (page) {
     case MainPage::RoomList:
-        return main.roomLists().selectedRoomRow();
+        return rooms.selectedRoomRow();
     case MainPage::Bookmarks:
-        return main.roomLists().selectedBookmarkRow();
+        return rooms.selectedBookmarkRow();
     case MainPage::EventViews:
         return selectedViewRow(ui.ListViewEvent);
     case MainPage::Reservations: {
         // The view's rows follow reservation ids; the list's order is by due time.
-        const std::optional<ReservationList::Id> id = main.scheduleEditor().selectedReservation();
-        return id ? main.lists().Sche.indexOf(*id) : -1;
+        const std::optional<ReservationList::Id> id = reservation();
+        return id ? sche.indexOf(*id) : -1;
     }
     case MainPage::Other:
         break;

@@ -2,22 +2,24 @@
 
 #include "ui_UnitMain.h"
 
-#include "app/UnitMain.h"
 #include "automation/FanComment.h"
 #include "automation/ui/UnitFanMsg.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
+#include "core/Program.h"
 #include "core/TimeText.h"
 #include "platform/Clipboard.h"
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/GridLines.h"
+#include "platform/gui/MainFrame.h"
 #include "service/Bookmarks.h"
 #include "service/EventPageParser.h"
 #include "service/ListWidth.h"
 #include "service/RoomListModel.h"
 #include "service/RoomReaders.h"
+#include "service/ServiceAccess.h"
 #include "service/ServiceClient.h"
 #include "service/ui/UnitRun.h"
 #include "service/ui/UnitSrc.h"
@@ -215,11 +217,14 @@ void setSearchHistory(QComboBox *box, const QStringList &history, const QString 
 }
 } // namespace
 
-RoomListsPart::RoomListsPart(TFormMain &main, Ui_TFormMain &ui)
-    : m_main(main), ui(ui), m_sources({&m_ListBM, &m_ListSearch, &m_ListOL, &m_ListNL, &main.lists().ListEL,
-                                       &main.lists().BMList, &m_OLList, &m_DispList})
+RoomListsPart::RoomListsPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, ServiceAccess &service,
+                             std::function<void()> stopSchedule)
+    : m_frame(frame), ui(ui), m_program(program), m_service(service), m_stopSchedule(std::move(stopSchedule)),
+      m_sources(
+          {&m_ListBM, &m_ListSearch, &m_ListOL, &m_ListNL, &program.lists().ListEL, &program.lists().BMList, &m_OLList})
 {
-    ListSet &lists = main.lists();
+    QWidget *const main = &frame.mainWindow();
+    ListSet &lists = program.lists();
     m_index.setReservations(lists.Sche);
     m_index.setEventViewSource([&lists] {
         QList<EventViewEntry> rows;
@@ -229,19 +234,19 @@ RoomListsPart::RoomListsPart(TFormMain &main, Ui_TFormMain &ui)
         return rows;
     });
     // Colours and markers follow those lists at the next repaint.
-    QObject::connect(&lists.Sche, &ReservationList::changed, &main,
+    QObject::connect(&lists.Sche, &ReservationList::changed, main,
                      guarded([this](const ReservationList::Change &change) {
                          m_index.follow(change);
                          m_model->repaint();
                      }));
-    QObject::connect(&lists.Events, &EventViewList::changed, &main, guarded([this] {
+    QObject::connect(&lists.Events, &EventViewList::changed, main, guarded([this] {
         m_index.eventViewsChanged();
         m_model->repaint();
     }));
     m_display.index = &m_index;
     m_display.findList = &lists.Finds;
     m_display.keyword = ui.LE_Event->text();
-    QObject::connect(ui.LE_Event, &QLineEdit::textChanged, &main, guarded([this](const QString &text) {
+    QObject::connect(ui.LE_Event, &QLineEdit::textChanged, main, guarded([this](const QString &text) {
                          m_display.keyword = text;
                          m_model->repaint();
                      }));
@@ -249,7 +254,7 @@ RoomListsPart::RoomListsPart(TFormMain &main, Ui_TFormMain &ui)
     m_model = std::make_unique<RoomViewModel>(ListViewKind::Rooms);
     m_model->setDisplay(&m_display);
     m_model->setToday([] { return appLocalNow().date(); });
-    m_model->setRows(m_DispList);
+    m_model->setRows(m_sources.DispList);
     ui.ListView1->setModel(m_model.get());
     m_bookmarkModel = std::make_unique<RoomViewModel>(ListViewKind::Bookmarks);
     m_bookmarkModel->setRows(&lists.BMList);
@@ -265,7 +270,7 @@ RoomListsPart::~RoomListsPart() = default;
 
 void RoomListsPart::createPopupMenus()
 {
-    auto *popup1 = new QMenu(&m_main);
+    auto *popup1 = new QMenu(&m_frame.mainWindow());
     popup1->setObjectName(QStringLiteral("PopupMenu1"));
     m_mnNAME = addMenuItem(popup1, QStringLiteral("mnNAME"), QStringLiteral("name"));
     m_mnID = addMenuItem(popup1, QStringLiteral("mnID"), QStringLiteral("id"));
@@ -281,7 +286,7 @@ void RoomListsPart::createPopupMenus()
     m_mnFan = addMenuItem(popup1, QStringLiteral("mnFan"), QStringLiteral("ファンルーム書き込み"));
     attachPopup(ui.ListView1, popup1);
 
-    auto *popup2 = new QMenu(&m_main);
+    auto *popup2 = new QMenu(&m_frame.mainWindow());
     popup2->setObjectName(QStringLiteral("PopupMenu2"));
     m_mnNameEdit = addMenuItem(popup2, QStringLiteral("mnNameEdit"), QStringLiteral("配信者名更新"));
     attachPopup(ui.ListViewBk, popup2);
@@ -289,49 +294,50 @@ void RoomListsPart::createPopupMenus()
 
 void RoomListsPart::connectHandlers()
 {
-    TFormMain *w = &m_main;
+    QWidget *const w = &m_frame.mainWindow();
     // On the selection as it stands: a click moves the current row before it selects it.
     QObject::connect(ui.ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, w,
-                     guarded(w, &TFormMain::ListView1SelectItem));
+                     guarded(this, &RoomListsPart::ListView1SelectItem));
 
-    QObject::connect(ui.ButtonSearch, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonSearchClick));
-    QObject::connect(ui.ButtonDelSrch, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonDelSrchClick));
-    QObject::connect(ui.ButtonOnlive, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonOnliveClick));
-    QObject::connect(ui.ComboBoxOnliveGenre, &QComboBox::activated, w, guarded([w] { w->ComboBoxOnliveGenreClick(); }));
-    QObject::connect(ui.ButtonNextLive, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonNextLiveClick));
-    QObject::connect(ui.ButtonBM, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonBMClick));
-    QObject::connect(ui.ButtonStartTime, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonStartTimeClick));
-    QObject::connect(ui.ButtonEventOnlive, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventOnliveClick));
-    QObject::connect(ui.ButtonEventSrc, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonEventSrcClick));
+    QObject::connect(ui.ButtonSearch, &QPushButton::clicked, w, guarded(this, &RoomListsPart::ButtonSearchClick));
+    QObject::connect(ui.ButtonDelSrch, &QPushButton::clicked, w, guarded(this, &RoomListsPart::ButtonDelSrchClick));
+    QObject::connect(ui.ButtonOnlive, &QPushButton::clicked, w, guarded(this, &RoomListsPart::ButtonOnliveClick));
+    QObject::connect(ui.ComboBoxOnliveGenre, &QComboBox::activated, w, guarded([this] { ComboBoxOnliveGenreClick(); }));
+    QObject::connect(ui.ButtonNextLive, &QPushButton::clicked, w, guarded(this, &RoomListsPart::ButtonNextLiveClick));
+    QObject::connect(ui.ButtonBM, &QPushButton::clicked, w, guarded(this, &RoomListsPart::ButtonBMClick));
+    QObject::connect(ui.ButtonStartTime, &QPushButton::clicked, w, guarded(this, &RoomListsPart::ButtonStartTimeClick));
+    QObject::connect(ui.ButtonEventOnlive, &QPushButton::clicked, w,
+                     guarded(this, &RoomListsPart::ButtonEventOnliveClick));
+    QObject::connect(ui.ButtonEventSrc, &QPushButton::clicked, w, guarded(this, &RoomListsPart::ButtonEventSrcClick));
 
     // Page changes by the user only.
     m_optionInput = new UserInputMark(w);
     m_mainInput = new UserInputMark(w);
     watchUserInput(ui.PC_Option, m_optionInput);
     watchUserInput(ui.PC_Main, m_mainInput);
-    QObject::connect(ui.PC_Option, &QTabWidget::currentChanged, w, guarded([this, w] {
+    QObject::connect(ui.PC_Option, &QTabWidget::currentChanged, w, guarded([this] {
                          if (m_optionInput->take())
-                             w->PC_OptionChange();
+                             PC_OptionChange();
                      }));
-    QObject::connect(ui.PC_Main, &QTabWidget::currentChanged, w, guarded([this, w] {
+    QObject::connect(ui.PC_Main, &QTabWidget::currentChanged, w, guarded([this] {
                          if (m_mainInput->take())
-                             w->PC_MainChange();
+                             PC_MainChange();
                      }));
 
-    QObject::connect(m_mnNAME, &QAction::triggered, w, guarded([w] { w->mnNAMEClick(); }));
-    QObject::connect(m_mnID, &QAction::triggered, w, guarded([w] { w->mnIDClick(); }));
-    QObject::connect(m_mnURL, &QAction::triggered, w, guarded([w] { w->mnURLClick(); }));
-    QObject::connect(m_mnFan, &QAction::triggered, w, guarded([w] { w->mnFanClick(); }));
+    QObject::connect(m_mnNAME, &QAction::triggered, w, guarded([this] { mnNAMEClick(); }));
+    QObject::connect(m_mnID, &QAction::triggered, w, guarded([this] { mnIDClick(); }));
+    QObject::connect(m_mnURL, &QAction::triggered, w, guarded([this] { mnURLClick(); }));
+    QObject::connect(m_mnFan, &QAction::triggered, w, guarded([this] { mnFanClick(); }));
 }
 
 void RoomListsPart::showBookmarkSource()
 {
-    m_DispList = &m_ListBM;
+    m_sources.DispList = &m_ListBM;
 }
 
 void RoomListsPart::showLoadedBookmarks()
 {
-    m_bookmarkModel->setItemCount(int(m_main.lists().BMList.size()));
+    m_bookmarkModel->setItemCount(int(m_program.lists().BMList.size()));
     ListWidth();
 }
 
@@ -356,11 +362,12 @@ void RoomListsPart::BMRefresh()
 
 void RoomListsPart::ListWidth()
 {
-    const RoomList &bmList = m_main.lists().BMList;
-    m_model->setRows(m_DispList);
-    const QStringList rooms = measureColumns(ListViewKind::Rooms, *m_DispList, &m_display, m_model->columnCount());
+    const RoomList &bmList = m_program.lists().BMList;
+    m_model->setRows(m_sources.DispList);
+    const QStringList rooms =
+        measureColumns(ListViewKind::Rooms, *m_sources.DispList, &m_display, m_model->columnCount());
     sizeColumns(ui.ListView1, rooms);
-    m_model->setItemCount(int(m_DispList->size()));
+    m_model->setItemCount(int(m_sources.DispList->size()));
 
     const QStringList bookmarks =
         measureColumns(ListViewKind::Bookmarks, bmList, nullptr, m_bookmarkModel->columnCount());
@@ -370,7 +377,7 @@ void RoomListsPart::ListWidth()
 
 void RoomListsPart::showList()
 {
-    m_main.ListWidth();
+    ListWidth();
     ui.PC_Main->setCurrentWidget(ui.TabSheetList);
     // The rows the fill replaced go once the new ones are painted, not before.
     QTimer::singleShot(0, ui.ListView1, [this] { m_sources.releaseReplaced(); });
@@ -389,11 +396,11 @@ void RoomListsPart::fillSource(SourceTab tab, const std::function<bool()> &fill)
     }
     stampFill(&ui, tab);
     if (refreshRows) {
-        m_main.ButtonStartTimeClick();
+        ButtonStartTimeClick();
         ui.PC_Main->setCurrentWidget(ui.TabSheetList);
     }
     showStamps(&ui, sourceControls(&ui, tab));
-    m_main.DisableButtons();
+    m_frame.DisableButtons();
 }
 
 void RoomListsPart::ButtonSearchClick()
@@ -404,7 +411,7 @@ void RoomListsPart::ButtonSearchClick()
         searchHistoryUse(history, text);
         setSearchHistory(ui.ComboBoxSrch, history, text);
         // A profile address gives one room that is then refreshed row by row.
-        return m_sources.fillSearch(m_main.service(), text);
+        return m_sources.fillSearch(m_service.client(), text);
     });
 }
 
@@ -426,7 +433,7 @@ void RoomListsPart::ButtonOnliveClick()
 {
     fillSource(SourceTab::Onlive, [this] {
         m_shownGenre = ui.ComboBoxOnliveGenre->currentIndex();
-        m_sources.fillOnlive(m_main.service(), ui.ComboBoxOnliveGenre->currentIndex(),
+        m_sources.fillOnlive(m_service.client(), ui.ComboBoxOnliveGenre->currentIndex(),
                              ui.ComboBoxOnliveGenre->currentText());
         return false;
     });
@@ -442,7 +449,7 @@ void RoomListsPart::ComboBoxOnliveGenreClick()
     }
     const RepaintPause pause(ui.ListView1);
     m_model->setItemCount(0);
-    m_main.DisplayOnliveSub();
+    DisplayOnliveSub();
     m_sources.prepareShow();
     showList();
 }
@@ -450,7 +457,7 @@ void RoomListsPart::ComboBoxOnliveGenreClick()
 void RoomListsPart::ButtonNextLiveClick()
 {
     fillSource(SourceTab::NextLive, [this] {
-        m_sources.fillNextLive(m_main.service(), ui.ComboBoxNextLiveGenre->currentIndex());
+        m_sources.fillNextLive(m_service.client(), ui.ComboBoxNextLiveGenre->currentIndex());
         return false;
     });
 }
@@ -464,6 +471,11 @@ void RoomListsPart::ButtonBMClick()
     });
 }
 
+void RoomListsPart::PC_MainChange()
+{
+    m_frame.DisableButtons();
+}
+
 void RoomListsPart::PC_OptionChange()
 {
     const TabControls now = tabControls(&ui);
@@ -475,7 +487,7 @@ void RoomListsPart::PC_OptionChange()
     }
     m_shownOptionTab = ui.PC_Option->currentIndex();
     if (now.tab == SourceTab::Get) {
-        m_main.DisableButtons();
+        m_frame.DisableButtons();
         return;
     }
     {
@@ -486,7 +498,7 @@ void RoomListsPart::PC_OptionChange()
         m_sources.prepareShow();
         showList();
     }
-    m_main.DisableButtons();
+    m_frame.DisableButtons();
 }
 
 void RoomListsPart::ListView1SelectItem()
@@ -494,27 +506,33 @@ void RoomListsPart::ListView1SelectItem()
     const int row = selectedRoomRow();
     if (row < 0)
         return;
-    const RoomRow &r = (*m_DispList)[row];
+    const RoomRow &r = (*m_sources.DispList)[row];
     m_copyName = r[RoomRow::RoomName];
     m_copyUrl = r[RoomRow::UrlKey];
     m_copyId = r[RoomRow::RoomId];
     m_mnNAME->setText(menuCaption(m_copyName));
     m_mnURL->setText(menuCaption(m_copyUrl));
     m_mnID->setText(menuCaption(m_copyId));
-    m_mnBookmark->setChecked(findBookmark(m_main.lists().BMList, r[RoomRow::RoomId]) >= 0);
+    m_mnBookmark->setChecked(findBookmark(m_program.lists().BMList, r[RoomRow::RoomId]) >= 0);
 }
 
 void RoomListsPart::updateBookmarkMark()
 {
     const int row = selectedRoomRow();
     if (row >= 0)
-        m_mnBookmark->setChecked(findBookmark(m_main.lists().BMList, (*m_DispList)[row][RoomRow::RoomId]) >= 0);
+        m_mnBookmark->setChecked(findBookmark(m_program.lists().BMList, (*m_sources.DispList)[row][RoomRow::RoomId]) >=
+                                 0);
+}
+
+std::array<QCheckBox *, 6> RoomListsPart::kindFilters() const
+{
+    return {ui.CheckBox0, ui.CheckBox1, ui.CheckBox2, ui.CheckBox3, ui.CheckBox4, ui.CheckBox5};
 }
 
 std::array<bool, 6> RoomListsPart::kindFilterStates() const
 {
     std::array<bool, 6> checked{};
-    const auto boxes = m_main.kindFilters();
+    const auto boxes = kindFilters();
     for (size_t i = 0; i < checked.size(); ++i)
         checked[i] = boxes[i]->isChecked();
     return checked;
@@ -535,19 +553,19 @@ void selectRow(QAbstractItemView *view, int row)
 int RoomListsPart::selectedRoomRow() const
 {
     const int row = selectedViewRow(ui.ListView1);
-    return row < m_DispList->size() ? row : -1;
+    return row < m_sources.DispList->size() ? row : -1;
 }
 
 int RoomListsPart::selectedBookmarkRow() const
 {
     const int row = selectedViewRow(ui.ListViewBk);
-    return row < m_main.lists().BMList.size() ? row : -1;
+    return row < m_program.lists().BMList.size() ? row : -1;
 }
 
 void RoomListsPart::reselectRoom(const QString &roomId, int row)
 {
     m_model->repaint();
-    const qsizetype at = roomRowIndex(*m_DispList, roomId, row);
+    const qsizetype at = roomRowIndex(*m_sources.DispList, roomId, row);
     if (at >= 0)
         selectRow(ui.ListView1, int(at));
 }
@@ -560,16 +578,16 @@ void RoomListsPart::selectBookmarkRow(int row)
 void RoomListsPart::bookmarksChanged()
 {
     const int row = selectedRoomRow();
-    const QString roomId = row >= 0 ? (*m_DispList)[row][RoomRow::RoomId] : QString();
+    const QString roomId = row >= 0 ? (*m_sources.DispList)[row][RoomRow::RoomId] : QString();
     const int bookmarkRow = selectedBookmarkRow();
     const int bookmarksShown = m_bookmarkModel->rowCount();
-    syncBookmarkSource(m_ListBM, m_main.lists().BMList, kindFilterStates());
+    syncBookmarkSource(m_ListBM, m_program.lists().BMList, kindFilterStates());
     m_sources.BMRefresh();
     ListWidth();
     if (row >= 0)
         reselectRoom(roomId, row);
     // The bookmark list keeps its selected place, unless a bookmark went.
-    if (bookmarkRow >= 0 && bookmarksShown == m_main.lists().BMList.size())
+    if (bookmarkRow >= 0 && bookmarksShown == m_program.lists().BMList.size())
         selectBookmarkRow(bookmarkRow);
 }
 
@@ -594,11 +612,11 @@ void RoomListsPart::mnFanClick()
     if (row < 0)
         return;
     // A copy: the lists may change while the dialog is open.
-    const RoomRow room = (*m_DispList)[row];
+    const RoomRow room = (*m_sources.DispList)[row];
     const QString id = room[RoomRow::RoomId];
-    const FanFiles files(m_main.naming());
+    const FanFiles files(m_program.naming());
 
-    FormFanMsg->setRoom(room.shownName(), m_main.GetFanDT(id));
+    FormFanMsg->setRoom(room.shownName(), files.GetFanDT(id, appLocalNow()));
     FormFanMsg->loadHistories(files.history(1), files.history(2));
     if (FormFanMsg->ShowModal() != ModalResult::Ok)
         return;
@@ -607,9 +625,9 @@ void RoomListsPart::mnFanClick()
     files.saveHistory(1, FormFanMsg->history(1));
     files.saveHistory(2, FormFanMsg->history(2));
     const QDateTime t = FormFanMsg->pickedTime();
-    m_main.SetFanDT(id, t);
-    m_main.stopSchedule();
-    m_main.lists().Sche.addAll(FanComment::reservations(room, t, comment));
+    files.SetFanDT(id, t);
+    m_stopSchedule();
+    m_program.lists().Sche.addAll(FanComment::reservations(room, t, comment));
 }
 
 void RoomListsPart::runRefresh(RefreshKind kind)
@@ -620,10 +638,10 @@ void RoomListsPart::runRefresh(RefreshKind kind)
     // Without a minimise button while the progress window shows; every path out restores it,
     // repainting and the progress window before an error is shown.
     const RepaintPause pause(ui.ListView1);
-    m_main.setMinimizeButton(false);
+    m_frame.setMinimizeButton(false);
     const auto restore = qScopeGuard([this] {
         FormRun->hide();
-        m_main.setMinimizeButton(true);
+        m_frame.setMinimizeButton(true);
     });
 
     FormRun->setWindowTitle(QStringLiteral("情報取得中"));
@@ -632,7 +650,7 @@ void RoomListsPart::runRefresh(RefreshKind kind)
         FormRun->move(screen->availableGeometry().center() - FormRun->rect().center());
     FormRun->show();
 
-    ServiceClient &client = m_main.service();
+    ServiceClient &client = m_service.client();
     Waiter *waiter = appPlatform().waiter;
     RowRefreshHooks hooks;
     hooks.showRow = [](const RoomRow &r) {
@@ -652,7 +670,7 @@ void RoomListsPart::runRefresh(RefreshKind kind)
         m_model->repaint();
         throw;
     }
-    m_main.ListWidth();
+    ListWidth();
 }
 
 void RoomListsPart::refresh(RefreshKind kind)
@@ -665,7 +683,7 @@ void RoomListsPart::refresh(RefreshKind kind)
     const QString text = refreshStampText(appLocalNow());
     ui.LabelTime->setText(text);
     tab.time->setText(text);
-    m_main.DisableButtons();
+    m_frame.DisableButtons();
 }
 
 void RoomListsPart::ButtonStartTimeClick()

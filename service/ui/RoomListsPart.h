@@ -12,18 +12,23 @@
 #include <functional>
 #include <memory>
 
+class MainFrame;
+class Program;
 class QAction;
+class QCheckBox;
 class RoomListModel;
-class TFormMain;
+class ServiceAccess;
 class Ui_TFormMain;
 class UserInputMark;
 
-// The main window's room lists: the five sources, the two list views over them, their popup menus
-// and the row-by-row refresh. The main window forwards the handlers of these controls here.
+// The main window's room lists: the five sources, the two list views over them, their popup menus,
+// the kind filters and the row-by-row refresh. The controls connect straight to the handlers here.
 class RoomListsPart
 {
 public:
-    RoomListsPart(TFormMain &main, Ui_TFormMain &ui);
+    // stopSchedule: stops the scheduler before the fan-room comment adds its reservations.
+    RoomListsPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, ServiceAccess &service,
+                  std::function<void()> stopSchedule);
     ~RoomListsPart();
     RoomListsPart(const RoomListsPart &) = delete;
     RoomListsPart &operator=(const RoomListsPart &) = delete;
@@ -39,6 +44,7 @@ public:
     void ButtonNextLiveClick();
     void ButtonBMClick();
     void PC_OptionChange();
+    void PC_MainChange();
     void BMRefresh();
     void ListWidth();
     void ListView1SelectItem();
@@ -69,6 +75,8 @@ public:
     // Selects the room (at row when it is still there, else its first row) and scrolls to it.
     void reselectRoom(const QString &roomId, int row);
     void selectBookmarkRow(int row);
+    // The kind filters CheckBox0 to CheckBox5 of the bookmark source.
+    std::array<QCheckBox *, 6> kindFilters() const;
     // The kind filters' states, CheckBox0 first.
     std::array<bool, 6> kindFilterStates() const;
     // The bookmark mark of the room list's popup follows the bookmarks: set when the selected room
@@ -95,16 +103,19 @@ private:
     void refresh(RefreshKind kind);
     void runRefresh(RefreshKind kind);
 
-    TFormMain &m_main;
+    MainFrame &m_frame;
     Ui_TFormMain &ui;
+    Program &m_program;
+    ServiceAccess &m_service;
+    std::function<void()> m_stopSchedule;
 
-    // The lists of the source tabs the window keeps besides those it saves; DispList points at one.
+    // The lists of the source tabs the window keeps besides those it saves; the sources' DispList
+    // points at one.
     RoomList m_ListBM;
     RoomList m_ListSearch;
     RoomList m_ListOL;
     RoomList m_ListNL;
     RoomList m_OLList;
-    RoomList *m_DispList = &m_ListBM;
 
     RoomSources m_sources;
     ReservationIndex m_index;

@@ -2,20 +2,22 @@
 
 #include "ui_UnitMain.h"
 
-#include "app/UnitMain.h"
 #include "browser/BrowserStarter.h"
 #include "core/ErrorGuard.h"
+#include "core/Program.h"
 #include "platform/Platform.h"
+#include "platform/gui/MainFrame.h"
 #include "service/ui/MainPageRows.h"
 #include "service/ui/RoomListsPart.h"
 
-RoomPagesPart::RoomPagesPart(TFormMain &main, Ui_TFormMain &ui, RoomListsPart &rooms)
-    : m_main(main), ui(ui), m_rooms(rooms)
+RoomPagesPart::RoomPagesPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, RoomListsPart &rooms,
+                             SelectedReservation selectedReservation)
+    : ui(ui), m_program(program), m_rooms(rooms), m_selectedReservation(std::move(selectedReservation))
 {
-    TFormMain *w = &m_main;
-    QObject::connect(ui.ButtonProfile, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonProfileClick));
-    QObject::connect(ui.ButtonLive, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonLiveClick));
-    QObject::connect(ui.ButtonFanclub, &QPushButton::clicked, w, guarded(w, &TFormMain::ButtonFanclubClick));
+    QWidget *const w = &frame.mainWindow();
+    QObject::connect(ui.ButtonProfile, &QPushButton::clicked, w, guarded(this, &RoomPagesPart::ButtonProfileClick));
+    QObject::connect(ui.ButtonLive, &QPushButton::clicked, w, guarded(this, &RoomPagesPart::ButtonLiveClick));
+    QObject::connect(ui.ButtonFanclub, &QPushButton::clicked, w, guarded(this, &RoomPagesPart::ButtonFanclubClick));
 }
 
 void RoomPagesPart::ButtonProfileClick()
@@ -36,13 +38,14 @@ void RoomPagesPart::ButtonFanclubClick()
 void RoomPagesPart::open(PageButton button)
 {
     const MainPage page = shownPage(ui);
-    const ListSet &lists = m_main.lists();
+    const ListSet &lists = m_program.lists();
     const PageLists sources{m_rooms.sources().DispList, &lists.BMList, &lists.Events, &lists.Sche};
     const std::optional<PageTarget> target =
-        roomPageTarget(button, page, selectedPageRow(page, m_main, ui), sources, m_main.host(), m_main.exe().webRoot);
+        roomPageTarget(button, page, selectedPageRow(page, m_rooms, ui, lists.Sche, m_selectedReservation), sources,
+                       m_program.host(), m_program.exe().webRoot);
     Launcher *launcher = appPlatform().launcher;
     if (!target || !launcher)
         return;
     launchBrowserEntry(*launcher, lists.CmdList, target->entryTitle, target->address,
-                       [this](const QString &line) { m_main.OutLogFile(line); });
+                       [this](const QString &line) { m_program.OutLogFile(line); });
 }

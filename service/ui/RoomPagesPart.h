@@ -1,9 +1,11 @@
 #pragma once
 
 #include "service/RoomPages.h"
+#include "service/ui/MainPageRows.h"
 
+class MainFrame;
+class Program;
 class RoomListsPart;
-class TFormMain;
 class Ui_TFormMain;
 
 // The three page buttons of the main window: the selected room's profile, live and fan-club pages,
@@ -11,7 +13,8 @@ class Ui_TFormMain;
 class RoomPagesPart
 {
 public:
-    RoomPagesPart(TFormMain &main, Ui_TFormMain &ui, RoomListsPart &rooms);
+    RoomPagesPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, RoomListsPart &rooms,
+                  SelectedReservation selectedReservation);
     RoomPagesPart(const RoomPagesPart &) = delete;
     RoomPagesPart &operator=(const RoomPagesPart &) = delete;
 
@@ -22,7 +25,8 @@ public:
 private:
     void open(PageButton button);
 
-    TFormMain &m_main;
     Ui_TFormMain &ui;
+    Program &m_program;
     RoomListsPart &m_rooms;
+    SelectedReservation m_selectedReservation;
 };

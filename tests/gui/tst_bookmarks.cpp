@@ -7,8 +7,11 @@
 #include "StubProcess.h"
 #include "TestRecords.h"
 
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "platform/HttpClient.h"
+#include "service/ui/BookmarksPart.h"
+#include "service/ui/RoomListsPart.h"
 #include "service/ui/UnitName.h"
 
 #include <QAction>
@@ -93,7 +96,7 @@ RoomRow bookmark(const QString &id, const QString &name, const QString &kind)
 QStringList bookmarkIds()
 {
     QStringList ids;
-    for (const RoomRow &r : FormMain->lists().BMList)
+    for (const RoomRow &r : FormMain->program().lists().BMList)
         ids.append(r[RoomRow::RoomId]);
     return ids;
 }
@@ -116,9 +119,9 @@ class TestBookmarks : public QObject
     // Bookmarks shown through the bookmark source, every kind checked.
     void startWith(const RoomList &bookmarks)
     {
-        for (QCheckBox *box : FormMain->kindFilters())
+        for (QCheckBox *box : FormMain->roomLists().kindFilters())
             box->setChecked(true);
-        FormMain->lists().BMList = bookmarks;
+        FormMain->program().lists().BMList = bookmarks;
         click("ButtonBM");
     }
 
@@ -181,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(seen.kinds.size(), 6);
         QVERIFY(!seen.deleteOffered);
         QCOMPARE(bookmarkIds(), QStringList{id});
-        QCOMPARE(FormMain->lists().BMList[0][RoomRow::Kind], QStringLiteral("チェック3"));
+        QCOMPARE(FormMain->program().lists().BMList[0][RoomRow::Kind], QStringLiteral("チェック3"));
         // At once in the room list, the selection kept; and in the bookmark list.
         const int row = control<QTreeView>("ListView1")->selectionModel()->currentIndex().row();
         QCOMPARE(cell("ListView1", row, "room_id"), id);
@@ -220,7 +223,7 @@ private Q_SLOTS:
         clickRow("ListView1", 0);
         clickTab("PC_Main", "TabSheetEvent");
         answer = answerDialog(seen, "ButtonOK");
-        FormMain->ButtonBookmarkClick();
+        FormMain->bookmarks().ButtonBookmarkClick();
         QVERIFY(!answer.shown());
         QVERIFY(bookmarkIds().isEmpty());
     }
@@ -377,15 +380,15 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(QString, button);
         QFETCH(QString, address);
-        FormMain->lists().CmdList = {browserEntry("Chrome", "/usr/bin/chrome", "--new-window"),
-                                     browserEntry("Other", "/usr/bin/other", "")};
-        FormMain->host().liveChrome = QStringLiteral("Other");
-        FormMain->lists().Events.add({"2026/12/13 08:00", "30", "三十", "k30"});
+        FormMain->program().lists().CmdList = {browserEntry("Chrome", "/usr/bin/chrome", "--new-window"),
+                                               browserEntry("Other", "/usr/bin/other", "")};
+        FormMain->program().host().liveChrome = QStringLiteral("Other");
+        FormMain->program().lists().Events.add({"2026/12/13 08:00", "30", "三十", "k30"});
         ScheduleEntry s;
         s.Caption = QStringLiteral("2026/12/13 10:00");
         s.RoomId = QStringLiteral("40");
         s.UrlKey = QStringLiteral("k40");
-        FormMain->lists().Sche.add(s);
+        FormMain->program().lists().Sche.add(s);
         startWith({bookmark("1", "一", "お気に入り"), bookmark("2", "二", "お気に入り")});
         clickRow("ListView1", 0);
         clickTab("PC_Main", "TabSheet_BM");

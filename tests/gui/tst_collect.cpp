@@ -5,8 +5,10 @@
 #include "StubProcess.h"
 
 #include "automation/ui/CollectionPart.h"
+#include "automation/ui/SchedulePart.h"
 #include "automation/ui/UnitTab.h"
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 
 #include <QLabel>
@@ -76,9 +78,9 @@ private Q_SLOTS:
         TCmdItem chrome;
         chrome.Title = QStringLiteral("Chrome");
         chrome.Params[1] = QStringLiteral("/usr/bin/browser");
-        FormMain->lists().CmdList = {chrome};
-        FormMain->host().onceMax = 1;
-        FormMain->host().timeAdjustGet = 0;
+        FormMain->program().lists().CmdList = {chrome};
+        FormMain->program().host().onceMax = 1;
+        FormMain->program().host().timeAdjustGet = 0;
         auto *pages = ProgramFixture::control<QSpinBox>("UpDownStar");
         pages->setValue(2);
 
@@ -134,17 +136,17 @@ private Q_SLOTS:
         QVERIFY(FormMain->collection().ScheList().isEmpty());
         QCOMPARE(FormMain->collection().GetList().size(), 3); // the premium room never reached the visited check
         // The hourly star window counts the planned pages from the run's start.
-        QCOMPARE(FormMain->host().starsNum, 2);
-        QCOMPARE(FormMain->host().starsTime, QStringLiteral("2026/12/13 09:00:30"));
-        QCOMPARE(FormMain->host().beensNum, 0);
+        QCOMPARE(FormMain->program().host().starsNum, 2);
+        QCOMPARE(FormMain->program().host().starsTime, QStringLiteral("2026/12/13 09:00:30"));
+        QCOMPARE(FormMain->program().host().beensNum, 0);
         // The one-second tick shows the windows on the panels.
-        FormMain->Timer1Timer();
+        FormMain->schedule().Timer1Timer();
         QCOMPARE(ProgramFixture::control<QLabel>("PanelTimeStars")->text(), QStringLiteral("09:00:30"));
         QCOMPARE(ProgramFixture::control<QLabel>("PanelTimeBeens")->text(), QString());
 
         // A second run within the hour adds to the window; visited rooms are passed over.
         ProgramFixture::control<QPushButton>("ButtonGetStar1")->click();
-        QCOMPARE(FormMain->host().starsNum, 3);
+        QCOMPARE(FormMain->program().host().starsNum, 3);
         QCOMPARE(launcher.starts.size(), 2);
         program.stop();
     }
@@ -162,15 +164,15 @@ private Q_SLOTS:
             if (clicked)
                 return;
             clicked = true;
-            FormMain->ButtonGetBeensClick();
+            FormMain->collection().ButtonGetBeensClick();
             FormMain->close();
         };
 
-        FormMain->ButtonGetStar1Click();
+        FormMain->collection().ButtonGetStar1Click();
 
         QVERIFY(clicked);
         QCOMPARE(logMessages(program.path("_user_host.log")).count(QStringLiteral("GetOnLive")), 1);
-        QCOMPARE(FormMain->host().beensNum, 0);
+        QCOMPARE(FormMain->program().host().beensNum, 0);
         QCOMPARE(ended.count(), 0);
         // closing runs from the event loop once the run has returned
         QCoreApplication::processEvents();
@@ -183,26 +185,26 @@ private Q_SLOTS:
     {
         ProgramFixture program;
         program.start();
-        FormMain->host().starsTime = QStringLiteral("2026/12/13 08:30:00");
-        FormMain->host().starsNum = 7;
-        FormMain->host().beensTime = QStringLiteral("2026/12/13 08:40:00");
-        FormMain->host().beensNum = 5;
+        FormMain->program().host().starsTime = QStringLiteral("2026/12/13 08:30:00");
+        FormMain->program().host().starsNum = 7;
+        FormMain->program().host().beensTime = QStringLiteral("2026/12/13 08:40:00");
+        FormMain->program().host().beensNum = 5;
         auto *stars = ProgramFixture::control<QLabel>("PanelTimeStars");
         auto *beens = ProgramFixture::control<QLabel>("PanelTimeBeens");
 
         program.dialogs.answers = {false};
         QTest::mouseDClick(stars, Qt::LeftButton);
-        QCOMPARE(FormMain->host().starsNum, 7);
+        QCOMPARE(FormMain->program().host().starsNum, 7);
         program.dialogs.answers = {true};
         QTest::mouseDClick(stars, Qt::LeftButton);
-        QCOMPARE(FormMain->host().starsTime, QString());
-        QCOMPARE(FormMain->host().starsNum, 0);
-        QCOMPARE(FormMain->host().beensNum, 5);
+        QCOMPARE(FormMain->program().host().starsTime, QString());
+        QCOMPARE(FormMain->program().host().starsNum, 0);
+        QCOMPARE(FormMain->program().host().beensNum, 5);
 
         program.dialogs.answers = {true};
         QTest::mouseClick(beens, Qt::LeftButton);
-        QCOMPARE(FormMain->host().beensTime, QString());
-        QCOMPARE(FormMain->host().beensNum, 0);
+        QCOMPARE(FormMain->program().host().beensTime, QString());
+        QCOMPARE(FormMain->program().host().beensNum, 0);
         QCOMPARE(program.dialogs.questions,
                  QStringList({"確認|クリアしますか？", "確認|クリアしますか？", "確認|クリアしますか？"}));
         program.stop();
@@ -250,7 +252,7 @@ private Q_SLOTS:
         ProgramFixture::control<QPushButton>("ButtonGetBeens")->click();
         QCOMPARE(program.dialogs.errors.size(), 1);
         QVERIFY(!logMessages(program.path("_user_host.log")).contains(QStringLiteral("GetOnLive")));
-        QCOMPARE(FormMain->host().beensNum, 0);
+        QCOMPARE(FormMain->program().host().beensNum, 0);
         QVERIFY(!FormTab->isVisible());
         program.stop();
     }

@@ -6,6 +6,7 @@
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 
+#include "core/Program.h"
 #include "core/TimeText.h"
 #include "service/RoomSources.h"
 #include "service/ui/RoomListsPart.h"
@@ -69,7 +70,7 @@ private:
     std::unique_ptr<ProgramFixture> m_program;
     FakeHttpClient m_http;
 
-    QList<FindEntry> &finds() { return FormMain->lists().Finds; }
+    QList<FindEntry> &finds() { return FormMain->program().lists().Finds; }
     QTreeView *findView() { return control<QTreeView>("ListViewFind"); }
 
 private Q_SLOTS:
@@ -139,7 +140,7 @@ private Q_SLOTS:
         TCmdItem browser;
         browser.Title = "Chrome";
         browser.Params[1] = "/usr/bin/browser";
-        FormMain->lists().CmdList = {browser};
+        FormMain->program().lists().CmdList = {browser};
 
         auto *list = FormEvent->findChild<QTreeWidget *>("ListView1");
         bool checked = false;
@@ -229,7 +230,7 @@ private Q_SLOTS:
         bookmark[RoomRow::Name] = "ブクマ名";
         bookmark[RoomRow::RoomId] = "12";
         bookmark[RoomRow::Kind] = "お気に入り";
-        FormMain->lists().BMList = {bookmark};
+        FormMain->program().lists().BMList = {bookmark};
         m_program->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(21, 5, 9)));
         clickTab("PC_Main", "TabSheetList");
         clickTab("PC_Option", "TabSheetEventList");
@@ -243,9 +244,9 @@ private Q_SLOTS:
         });
         control<QPushButton>("ButtonEventSrc")->click();
         QVERIFY(okStep.shown());
-        const RoomList &rooms = FormMain->lists().ListEL;
+        const RoomList &rooms = FormMain->program().lists().ListEL;
         QCOMPARE(rooms.size(), 3);
-        QCOMPARE(FormMain->roomLists().sources().DispList, &FormMain->lists().ListEL);
+        QCOMPARE(FormMain->roomLists().sources().DispList, &FormMain->program().lists().ListEL);
         int named = 0;
         for (const RoomRow &r : rooms) {
             QCOMPARE(r[RoomRow::UrlKey], "room_" + r[RoomRow::RoomId]);
@@ -266,7 +267,7 @@ private Q_SLOTS:
         });
         control<QPushButton>("ButtonEventSrc")->click();
         QVERIFY(cancelStep.shown());
-        QCOMPARE(FormMain->lists().ListEL.size(), 3);
+        QCOMPARE(FormMain->program().lists().ListEL.size(), 3);
         QCOMPARE(control<QLineEdit>("EditEventListGet")->text(), "2026/12/13 21:05:09");
     }
 };

@@ -5,8 +5,10 @@
 #include "ProgramFixture.h"
 #include "TestRecords.h"
 
+#include "automation/ui/EventViewsPart.h"
 #include "automation/ui/UnitTab.h"
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 
 #include <QLabel>
@@ -65,12 +67,12 @@ class TestEventViews : public QObject
     // Two rooms in the room list, the second selected; the viewing takes 3 s.
     void prepareViewing()
     {
-        FormMain->lists().BMList = {bookmark("1", "一"), bookmark("2", QString())};
-        FormMain->lists().CmdList = {browserEntry("Get", "/usr/bin/get", ""),
-                                     browserEntry("Ev", "/usr/bin/ev", "--private")};
-        FormMain->host().getChrome = QStringLiteral("Get");
-        FormMain->host().eventChrome = QStringLiteral("Ev");
-        FormMain->host().eventTime = 3;
+        FormMain->program().lists().BMList = {bookmark("1", "一"), bookmark("2", QString())};
+        FormMain->program().lists().CmdList = {browserEntry("Get", "/usr/bin/get", ""),
+                                               browserEntry("Ev", "/usr/bin/ev", "--private")};
+        FormMain->program().host().getChrome = QStringLiteral("Get");
+        FormMain->program().host().eventChrome = QStringLiteral("Ev");
+        FormMain->program().host().eventTime = 3;
         click("ButtonBM");
         clickRow("ListView1", 1);
     }
@@ -102,7 +104,7 @@ private Q_SLOTS:
             during.statusTitle = FormTab->statusTitle();
             during.abortShown = FormTab->abortShown();
             // Other long actions and a second viewing are refused meanwhile.
-            FormMain->ButtonEventClick();
+            FormMain->eventViews().ButtonEventClick();
         };
         click("ButtonEvent");
 
@@ -114,8 +116,8 @@ private Q_SLOTS:
         QVERIFY(!during.abortShown);
 
         // Recorded under the room name (no display name), counted, the room still selected.
-        QCOMPARE(FormMain->lists().Events.count(), 1);
-        QCOMPARE(FormMain->lists().Events.at(0), (EventViewEntry{"2026/12/13 09:00", "2", "room 2", "key2"}));
+        QCOMPARE(FormMain->program().lists().Events.count(), 1);
+        QCOMPARE(FormMain->program().lists().Events.at(0), (EventViewEntry{"2026/12/13 09:00", "2", "room 2", "key2"}));
         QCOMPARE(evTotal(), QStringLiteral("1 ルーム"));
         QCOMPARE(control<QTreeView>("ListView1")->selectionModel()->currentIndex().row(), 1);
 
@@ -185,14 +187,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, page);
         QFETCH(bool, select);
-        FormMain->lists().BMList = {bookmark("1", "一")};
+        FormMain->program().lists().BMList = {bookmark("1", "一")};
         click("ButtonBM");
         if (select)
             clickRow("ListView1", 0);
         clickTab(qPrintable(page));
         control<QPushButton>("ButtonEvent")->setEnabled(true);
         click("ButtonEvent");
-        QCOMPARE(FormMain->lists().Events.count(), 0);
+        QCOMPARE(FormMain->program().lists().Events.count(), 0);
         QVERIFY(m_program->waiter.waits.isEmpty());
         QVERIFY(m_program->launcher.starts.isEmpty());
     }
@@ -200,7 +202,7 @@ private Q_SLOTS:
     void clearAndDelete()
     {
         QCOMPARE(evTotal(), QStringLiteral("0 ルーム"));
-        EventViewList &events = FormMain->lists().Events;
+        EventViewList &events = FormMain->program().lists().Events;
         events.addAll({{"2026/12/13 09:00", "3", "c", "k3"},
                        {"2026/12/12 09:00", "1", "a", "k1"},
                        {"2026/12/12 21:00", "2", "b", "k2"}});

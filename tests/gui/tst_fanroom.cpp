@@ -2,8 +2,12 @@
 #include "DialogSteps.h"
 #include "FormControls.h"
 #include "ProgramFixture.h"
+#include "automation/ui/ScheduleEditorPart.h"
+#include "automation/ui/SchedulePart.h"
 #include "automation/ui/UnitFanMsg.h"
 #include "automation/ui/UnitText.h"
+#include "core/Program.h"
+#include "service/ui/RoomListsPart.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -57,7 +61,7 @@ struct FanFixture
         b[RoomRow::RoomId] = QStringLiteral("78");
         b[RoomRow::Name].clear();
         b[RoomRow::RoomName] = QStringLiteral("ルーム78");
-        FormMain->lists().BMList = {a, b};
+        FormMain->program().lists().BMList = {a, b};
         ProgramFixture::control<QPushButton>(QStringLiteral("ButtonBM"))->click();
     }
 
@@ -124,14 +128,14 @@ void TestFanRoom::commentScheduledAcrossMidnight()
     QCOMPARE(readBytes(f.file(".Text2")), utf16Lines({"今日も よろしく"}));
     QCOMPARE(readBytes(f.file(".FanDT")),
              utf16Lines({"2026/01/01 10:00\t5", "2026/01/01 11:00\t6", "2026/12/31 23:58\t77"}));
-    const ReservationList &sche = FormMain->lists().Sche;
+    const ReservationList &sche = FormMain->program().lists().Sche;
     QCOMPARE(sche.count(), 2);
     const ScheduleEntry fan{"2026/12/31 23:58", "ファンルーム", "配信者", "31 23:58", "", "key77", "77",
                             "B今日も よろしく!"};
     const ScheduleEntry close{"2027/01/01 00:01", "ブラウザ終了", "配信者", "31 23:58", "", "key77", "77", ""};
     QCOMPARE(sche.at(0), fan);
     QCOMPARE(sche.at(1), close);
-    QVERIFY(!FormMain->LoopRunning());
+    QVERIFY(!FormMain->schedule().LoopRunning());
 }
 
 void TestFanRoom::cancelWritesNothing()
@@ -145,21 +149,21 @@ void TestFanRoom::cancelWritesNothing()
         QCOMPARE(in<QLineEdit>(FormFanMsg, "Edit1")->text(), QStringLiteral("ルーム78"));
         in<QComboBox>(FormFanMsg, "ComboBoxText1")->lineEdit()->setText(QStringLiteral("x"));
     });
-    FormMain->mnFanClick();
+    FormMain->roomLists().mnFanClick();
     QVERIFY(open.shown());
     QVERIFY(!QFile::exists(f.file(".Text1")));
     QVERIFY(!QFile::exists(f.file(".Text2")));
     QVERIFY(!QFile::exists(f.file(".FanDT")));
-    QCOMPARE(FormMain->lists().Sche.count(), 0);
+    QCOMPARE(FormMain->program().lists().Sche.count(), 0);
 }
 
 void TestFanRoom::noSelectionDoesNothing()
 {
     FanFixture f;
     const auto open = whenOpen(FormFanMsg, "ButtonOk", [] {});
-    FormMain->mnFanClick();
+    FormMain->roomLists().mnFanClick();
     QVERIFY(!open.shown());
-    QCOMPARE(FormMain->lists().Sche.count(), 0);
+    QCOMPARE(FormMain->program().lists().Sche.count(), 0);
 }
 
 void TestFanRoom::clearButtonKeepsTheText()
@@ -182,11 +186,11 @@ void TestFanRoom::clearButtonKeepsTheText()
         QCOMPARE(text2->currentText(), QStringLiteral("X"));
         text2->lineEdit()->clear();
     });
-    FormMain->mnFanClick();
+    FormMain->roomLists().mnFanClick();
     QVERIFY(open.shown());
     QCOMPARE(readBytes(f.file(".Text1")), utf16Lines({"B", "A", "C"}));
     QCOMPARE(readBytes(f.file(".Text2")), utf16Lines({"", "Y"}));
-    QCOMPARE(FormMain->lists().Sche.at(0).Parameter, QStringLiteral("B"));
+    QCOMPARE(FormMain->program().lists().Sche.at(0).Parameter, QStringLiteral("B"));
 }
 
 void TestFanRoom::editorTextSplitAndComposed()
@@ -225,7 +229,7 @@ void TestFanRoom::editorCancelKeepsText()
         QCOMPARE(in<QLineEdit>(FormText, "EditText3")->text(), QStringLiteral("そのまま"));
         in<QLineEdit>(FormText, "EditText3")->setText(QStringLiteral("changed"));
     });
-    FormMain->Btn_TextClick();
+    FormMain->scheduleEditor().Btn_TextClick();
     QVERIFY(open.shown());
     QCOMPARE(editText->text(), QStringLiteral("そのまま"));
     QVERIFY(!QFile::exists(f.file(".Text1")));

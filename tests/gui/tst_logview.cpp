@@ -4,6 +4,7 @@
 #include "FormControls.h"
 #include "ProgramFixture.h"
 
+#include "core/Program.h"
 #include "core/ui/UnitLogview.h"
 
 #include <QFontMetrics>
@@ -77,7 +78,7 @@ void TestLogview::exitRewritesTheFileAsItIsNow()
     const auto run = dialogs::whenShown(FormLogview, [&] {
         shown = memoText();
         // A due reservation logs while the viewer is open.
-        FormMain->OutLogFile(QStringLiteral("予約実行"));
+        FormMain->program().OutLogFile(QStringLiteral("予約実行"));
         in<QPushButton>(FormLogview, "Btn_Exit")->click();
     });
     openViewer();
@@ -87,7 +88,7 @@ void TestLogview::exitRewritesTheFileAsItIsNow()
     QCOMPARE(shown, kStart);
     QCOMPARE(readBytes(log), utf16Lines({kStart, "[2026/12/13 09:00:00]予約実行"}));
     // The next line follows with LF alone.
-    FormMain->OutLogFile(QStringLiteral("次"));
+    FormMain->program().OutLogFile(QStringLiteral("次"));
     QCOMPARE(readBytes(log),
              utf16Lines({kStart, "[2026/12/13 09:00:00]予約実行"}) + lfLines({"[2026/12/13 09:00:00]次"}));
     QVERIFY(program.dialogs.errors.isEmpty());
@@ -104,7 +105,7 @@ void TestLogview::clearLeavesOnlyTheMark()
     QVERIFY(!run.leftOpen());
 
     QCOMPARE(readBytes(log), kBom);
-    FormMain->OutLogFile(QStringLiteral("次"));
+    FormMain->program().OutLogFile(QStringLiteral("次"));
     QCOMPARE(readBytes(log), kBom + lfLines({"[2026/12/13 09:00:00]次"}));
 }
 

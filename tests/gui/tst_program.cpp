@@ -6,6 +6,7 @@
 #include "core/BusyGuard.h"
 #include "core/FileCase.h"
 #include "core/IniFile.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "platform/AppError.h"
 #include "service/ui/RoomListsPart.h"
@@ -259,14 +260,14 @@ void TestProgram::savedFilesComeBackAndSaveUnchanged()
 
     QCOMPARE(FormMain->pos(), QPoint(30, 40));
     QCOMPARE(FormMain->size(), QSize(1000, 760));
-    QCOMPARE(FormMain->getEnd(), 9);
-    QCOMPARE(FormMain->host().onceMax, 8);
-    QCOMPARE(FormMain->lists().BMList.size(), 2);
-    QCOMPARE(FormMain->lists().Sche.count(), 2);
-    QCOMPARE(FormMain->lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 21:00"));
-    QCOMPARE(FormMain->lists().PatList.size(), 2);
-    QCOMPARE(FormMain->lists().CmdList.size(), 1);
-    QCOMPARE(FormMain->lists().ListEL.size(), 1);
+    QCOMPARE(FormMain->program().getEnd(), 9);
+    QCOMPARE(FormMain->program().host().onceMax, 8);
+    QCOMPARE(FormMain->program().lists().BMList.size(), 2);
+    QCOMPARE(FormMain->program().lists().Sche.count(), 2);
+    QCOMPARE(FormMain->program().lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 21:00"));
+    QCOMPARE(FormMain->program().lists().PatList.size(), 2);
+    QCOMPARE(FormMain->program().lists().CmdList.size(), 1);
+    QCOMPARE(FormMain->program().lists().ListEL.size(), 1);
     QCOMPARE(g_BMKind[1], QStringLiteral("推し"));
     const QAbstractItemModel *bookmarks = ProgramFixture::control<QTreeView>("ListViewBk")->model();
     QCOMPARE(bookmarks->rowCount(), 2);
@@ -326,9 +327,9 @@ void TestProgram::unreadableListFileIsReportedAndKept()
     QVERIFY2(program.dialogs.errors.first().contains("Lanternwick_user.Event"),
              qPrintable(program.dialogs.errors.first()));
     // The files after it still load.
-    QCOMPARE(FormMain->lists().BMList.size(), 2);
-    QCOMPARE(FormMain->lists().Finds.size(), 2);
-    QCOMPARE(FormMain->lists().CmdList.size(), 1);
+    QCOMPARE(FormMain->program().lists().BMList.size(), 2);
+    QCOMPARE(FormMain->program().lists().Finds.size(), 2);
+    QCOMPARE(FormMain->program().lists().CmdList.size(), 1);
     QCOMPARE(g_BMKind[1], QStringLiteral("推し"));
     QCOMPARE(ProgramFixture::control<QLabel>("lbl_EvTotal")->text(), QStringLiteral("0 ルーム"));
 
@@ -372,8 +373,8 @@ void TestProgram::unreadableSettingsFileIsReportedAndKept()
 
     QSignalSpy ended(FormMain, &TFormMain::programEnded);
     ProgramFixture::control<QLineEdit>("LE_Event")->setText(QStringLiteral("秋祭り"));
-    FormMain->host().onceMax = 3;
-    FormMain->lists().BMList.removeLast();
+    FormMain->program().host().onceMax = 3;
+    FormMain->program().lists().BMList.removeLast();
     QVERIFY(FormMain->close());
     QCOMPARE(ended.count(), 1);
     QCOMPARE(program.dialogs.errors.size(), 1);

@@ -7,6 +7,7 @@
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 
+#include "core/Program.h"
 #include "memo/UserProfile.h"
 #include "memo/ui/UnitMemo.h"
 #include "memo/ui/UnitUserName.h"
@@ -369,7 +370,7 @@ private Q_SLOTS:
         entry.Title = QStringLiteral("Chrome");
         entry.Params[1] = QStringLiteral("/usr/bin/browser");
         entry.Params[2] = QStringLiteral("--new-window");
-        FormMain->lists().CmdList.append(entry);
+        FormMain->program().lists().CmdList.append(entry);
         in<QPushButton>(FormUserName, "Btn_Prof")->click();
         QCOMPARE(m_program->launcher.starts.size(), 1);
         QCOMPARE(m_program->launcher.starts[0].program, QStringLiteral("/usr/bin/browser"));

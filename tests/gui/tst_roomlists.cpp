@@ -5,6 +5,7 @@
 #include "StubProcess.h"
 
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "platform/real/CurlHttpClient.h"
 #include "service/ui/RoomListsPart.h"
@@ -175,7 +176,7 @@ private Q_SLOTS:
         e.Caption = QStringLiteral("2026/12/14 10:00");
         e.Action = QStringLiteral("訪問");
         e.RoomId = id;
-        FormMain->lists().Sche.add(e);
+        FormMain->program().lists().Sche.add(e);
         const QBrush brush = roomModel()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>();
         QCOMPARE(brush.color(), QColor(0, 0, 255));
     }
@@ -419,12 +420,12 @@ private Q_SLOTS:
         RoomRow a;
         a[RoomRow::RoomId] = QStringLiteral("100001");
         a[RoomRow::Name] = QStringLiteral("ああああああああ");
-        FormMain->lists().BMList = {a};
+        FormMain->program().lists().BMList = {a};
         ScheduleEntry due;
         due.Caption = QStringLiteral("2026/12/14 10:00");
         due.Action = QStringLiteral("訪問");
         due.RoomId = a[RoomRow::RoomId];
-        FormMain->lists().Sche.add(due);
+        FormMain->program().lists().Sche.add(due);
         click("ButtonBM");
         const std::pair<const char *, const char *> pages[] = {
             {"ListView1", "TabSheetList"}, {"ListViewBk", "TabSheet_BM"}, {"ListViewSche", "TabSheetSche"}};
@@ -472,7 +473,7 @@ private Q_SLOTS:
         b[RoomRow::Name] = QStringLiteral("い");
         b[RoomRow::Kind] = QStringLiteral("お気に入り");
         b[RoomRow::LiveStart] = QStringLiteral("1765000000"); // newer live start: first once sorted
-        FormMain->lists().BMList = {a, b};
+        FormMain->program().lists().BMList = {a, b};
         click("ButtonBM");
         QCOMPARE(cell(0, 0), QStringLiteral("あ")); // bookmark order
         clickTab("PC_Option", "TabSheetSearch");
@@ -492,7 +493,7 @@ private Q_SLOTS:
         b[RoomRow::RoomId] = QStringLiteral("100002");
         b[RoomRow::Name] = QStringLiteral("二番");
         b[RoomRow::Kind] = QStringLiteral("チェック2");
-        FormMain->lists().BMList = {a, b};
+        FormMain->program().lists().BMList = {a, b};
         control<QCheckBox>("CheckBox0")->setChecked(true);
         control<QCheckBox>("CheckBox2")->setChecked(false);
         click("ButtonBM");
@@ -522,7 +523,7 @@ private Q_SLOTS:
         id->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100001"));
 
-        FormMain->lists().BMList.removeLast();
+        FormMain->program().lists().BMList.removeLast();
         clickRow("100002", Qt::RightButton);
         QCOMPARE(id->text(), QStringLiteral("100002"));
         id->trigger();

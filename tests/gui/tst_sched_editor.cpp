@@ -3,6 +3,8 @@
 
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
+#include "automation/ui/SchedulePart.h"
+#include "core/Program.h"
 
 #include "ui_UnitMain.h"
 
@@ -40,7 +42,7 @@ class TestSchedEditorWindow : public QObject
     QStringList rows()
     {
         QStringList out;
-        for (const ScheduleEntry &e : FormMain->lists().Sche.values())
+        for (const ScheduleEntry &e : FormMain->program().lists().Sche.values())
             out.append(QStringList{e.Caption, e.Action, e.BaseLabel, e.Notice, e.RoomId, e.Parameter}.join('|') +
                        (e.Checked ? "*" : ""));
         return out;
@@ -142,7 +144,7 @@ private Q_SLOTS:
     void addFromThePanel()
     {
         start();
-        FormMain->Btn_LoopClick();
+        FormMain->schedule().Btn_LoopClick();
         QCOMPARE(control<QPushButton>("Btn_Loop")->text(), QStringLiteral("STOP"));
         setEditor(QDateTime(QDate(2026, 12, 13), QTime(12, 30, 45)));
         control<QLineEdit>("EditText")->setText("15");
@@ -151,7 +153,7 @@ private Q_SLOTS:
         clickButton(FormMain, "ButtonScheAdd");
         QCOMPARE(rows(), (QStringList{"2026/12/13 12:30|星回収1||||15", "2026/12/13 12:30|ブラウザ終了||||"}));
         QCOMPARE(control<QPushButton>("Btn_Loop")->text(), QStringLiteral("START"));
-        QVERIFY(!FormMain->LoopRunning());
+        QVERIFY(!FormMain->schedule().LoopRunning());
     }
 
     // A click loads the row into the editor; update writes it back, clearing the notice mark and
@@ -159,7 +161,7 @@ private Q_SLOTS:
     void clickThenUpdate()
     {
         start({"2026/12/13 13:00\t回収終了\t部屋\t13 12:00\tPUSH\tkey\t7\t120", "2026/12/13 12:10\t訪問\t\t\t\t\t\t"});
-        FormMain->lists().Sche.setChecked(FormMain->lists().Sche.idAt(1), true);
+        FormMain->program().lists().Sche.setChecked(FormMain->program().lists().Sche.idAt(1), true);
         clickRow(1);
         QCOMPARE(editorTime(), QDateTime(QDate(2026, 12, 13), QTime(13, 0)));
         QCOMPARE(control<QComboBox>("ComboBoxSche")->currentText(), QStringLiteral("回収終了"));
@@ -183,13 +185,13 @@ private Q_SLOTS:
     void unknownActionAddsNothing()
     {
         start({"2026/12/13 13:00\t星回収9\t\t\t\t\t\t"});
-        FormMain->Btn_LoopClick();
+        FormMain->schedule().Btn_LoopClick();
         clickRow(0);
         QCOMPARE(control<QComboBox>("ComboBoxSche")->currentIndex(), -1);
         clickButton(FormMain, "ButtonScheAdd");
         clickButton(FormMain, "ButtonScheUpd");
         QCOMPARE(rows(), QStringList{"2026/12/13 13:00|星回収9||||"});
-        QVERIFY(FormMain->LoopRunning());
+        QVERIFY(FormMain->schedule().LoopRunning());
     }
 
     void unreadableTimeIsReportedOnce()
@@ -243,7 +245,7 @@ private Q_SLOTS:
         auto *minus = control<QAction>("mnMinus");
         for (int i = 0; i < 15; ++i)
             minus->trigger();
-        QCOMPARE(FormMain->lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 09:45"));
+        QCOMPARE(FormMain->program().lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 09:45"));
         QCOMPARE(fg(2), QColor(0, 0, 0));
     }
 };

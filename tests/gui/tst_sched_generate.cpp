@@ -9,8 +9,10 @@
 #include "StubProcess.h"
 #include "TestRecords.h"
 
+#include "automation/ui/SchedulePart.h"
 #include "automation/ui/UnitScheAdd.h"
 #include "automation/ui/UnitSchePat.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "service/ui/RoomListsPart.h"
 
@@ -40,7 +42,7 @@ class TestSchedGenerate : public QObject
     QStringList rows()
     {
         QStringList out;
-        for (const ScheduleEntry &e : FormMain->lists().Sche.values())
+        for (const ScheduleEntry &e : FormMain->program().lists().Sche.values())
             out.append(
                 QStringList{e.Caption, e.Action, e.RoomName, e.BaseLabel, e.UrlKey, e.RoomId, e.Parameter}.join('|'));
         return out;
@@ -60,8 +62,9 @@ private Q_SLOTS:
         f->clock.setLocal(QDateTime(QDate(2026, 3, 10), QTime(18, 0, 0)));
         writeBytes(f->path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
         f->start();
-        FormMain->lists().PatList = {patternOfSteps("通常", {"0|訪問|"}),
-                                     patternOfSteps("予約夜", {"-5|種回収1|14", "55|回収終了|30", "0|星回収9|"})};
+        FormMain->program().lists().PatList = {
+            patternOfSteps("通常", {"0|訪問|"}),
+            patternOfSteps("予約夜", {"-5|種回収1|14", "55|回収終了|30", "0|星回収9|"})};
         FormMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));
     }
@@ -87,8 +90,8 @@ private Q_SLOTS:
         ScheduleEntry e;
         e.Caption = "2026/03/10 21:00";
         e.Action = "配信開始";
-        FormMain->lists().Sche.add(e);
-        FormMain->Btn_LoopClick();
+        FormMain->program().lists().Sche.add(e);
+        FormMain->schedule().Btn_LoopClick();
         clicks::clickTab("TabSheetSche");
         clickRow(control<QTreeView>("ListViewSche"), 0);
 
@@ -103,17 +106,17 @@ private Q_SLOTS:
         QVERIFY(step.shown());
         QCOMPARE(rows(), (QStringList{"2026/03/10 20:55|" + collect + "||10 21:00|||14",
                                       "2026/03/10 21:00|配信開始|||||", "2026/03/10 21:55|回収終了||10 21:00|||30"}));
-        QVERIFY(!FormMain->LoopRunning());
+        QVERIFY(!FormMain->schedule().LoopRunning());
     }
 
     void cancelAddsNothing()
     {
-        FormMain->Btn_LoopClick(); // an empty list starts
+        FormMain->schedule().Btn_LoopClick(); // an empty list starts
         const auto step = whenShown(FormSchePat, [] { in<QPushButton>(FormSchePat, "Btn_Cancel")->click(); });
         QTest::mouseClick(control<QPushButton>("Btn_Stars"), Qt::LeftButton);
         QVERIFY(step.shown());
-        QVERIFY(FormMain->lists().Sche.isEmpty());
-        QVERIFY(FormMain->LoopRunning());
+        QVERIFY(FormMain->program().lists().Sche.isEmpty());
+        QVERIFY(FormMain->schedule().LoopRunning());
     }
 
     // "室" without a selected room opens nothing.
@@ -123,7 +126,7 @@ private Q_SLOTS:
         const auto step = whenShown(FormSchePat, [] { in<QPushButton>(FormSchePat, "Btn_Ok")->click(); });
         QTest::mouseClick(control<QPushButton>("Btn_Get"), Qt::LeftButton);
         QVERIFY(!step.shown());
-        QVERIFY(FormMain->lists().Sche.isEmpty());
+        QVERIFY(FormMain->program().lists().Sche.isEmpty());
     }
 
     void patternTimeButtons_data()
@@ -189,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(f->dialogs.errors, QStringList());
         const QString fields = "|" + name + "|10 21:00|" + room[RoomRow::UrlKey] + "|" + room[RoomRow::RoomId] + "|";
         QCOMPARE(rows(), (QStringList{"2026/03/10 21:00|配信開始" + fields, "2026/03/10 23:40|ブラウザ終了" + fields}));
-        QCOMPARE(FormMain->getEnd(), 10);
+        QCOMPARE(FormMain->program().getEnd(), 10);
         // the room is selected again
         QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
     }

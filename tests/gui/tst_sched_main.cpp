@@ -8,7 +8,9 @@
 #include "FakeLauncher.h"
 #include "FakeWindowDriver.h"
 
+#include "automation/ui/SchedulePart.h"
 #include "core/LogFile.h"
+#include "core/Program.h"
 #include "platform/Clipboard.h"
 
 #include "core/BusyGuard.h"
@@ -48,9 +50,9 @@ class TestSchedMain : public QObject
         chrome.Title = QStringLiteral("Chrome");
         chrome.Params[1] = QStringLiteral("/usr/bin/chromium");
         chrome.Params[3] = QStringLiteral("CHROMIUM");
-        FormMain->lists().CmdList = {chrome};
-        FormMain->exe().webRoot = QStringLiteral("https://web.test");
-        FormMain->host().preVlo = QStringLiteral("https://web.test/mypage");
+        FormMain->program().lists().CmdList = {chrome};
+        FormMain->program().exe().webRoot = QStringLiteral("https://web.test");
+        FormMain->program().host().preVlo = QStringLiteral("https://web.test/mypage");
     }
 
 private Q_SLOTS:
@@ -78,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(view->columnWidth(0), 160);
         QCOMPARE(view->columnWidth(2), 140);
         QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
-        QVERIFY(FormMain->lists().Sche.at(1).Checked);
+        QVERIFY(FormMain->program().lists().Sche.at(1).Checked);
     }
 
     void startRefusedWithAPastReservation()
@@ -88,7 +90,7 @@ private Q_SLOTS:
         button->click();
         QCOMPARE(f->dialogs.messages, QStringList{QStringLiteral("過去のデータがあります。確認して下さい。")});
         QCOMPARE(button->text(), QStringLiteral("START"));
-        QVERIFY(!FormMain->LoopRunning());
+        QVERIFY(!FormMain->schedule().LoopRunning());
     }
 
     void controlsBeforeTheFirstTick()
@@ -111,7 +113,7 @@ private Q_SLOTS:
     {
         start({"2026/12/13 12:00	ファンルーム	部屋		PUSH		77	こんばんは"});
         windows.addWindow(QStringLiteral("ファン - Chromium"), QStringLiteral("/usr/bin/chromium"));
-        FormMain->host().mouseWait = 0;
+        FormMain->program().host().mouseWait = 0;
         control<QPushButton>("Btn_Loop")->click();
         QSignalSpy ended(FormMain, &TFormMain::programEnded);
         bool busyAtBreath = false;
@@ -124,7 +126,7 @@ private Q_SLOTS:
             QCOMPARE(ended.count(), 0);
         };
         f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0)));
-        FormMain->Timer1Timer();
+        FormMain->schedule().Timer1Timer();
 
         QVERIFY(busyAtBreath);
         QCOMPARE(f->waiter.breaths, 2);
@@ -133,7 +135,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!FormMain->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
-        const QStringList log = logMessages(FormMain->logFile().path());
+        const QStringList log = logMessages(FormMain->program().logFile().path());
         QVERIFY(!log.contains(QStringLiteral("GetOnLive")));
         const qsizetype end = log.indexOf(QStringLiteral("【2026/12/13 12:00】ファンルーム書込み[77]END"));
         QVERIFY2(end >= 0 && end < log.indexOf(QStringLiteral("プログラム終了")), qPrintable(log.join('\n')));
@@ -142,7 +144,7 @@ private Q_SLOTS:
     void tickShowsClockPanelsAndPreview()
     {
         start({"2026/12/13 12:30\t種回収1\t\t\t\t\t\t", "2026/12/13 12:40\t訪問\t\t\t\t\t\t"});
-        FormMain->Timer1Timer();
+        FormMain->schedule().Timer1Timer();
         QCOMPARE(control<QLabel>("PanelNow")->text(), QStringLiteral("11:58:00"));
         QCOMPARE(control<QLabel>("PanelTimeBeens")->text(), QString());
         QVERIFY(control<QLabel>("PanelTimeBeens")->styleSheet().contains(QStringLiteral("#ff0000")));
@@ -160,11 +162,11 @@ private Q_SLOTS:
         auto *button = control<QPushButton>("Btn_Loop");
         button->click();
         QCOMPARE(button->text(), QStringLiteral("STOP"));
-        QVERIFY(FormMain->LoopRunning());
+        QVERIFY(FormMain->schedule().LoopRunning());
         QCOMPARE(control<QProgressBar>("ActivityIndicator1")->maximum(), 0);
 
         f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(11, 59, 0)));
-        FormMain->Timer1Timer();
+        FormMain->schedule().Timer1Timer();
         QCOMPARE(f->notifier.balloons.size(), 1);
         QCOMPARE(f->notifier.balloons[0].first, QStringLiteral("Lanternwick"));
         QCOMPARE(f->notifier.balloons[0].second, QStringLiteral("まもなく訪問が開始します。\n部屋"));
@@ -174,19 +176,19 @@ private Q_SLOTS:
         QVERIFY(control<QLabel>("PanelNow")->styleSheet().contains(QStringLiteral("#ff0000")));
 
         f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0)));
-        FormMain->Timer1Timer();
-        QCOMPARE(FormMain->lists().Sche.count(), 0);
+        FormMain->schedule().Timer1Timer();
+        QCOMPARE(FormMain->program().lists().Sche.count(), 0);
         QCOMPARE(launcher.starts.size(), 2);
         QCOMPARE(launcher.starts[1].arguments, QStringList{QStringLiteral("https://web.test/abc")});
-        const QString log = readUtf16Text(FormMain->logFile().path());
+        const QString log = readUtf16Text(FormMain->program().logFile().path());
         QVERIFY2(log.contains(QStringLiteral("]【2026/12/13 12:00】まもなく訪問が開始します。／部屋\n")),
                  qPrintable(log));
         QVERIFY(log.contains(QStringLiteral("]【2026/12/13 12:00】LIVE[abc]+Delete\n")));
 
         // the list has run empty: the next tick stops the scheduler
-        FormMain->Timer1Timer();
+        FormMain->schedule().Timer1Timer();
         QCOMPARE(button->text(), QStringLiteral("START"));
-        QVERIFY(!FormMain->LoopRunning());
+        QVERIFY(!FormMain->schedule().LoopRunning());
         QCOMPARE(control<QProgressBar>("ActivityIndicator1")->maximum(), 1);
         QVERIFY(FormMain->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
     }

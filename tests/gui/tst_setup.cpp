@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 
 #include "browser/ui/UnitSetup.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "core/ui/UnitPat.h"
 #include "core/ui/UnitPatName.h"
@@ -118,8 +119,8 @@ private Q_SLOTS:
     {
         FormMain->BtnBackupClick();
         const auto before = folder(m_program->dir.path());
-        const HostSettings host = FormMain->host();
-        const PatList patterns = FormMain->lists().PatList;
+        const HostSettings host = FormMain->program().host();
+        const PatList patterns = FormMain->program().lists().PatList;
         openSetup([&] {
             in<QLineEdit>(FormSetup, "LE_OnceTabMax")->setText("99");
             in<QComboBox>(FormSetup, "ComboBoxLive")->setCurrentIndex(2);
@@ -127,8 +128,8 @@ private Q_SLOTS:
             click(FormSetup, "ButtonPat_Del");
             click(FormSetup, "ButtonCancel");
         });
-        QCOMPARE(FormMain->host(), host);
-        QCOMPARE(FormMain->lists().PatList, patterns);
+        QCOMPARE(FormMain->program().host(), host);
+        QCOMPARE(FormMain->program().lists().PatList, patterns);
         QCOMPARE(g_BMThruKind[1], "3");
         QCOMPARE(folder(m_program->dir.path()), before);
         QCOMPARE(ProgramFixture::control<QComboBox>("ComboBoxSche")->currentIndex(), 5);
@@ -138,8 +139,8 @@ private Q_SLOTS:
     // the log grows by its save line.
     void okUnchangedKeepsTheFiles()
     {
-        FormMain->host().profileChrome = "Edge";
-        FormMain->host().liveChrome = "CHROME";
+        FormMain->program().host().profileChrome = "Edge";
+        FormMain->program().host().liveChrome = "CHROME";
         std::fill(g_BMThruKind, g_BMThruKind + kKindCount, QString());
         g_BMThruKind[0] = "3";
         FormMain->BtnBackupClick();
@@ -170,7 +171,7 @@ private Q_SLOTS:
             kinds->topLevelItem(1)->setCheckState(0, Qt::Checked);
             click(FormSetup, "ButtonOk");
         });
-        const HostSettings &h = FormMain->host();
+        const HostSettings &h = FormMain->program().host();
         QCOMPARE(h.liveChrome, "CHROME"); // the title as the entry writes it
         QCOMPARE(h.profileChrome, "Edge");
         QCOMPARE(h.onceMax, 5);
@@ -252,7 +253,7 @@ private Q_SLOTS:
             QCOMPARE(box->itemText(0), "Night");
             click(FormSetup, "ButtonOk");
         });
-        QCOMPARE(names(FormMain->lists().PatList), (QStringList{"Night", "Morning", "Evening"}));
+        QCOMPARE(names(FormMain->program().lists().PatList), (QStringList{"Night", "Morning", "Evening"}));
         QCOMPARE(readBytes(m_program->path("_taro.SchePat")),
                  utf16Lines({"Night\t-15\t訪問\t", "Night\t0\t訪問\t", "Night\t30\t訪問\t", "Morning\t30\t星回収1\ta",
                              "Morning\t-15\t訪問\tb", "Evening\t0\tカウント\t"}));

@@ -9,6 +9,7 @@
 #include "browser/BrowserPage.h"
 #include "browser/ui/UnitList.h"
 #include "browser/ui/UnitSetup.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "core/ui/UnitCmdTitle.h"
 
@@ -103,7 +104,7 @@ class TestSetupBrowsers : public QObject
         QCOMPARE(m_program->dialogs.errors, QStringList());
     }
 
-    void setEntries(const CmdList &entries) { FormMain->lists().CmdList = entries; }
+    void setEntries(const CmdList &entries) { FormMain->program().lists().CmdList = entries; }
 
     // "追加" with the name dialog answered by the button, the title typed first.
     static void addEntry(const QString &title, const char *answer = "ButtonOk")
@@ -163,7 +164,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, title);
         setEntries({entry("chrome", kChrome), entry("Edge", kEdge)});
-        FormMain->host().fanclubChrome = "Edge";
+        FormMain->program().host().fanclubChrome = "Edge";
         const QStringList typed{"/opt/new", "-a", "NEW", "1", "2", "3", "4", "5", "6"};
         openSetup(
             [&] {
@@ -186,12 +187,12 @@ private Q_SLOTS:
                 QCOMPARE(FormSetup->CmdSubList[2].Title, title);
             },
             "ButtonOk");
-        const CmdList &list = FormMain->lists().CmdList;
+        const CmdList &list = FormMain->program().lists().CmdList;
         QCOMPARE(list.size(), 3);
         QCOMPARE(list[0], entry("chrome", kChrome));
         QCOMPARE(list[2], entry(title, typed));
         QVERIFY(list[2].Params[0].isEmpty());
-        QCOMPARE(FormMain->host().fanclubChrome, "Edge");
+        QCOMPARE(FormMain->program().host().fanclubChrome, "Edge");
     }
 
     // The first entry's title can be chosen for a purpose before the dialog closes; the purposes
@@ -206,9 +207,9 @@ private Q_SLOTS:
                 pickItem(in<QComboBox>(FormSetup, "ComboBoxMouse"), 0);
             },
             "ButtonOk");
-        QCOMPARE(FormMain->host().mouseChrome, "Vivaldi");
-        QCOMPARE(FormMain->host().liveChrome, QString());
-        QCOMPARE(FormMain->lists().CmdList, CmdList{entry("Vivaldi", kEmpty)});
+        QCOMPARE(FormMain->program().host().mouseChrome, "Vivaldi");
+        QCOMPARE(FormMain->program().host().liveChrome, QString());
+        QCOMPARE(FormMain->program().lists().CmdList, CmdList{entry("Vivaldi", kEmpty)});
     }
 
     // Cancel in the name dialog adds nothing; Cancel of the settings dialog drops added and updated
@@ -230,7 +231,7 @@ private Q_SLOTS:
             typeEdits(kEdge);
             click(FormSetup, "ButtonCmdUpd");
         });
-        QCOMPARE(FormMain->lists().CmdList, CmdList{entry("chrome", kChrome)});
+        QCOMPARE(FormMain->program().lists().CmdList, CmdList{entry("chrome", kChrome)});
     }
 
     // Without entries the edits hold nothing from an earlier opening, and "更新" and "削除" change
@@ -250,7 +251,7 @@ private Q_SLOTS:
                 QVERIFY(FormSetup->CmdSubList.isEmpty());
             },
             "ButtonOk");
-        QVERIFY(FormMain->lists().CmdList.isEmpty());
+        QVERIFY(FormMain->program().lists().CmdList.isEmpty());
     }
 
     // "削除" leaves every entry where it is.
@@ -265,7 +266,7 @@ private Q_SLOTS:
                 QCOMPARE(in<QComboBox>(FormSetup, "ComboBoxCmdTtl")->currentIndex(), 1);
             },
             "ButtonOk");
-        QCOMPARE(FormMain->lists().CmdList.size(), 2);
+        QCOMPARE(FormMain->program().lists().CmdList.size(), 2);
     }
 
     // The picker through the real list window over a made-up desktop. Each round is the button
@@ -381,7 +382,7 @@ private Q_SLOTS:
         QFETCH(int, starts);
         QFETCH(QString, message);
         m_program->launcher.failWith = failWith;
-        FormMain->host().preVlo = "https://example.test/pre?a=1&b=2";
+        FormMain->program().host().preVlo = "https://example.test/pre?a=1&b=2";
         setEntries({entry("chrome", kChrome)});
         openSetup([&] {
             in<QLineEdit>(FormSetup, "EditCmdPath")->setText(path);

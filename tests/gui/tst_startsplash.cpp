@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 
 #include "app/StartSplash.h"
+#include "core/Program.h"
 
 #include <QApplication>
 #include <QSplashScreen>
@@ -59,7 +60,7 @@ private Q_SLOTS:
         program.start();
         qApp->removeEventFilter(&watch);
 
-        QCOMPARE(FormMain->lists().BMList.size(), bookmarks);
+        QCOMPARE(FormMain->program().lists().BMList.size(), bookmarks);
         QCOMPARE(watch.messages, splash ? QStringList{QStringLiteral("リストを読み込んでいます…")} : QStringList{});
         QCOMPARE(watch.busyCursor, splash);
         // Gone before the window shows, the cursor given back.

@@ -10,6 +10,7 @@
 
 #include "browser/WindowSearch.h"
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "service/ui/UnitName.h"
 
@@ -112,8 +113,8 @@ private Q_SLOTS:
         WindowDriver &driver = browsers.driver;
         FormMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
-        FormMain->lists().CmdList = {probe::entry(QStringLiteral("Live"), probe::program(), record, 0, 0)};
-        FormMain->host().liveChrome = QStringLiteral("Live");
+        FormMain->program().lists().CmdList = {probe::entry(QStringLiteral("Live"), probe::program(), record, 0, 0)};
+        FormMain->program().host().liveChrome = QStringLiteral("Live");
 
         clickTab("TabSheet_BM");
         QCOMPARE(cell("ListViewBk", 0, "room_id"), id);
@@ -153,9 +154,9 @@ private Q_SLOTS:
         FormMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormMain, kWaitDeadlineMs));
         QVERIFY(QTest::qWaitFor([&] { return probeGone(driver); }, probe::kDeadlineMs));
-        FormMain->lists().CmdList = {probe::entry(QStringLiteral("Chrome"), probe::program(), record, 0, 0)};
-        FormMain->host().eventTime = 1;
-        FormMain->host().preVlo = m_root + QStringLiteral("/mypage");
+        FormMain->program().lists().CmdList = {probe::entry(QStringLiteral("Chrome"), probe::program(), record, 0, 0)};
+        FormMain->program().host().eventTime = 1;
+        FormMain->program().host().preVlo = m_root + QStringLiteral("/mypage");
 
         listOnlive();
         clickRow("ListView1", 1);
@@ -175,8 +176,8 @@ private Q_SLOTS:
                  qPrintable(probe::records(record).join('|')));
         QCOMPARE(probe::recordCount(record, QStringLiteral("close")), 2);
 
-        QCOMPARE(FormMain->lists().Events.count(), 1);
-        QCOMPARE(FormMain->lists().Events.at(0).UrlKey, key);
+        QCOMPARE(FormMain->program().lists().Events.count(), 1);
+        QCOMPARE(FormMain->program().lists().Events.at(0).UrlKey, key);
         const QStringList log = logMessages(program.path("_user_host.log"));
         QVERIFY(log.contains(QStringLiteral("【%1】イベント視聴起動:END").arg(key)));
         program.stop();

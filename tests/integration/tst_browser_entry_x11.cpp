@@ -8,9 +8,11 @@
 #include "ProbeBrowsers.h"
 #include "ProgramFixture.h"
 
+#include "automation/ui/SchedulePart.h"
 #include "browser/ui/UnitList.h"
 #include "browser/ui/UnitSetup.h"
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "core/ui/UnitCmdTitle.h"
 #include "core/ui/UnitMPos.h"
@@ -73,7 +75,7 @@ private Q_SLOTS:
         const QString pickedRecord = program.dir.filePath(QStringLiteral("picked.txt"));
         m_picked.start(probe::program(), {probe::kOption, pickedRecord});
         QVERIFY(QTest::qWaitFor([&] { return browsers.probeWindows() == 1; }, probe::kDeadlineMs));
-        FormMain->host().mouseWait = 1;
+        FormMain->program().host().mouseWait = 1;
         FormMain->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormMain));
 
@@ -140,8 +142,8 @@ private Q_SLOTS:
         clickButton(FormMain, "ButtonSetup");
         QVERIFY(setupStep.shown());
         QCOMPARE(program.dialogs.errors, QStringList());
-        QCOMPARE(FormMain->host().mouseChrome, QStringLiteral("Probe"));
-        const CmdList &entries = FormMain->lists().CmdList;
+        QCOMPARE(FormMain->program().host().mouseChrome, QStringLiteral("Probe"));
+        const CmdList &entries = FormMain->program().lists().CmdList;
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries[0].Params[3], QStringLiteral("LANTERNWICK PROBE"));
         QCOMPARE(entries[0].Params[4], QString::number(kPoint.x()));
@@ -154,16 +156,16 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return browsers.probeWindows() == 0; }, probe::kDeadlineMs));
 
         QTest::mouseClick(in<QPushButton>(FormMain, "Btn_Loop"), Qt::LeftButton);
-        QVERIFY(FormMain->LoopRunning());
+        QVERIFY(FormMain->schedule().LoopRunning());
         for (QDateTime t = program.clock.localNow(); t <= QDateTime(QDate(2026, 12, 13), QTime(12, 0, 5));
              t = t.addSecs(1)) {
             program.clock.setLocal(std::max(t, program.clock.localNow()));
-            FormMain->Timer1Timer();
-            if (FormMain->lists().Sche.isEmpty())
+            FormMain->schedule().Timer1Timer();
+            if (FormMain->program().lists().Sche.isEmpty())
                 break;
         }
         QCOMPARE(program.dialogs.errors, QStringList());
-        QVERIFY(FormMain->lists().Sche.isEmpty());
+        QVERIFY(FormMain->program().lists().Sche.isEmpty());
         const QString click = QStringLiteral("click\t%1,%2").arg(kPoint.x()).arg(kPoint.y());
         QVERIFY2(QTest::qWaitFor([&] { return probe::records(record).contains(click); }, probe::kDeadlineMs),
                  qPrintable(probe::records(record).join('|')));

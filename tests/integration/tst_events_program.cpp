@@ -7,6 +7,7 @@
 #include "StubProcess.h"
 
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "platform/real/CurlHttpClient.h"
 #include "service/ui/UnitEvent.h"
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(listStep.shown());
         QVERIFY(program.dialogs.errors.isEmpty());
         QCOMPARE(listed, 30);
-        QCOMPARE(FormMain->lists().Finds, (QList<FindEntry>{{"ｲﾍﾞﾝﾄ1", "イベント1"}}));
+        QCOMPARE(FormMain->program().lists().Finds, (QList<FindEntry>{{"ｲﾍﾞﾝﾄ1", "イベント1"}}));
 
         // Rooms of イベント10 to イベント19 show it after their event start; イベント2 does not.
         clickTab("PC_Main", "TabSheetList");

@@ -5,10 +5,13 @@
 #include "ProbeBrowsers.h"
 #include "ProgramFixture.h"
 
+#include "automation/ui/SchedulePart.h"
 #include "automation/ui/UnitFanMsg.h"
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "platform/gui/QtClipboard.h"
+#include "service/ui/RoomListsPart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,17 +46,17 @@ private Q_SLOTS:
         TCmdItem entry = probe::entry(QStringLiteral("Chrome"), probe::program(), browsers.record, 640, 500);
         entry.Params[8] = QStringLiteral("300");
         entry.Params[9] = QStringLiteral("200");
-        FormMain->lists().CmdList = {entry};
-        FormMain->host().fanclubChrome = QStringLiteral("Chrome");
-        FormMain->host().notice = false;
-        FormMain->host().mouseWait = 0;
+        FormMain->program().lists().CmdList = {entry};
+        FormMain->program().host().fanclubChrome = QStringLiteral("Chrome");
+        FormMain->program().host().notice = false;
+        FormMain->program().host().mouseWait = 0;
 
         RoomRow room;
         room[RoomRow::RoomId] = QStringLiteral("77");
         room[RoomRow::Name] = QStringLiteral("配信者");
         room[RoomRow::UrlKey] = QStringLiteral("key77");
         room[RoomRow::Kind] = QStringLiteral("お気に入り");
-        FormMain->lists().BMList = {room};
+        FormMain->program().lists().BMList = {room};
         ProgramFixture::control<QPushButton>(QStringLiteral("ButtonBM"))->click();
         auto *view = ProgramFixture::control<QTreeView>(QStringLiteral("ListView1"));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
@@ -67,17 +70,17 @@ private Q_SLOTS:
             QTest::keyClicks(FormFanMsg->findChild<QLineEdit *>(QStringLiteral("EditText3")), QStringLiteral(" test"));
             FormFanMsg->findChild<QPushButton *>(QStringLiteral("ButtonOk"))->click();
         });
-        FormMain->mnFanClick();
+        FormMain->roomLists().mnFanClick();
         QVERIFY(dialog.shown());
-        QCOMPARE(FormMain->lists().Sche.count(), 2);
+        QCOMPARE(FormMain->program().lists().Sche.count(), 2);
 
         auto *button = ProgramFixture::control<QPushButton>(QStringLiteral("Btn_Loop"));
         button->click();
-        QVERIFY(FormMain->LoopRunning());
+        QVERIFY(FormMain->schedule().LoopRunning());
         for (QDateTime t = program.clock.localNow(); t < QDateTime(QDate(2026, 12, 13), QTime(12, 2, 0));
              t = t.addSecs(1)) {
             program.clock.setLocal(std::max(t, program.clock.localNow()));
-            FormMain->Timer1Timer();
+            FormMain->schedule().Timer1Timer();
             if (records().contains(QStringLiteral("enter")))
                 break;
         }
@@ -94,8 +97,8 @@ private Q_SLOTS:
         const QStringList log = logMessages(program.path(QStringLiteral("_user_host.log")));
         QVERIFY(log.contains(QStringLiteral("【2026/12/13 12:00】ファンルーム書込み[77]END")));
         // The browser close follows three minutes on.
-        QCOMPARE(FormMain->lists().Sche.count(), 1);
-        QCOMPARE(FormMain->lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 12:03"));
+        QCOMPARE(FormMain->program().lists().Sche.count(), 1);
+        QCOMPARE(FormMain->program().lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 12:03"));
 
         for (const WindowInfo &w : probe::windows(browsers.driver))
             browsers.driver.closeWindow(w.id);

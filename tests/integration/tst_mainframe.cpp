@@ -4,6 +4,7 @@
 
 #include "ProgramFixture.h"
 
+#include "automation/ui/CollectionPart.h"
 #include "core/IniFile.h"
 
 #include <QtTest>
@@ -142,7 +143,7 @@ private Q_SLOTS:
             return;
 
         // A whole collection run (it fails to fetch: no service is configured) and the save after it.
-        FormMain->ButtonGetStar1Click();
+        FormMain->collection().ButtonGetStar1Click();
         verifyHintsTakenInPlace(id, true, place);
         if (QTest::currentTestFailed())
             return;

@@ -4,7 +4,9 @@
 #include "ProgramFixture.h"
 #include "WaitDeadline.h"
 
+#include "automation/ui/SchedulePart.h"
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 
 #include <QComboBox>
@@ -36,20 +38,20 @@ private Q_SLOTS:
         while (box->currentText() != QStringLiteral("ブラウザ終了") && box->currentIndex() < box->count() - 1)
             QTest::keyClick(box, Qt::Key_Down);
         clickButton(FormMain, "ButtonScheAdd");
-        QCOMPARE(FormMain->lists().Sche.count(), 1);
-        QCOMPARE(FormMain->lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 11:59"));
-        QCOMPARE(FormMain->lists().Sche.at(0).Action, QStringLiteral("ブラウザ終了"));
+        QCOMPARE(FormMain->program().lists().Sche.count(), 1);
+        QCOMPARE(FormMain->program().lists().Sche.at(0).Caption, QStringLiteral("2026/12/13 11:59"));
+        QCOMPARE(FormMain->program().lists().Sche.at(0).Action, QStringLiteral("ブラウザ終了"));
         QCOMPARE(control<QTreeView>("ListViewSche")->model()->rowCount(), 1);
 
         clickButton(FormMain, "Btn_Loop");
-        QVERIFY(FormMain->LoopRunning());
-        for (int i = 0; i < 120 && !FormMain->lists().Sche.isEmpty(); ++i) {
+        QVERIFY(FormMain->schedule().LoopRunning());
+        for (int i = 0; i < 120 && !FormMain->program().lists().Sche.isEmpty(); ++i) {
             program.clock.setLocal(program.clock.localNow().addSecs(1));
-            FormMain->Timer1Timer();
+            FormMain->schedule().Timer1Timer();
         }
-        QVERIFY(FormMain->lists().Sche.isEmpty());
-        FormMain->Timer1Timer(); // the list ran empty: the next tick stops the scheduler
-        QVERIFY(!FormMain->LoopRunning());
+        QVERIFY(FormMain->program().lists().Sche.isEmpty());
+        FormMain->schedule().Timer1Timer(); // the list ran empty: the next tick stops the scheduler
+        QVERIFY(!FormMain->schedule().LoopRunning());
         QCOMPARE(program.dialogs.errors, QStringList());
 
         const QStringList log = logMessages(program.path("_user_host.log"));

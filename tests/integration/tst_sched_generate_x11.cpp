@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 
+#include "automation/ui/SchedulePart.h"
 #include "automation/ui/UnitScheAdd.h"
 #include "automation/ui/UnitSchePat.h"
 #include "core/BusyGuard.h"
@@ -87,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(program.startShown());
         auto *loop = clicks::control<QPushButton>("Btn_Loop");
         QTest::mouseClick(loop, Qt::LeftButton);
-        QVERIFY(FormMain->LoopRunning());
+        QVERIFY(FormMain->schedule().LoopRunning());
 
         clicks::clickTab("TabSheetList");
         clickOnliveTab();
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QTest::mouseClick(clicks::control<QPushButton>("ButtonScheNew"), Qt::LeftButton);
         QVERIFY(addStep.shown());
         QCOMPARE(program.dialogs.errors, QStringList());
-        QVERIFY(!FormMain->LoopRunning());
+        QVERIFY(!FormMain->schedule().LoopRunning());
         QCOMPARE(loop->text(), QStringLiteral("START"));
 
         const RoomList &after = *FormMain->roomLists().sources().DispList;

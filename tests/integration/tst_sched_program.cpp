@@ -6,7 +6,9 @@
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 
+#include "automation/ui/SchedulePart.h"
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "platform/gui/QtClipboard.h"
 
@@ -71,28 +73,28 @@ private Q_SLOTS:
         QtClipboard clipboard;
         appPlatform().clipboard = &clipboard;
 
-        FormMain->lists().CmdList = {
+        FormMain->program().lists().CmdList = {
             probe::entry(QStringLiteral("Chrome"), probe::program(), browsers.record, 640, 500)};
-        FormMain->host().onceMax = 2;
-        FormMain->host().mouseWait = 0;
-        FormMain->host().preVlo = webRoot + QStringLiteral("/mypage");
-        QCOMPARE(FormMain->lists().Sche.count(), 3);
+        FormMain->program().host().onceMax = 2;
+        FormMain->program().host().mouseWait = 0;
+        FormMain->program().host().preVlo = webRoot + QStringLiteral("/mypage");
+        QCOMPARE(FormMain->program().lists().Sche.count(), 3);
 
         auto *button = ProgramFixture::control<QPushButton>("Btn_Loop");
         button->click();
-        QVERIFY(FormMain->LoopRunning());
+        QVERIFY(FormMain->schedule().LoopRunning());
         for (QDateTime t = program.clock.localNow(); t < QDateTime(QDate(2026, 12, 13), QTime(12, 5, 0));
              t = t.addSecs(1)) {
             program.clock.setLocal(std::max(t, program.clock.localNow()));
-            FormMain->Timer1Timer();
-            if (!FormMain->LoopRunning())
+            FormMain->schedule().Timer1Timer();
+            if (!FormMain->schedule().LoopRunning())
                 break;
             // the second between two ticks: browsers started by the tick come up
             static_cast<void>(browsers.waitSettled());
         }
         QCOMPARE(program.dialogs.errors, QStringList());
         QCOMPARE(button->text(), QStringLiteral("START"));
-        QCOMPARE(FormMain->lists().Sche.count(), 0);
+        QCOMPARE(FormMain->program().lists().Sche.count(), 0);
 
         const QStringList log = logMessages(program.path("_user_host.log"));
         QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^【"))),

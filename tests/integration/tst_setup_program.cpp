@@ -12,6 +12,7 @@
 #include "automation/ui/UnitSchePat.h"
 #include "browser/ui/UnitSetup.h"
 #include "core/BusyGuard.h"
+#include "core/Program.h"
 #include "core/Tables.h"
 #include "core/ui/UnitPat.h"
 #include "core/ui/UnitPatName.h"
@@ -57,7 +58,7 @@ QStringList comboItems(QComboBox *box)
 QStringList reservations()
 {
     QStringList out;
-    for (const ScheduleEntry &e : FormMain->lists().Sche.values())
+    for (const ScheduleEntry &e : FormMain->program().lists().Sche.values())
         out.append(
             QStringList{e.Caption, e.Action, e.RoomName, e.BaseLabel, e.UrlKey, e.RoomId, e.Parameter}.join('|'));
     return out;
@@ -104,11 +105,11 @@ private Q_SLOTS:
         program.stop();
         resetTables();
         program.start();
-        QCOMPARE(FormMain->host().onceMax, 8);
-        QCOMPARE(FormMain->lists().PatList.size(), 1);
-        QCOMPARE(FormMain->lists().PatList[0].PatName, "予約A");
-        QCOMPARE(FormMain->lists().PatList[0].Times, QStringList{"-5"});
-        QCOMPARE(FormMain->lists().PatList[0].Procs, QStringList{"星回収1"});
+        QCOMPARE(FormMain->program().host().onceMax, 8);
+        QCOMPARE(FormMain->program().lists().PatList.size(), 1);
+        QCOMPARE(FormMain->program().lists().PatList[0].PatName, "予約A");
+        QCOMPARE(FormMain->program().lists().PatList[0].Times, QStringList{"-5"});
+        QCOMPARE(FormMain->program().lists().PatList[0].Procs, QStringList{"星回収1"});
         program.stop();
     }
 
@@ -139,7 +140,7 @@ private Q_SLOTS:
         clickButton(FormMain, "ButtonSetup");
         QVERIFY(setupStep.shown());
         QCOMPARE(program.dialogs.errors, QStringList());
-        QCOMPARE(FormMain->lists().PatList.size(), 2);
+        QCOMPARE(FormMain->program().lists().PatList.size(), 2);
 
         const auto patternStep = dialogs::whenShown(FormSchePat, [] {
             QCOMPARE(comboItems(in<QComboBox>(FormSchePat, "ComboBoxPat")), QStringList{"予約朝"});

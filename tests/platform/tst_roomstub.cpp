@@ -53,6 +53,7 @@ private:
     CurlHttpClient m_http;
     FakeClock m_clock;
     QStringList m_log;
+    GridModel m_work; // the WORK tab's model
     std::unique_ptr<ServiceClient> m_client;
 
     void control(const QString &query) { QCOMPARE(m_http.get(m_root + query).status, 200); }
@@ -94,6 +95,7 @@ private Q_SLOTS:
         m_root = m_stub.webRoot();
         m_client = std::make_unique<ServiceClient>(m_http, ServiceAddresses(m_root, &m_clock),
                                                    [this](const QString &line) { m_log << line; });
+        m_client->showGridsIn(&m_work);
     }
 
     void init()
@@ -108,11 +110,11 @@ private Q_SLOTS:
     {
         RoomSources s;
         s.PC_OptionChange(SourceTab::Onlive);
-        QSignalSpy resets(m_client->gridModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy resets(&m_work, &QAbstractItemModel::modelReset);
         s.fillOnlive(*m_client, 0, QStringLiteral("すべて"));
         // The WORK tab is reset once, to the last block read, not for each of the grids.
         QCOMPARE(resets.count(), 1);
-        QCOMPARE(m_client->gridModel()->grid(), m_client->lastGrid());
+        QCOMPARE(m_work.grid(), m_client->lastGrid());
         // Genre table order, then reply order within a block; the unknown genre is not read.
         QCOMPARE(roomIds(*s.OLList), QStringList({"101001", "101002", "102001", "201"}));
         // Shown sorted by CompareLists: newest live start first.

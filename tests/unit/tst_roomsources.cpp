@@ -228,11 +228,11 @@ private Q_SLOTS:
     void overListsKeptElsewhere()
     {
         RoomList bm, search, ol, nl, el, bookmarks, all;
-        RoomList *disp = &bm;
-        RoomSources s({&bm, &search, &ol, &nl, &el, &bookmarks, &all, &disp});
+        RoomSources s({&bm, &search, &ol, &nl, &el, &bookmarks, &all});
+        QCOMPARE(s.DispList, &bm); // the bookmark source shows first
         s.PC_OptionChange(SourceTab::EventList);
-        QCOMPARE(disp, &el); // the owner's pointer moves
-        disp = &search;
+        QCOMPARE(s.DispList, &el); // the owner's list, not a copy
+        s.PC_OptionChange(SourceTab::Search);
         QCOMPARE(s.DispList, &search);
     }
 
