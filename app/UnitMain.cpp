@@ -449,6 +449,11 @@ bool TFormMain::event(QEvent *event)
     case QEvent::WindowStateChange:
         followFrame();
         break;
+    case QEvent::LayoutRequest:
+        // a control shown or filled may need more room than the window has
+        if (!m_normalFrame.isNull())
+            keepLeastSize();
+        break;
     default:
         break;
     }
@@ -470,12 +475,21 @@ void TFormMain::followFrame()
     m_normalFrame = frame;
     // The least outer size and, at start, the outer size read, in client terms for this frame.
     const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
-    setMinimumSize(QSize(kMinOuterWidth, kMinOuterHeight) - extra);
+    keepLeastSize();
     if (!m_outerApplied) {
         m_outerApplied = true;
         resize(m_outerAtStart.size() - extra);
         move(m_outerAtStart.topLeft());
     }
+}
+
+void TFormMain::keepLeastSize()
+{
+    // Never below what the layout needs: the sizes were made for a smaller font than this platform's.
+    const QSize extra(m_normalFrame.left() + m_normalFrame.right(), m_normalFrame.top() + m_normalFrame.bottom());
+    const QSize least = (QSize(kMinOuterWidth, kMinOuterHeight) - extra).expandedTo(minimumSizeHint());
+    if (minimumSize() != least)
+        setMinimumSize(least);
 }
 
 void TFormMain::DisableButtons()
