@@ -3,6 +3,7 @@
 #include "browser/BrowserEntries.h"
 #include "platform/Launcher.h"
 #include "platform/Waiter.h"
+#include "platform/WebAddress.h"
 #include "platform/WindowDriver.h"
 
 namespace {
@@ -65,12 +66,12 @@ QString liteLivePageAddress(const QString &webRoot, const QString &urlKey)
 
 QString fanClubPageAddress(const QString &webRoot, const QString &roomId)
 {
-    return webRoot + QLatin1String("/room/fan_club?room_id=") + roomId;
+    return webRoot + QLatin1String("/room/fan_club?room_id=") + queryValue(roomId);
 }
 
 QString profilePageAddress(const QString &webRoot, const QString &roomId)
 {
-    return webRoot + QLatin1String("/room/profile?room_id=") + roomId;
+    return webRoot + QLatin1String("/room/profile?room_id=") + queryValue(roomId);
 }
 
 bool launchBrowserEntry(Launcher &launcher, const CmdList &cmdList, const QString &title, const QString &address,

@@ -25,3 +25,8 @@ bool checkWebAddress(const QString &address, QString *why)
         return refuse(QStringLiteral("アドレスにホストがありません: %1").arg(address));
     return true;
 }
+
+QString queryValue(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}

@@ -5,3 +5,7 @@
 // An address taken from a reply may only reach a started program as a web page: http or https with
 // a host, nothing that reads as an option, no white space. Returns false with the reason.
 bool checkWebAddress(const QString &address, QString *why);
+
+// A value placed in an address's query: every character but the unreserved ones percent-encoded, so
+// a value holding "&" or "=" stays one value.
+QString queryValue(const QString &value);

@@ -2,15 +2,9 @@
 
 #include "core/ExeSettings.h"
 #include "platform/Clock.h"
+#include "platform/WebAddress.h"
 
 #include <QUrl>
-
-namespace {
-QString encoded(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-} // namespace
 
 ServiceAddresses::ServiceAddresses(const QString &webRoot, const Clock *clock)
     : m_root(normalizeWebRoot(webRoot)), m_clock(clock)
@@ -24,7 +18,7 @@ QString ServiceAddresses::notConfiguredMessage()
 
 QString ServiceAddresses::make(const char *path, const QString &value) const
 {
-    return m_root + QLatin1String(path) + encoded(value);
+    return m_root + QLatin1String(path) + queryValue(value);
 }
 
 QString ServiceAddresses::searchRoom(const QString &word) const
@@ -100,7 +94,7 @@ QString ServiceAddresses::activeFanUsers(const QString &roomId, int limit) const
 
 QString ServiceAddresses::activeFanUsers(const QString &roomId, const QString &limit) const
 {
-    return make("/api/active_fan/users?room_id=", roomId) + QStringLiteral("&limit=") + encoded(limit);
+    return make("/api/active_fan/users?room_id=", roomId) + QStringLiteral("&limit=") + queryValue(limit);
 }
 
 QString ServiceAddresses::userProfile(const QString &userId) const

@@ -11,8 +11,6 @@
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/WindowFit.h"
 
-#include <QUrl>
-
 TFormUserName *FormUserName = nullptr;
 
 TFormUserName::TFormUserName(Program &program, QWidget *parent)
@@ -107,7 +105,7 @@ void TFormUserName::openPage(const QString &address)
 
 void TFormUserName::Btn_ProfClick()
 {
-    openPage(profilePageAddress(m_program.exe().webRoot, QString::fromLatin1(QUrl::toPercentEncoding(usRoomId))));
+    openPage(profilePageAddress(m_program.exe().webRoot, usRoomId));
 }
 
 void TFormUserName::ButtonSNSClick()

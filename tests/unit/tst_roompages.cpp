@@ -21,7 +21,7 @@ RoomRow room(const QString &id, const QString &key)
 // One row in each list the buttons read.
 struct Pages
 {
-    RoomList rooms{room("101", "k101"), room("", "")};
+    RoomList rooms{room("101", "k101"), room("", ""), room("1&x=y #2", "k")};
     RoomList bookmarks{room("202", "k202")};
     EventViewList events;
     ReservationList reservations;
@@ -78,7 +78,13 @@ void TestRoomPages::buttons_data()
     QTest::newRow("room list, empty id and key still open the prefix")
         << list << fan << qsizetype(1) << f << QStringList{"-a", "b c", "https://v.example/room/fan_club?room_id="};
     QTest::newRow("room list, no selection") << list << live << qsizetype(-1) << QString() << none;
-    QTest::newRow("room list, row past the end") << list << live << qsizetype(2) << QString() << none;
+    QTest::newRow("room list, profile: the id is one query value")
+        << list << prof << qsizetype(2) << p
+        << QStringList{"--new-window", "https://v.example/room/profile?room_id=1%26x%3Dy%20%232"};
+    QTest::newRow("room list, fan club: the id is one query value")
+        << list << fan << qsizetype(2) << f
+        << QStringList{"-a", "b c", "https://v.example/room/fan_club?room_id=1%26x%3Dy%20%232"};
+    QTest::newRow("room list, row past the end") << list << live << qsizetype(3) << QString() << none;
 
     QTest::newRow("bookmarks, live") << bm << live << qsizetype(0) << l << QStringList{"https://v.example/k202"};
     QTest::newRow("bookmarks, profile") << bm << prof << qsizetype(0) << p
