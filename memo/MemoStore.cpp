@@ -2,9 +2,14 @@
 
 #include "platform/AppError.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 struct MemoStore::Statement
 {
@@ -42,6 +47,19 @@ QString columnText(sqlite3_stmt *stmt, int col)
         return QString();
     return QString::fromUtf16(static_cast<const char16_t *>(p), sqlite3_column_bytes16(stmt, col) / 2);
 }
+
+MemoRow rowAt(sqlite3_stmt *stmt)
+{
+    return MemoRow{columnText(stmt, 0), columnText(stmt, 1), columnText(stmt, 2), columnText(stmt, 3)};
+}
+
+// SQLite makes its journal beside the database; this process (its effective user) must be able to
+// create a file in that folder.
+bool folderTakesNewFiles(const QString &file)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
 } // namespace
 
 MemoStore::MemoStore(QString path) : m_path(std::move(path)) {}
@@ -63,10 +81,14 @@ void MemoStore::open()
 {
     if (m_db)
         return;
-    // Read-write without create: a file that has gone is an error, never a new empty database.
+    // Without create: a file that has gone is an error, never a new empty database. Without a
+    // journal on disk a cut commit would leave the file malformed, so no journal: no writing.
+    const QString file = QFileInfo(m_path).absoluteFilePath();
+    const bool journalImpossible = !folderTakesNewFiles(file);
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFileInfo(m_path).absoluteFilePath().toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(
+        file.toUtf8().constData(), &db,
+        (journalImpossible ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
@@ -74,9 +96,20 @@ void MemoStore::open()
     }
     sqlite3_busy_timeout(db, 2000);
     m_db = db;
-    // A folder that lets the file be rewritten but no file be created has no room for a journal.
-    if (!QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
-        sqlite3_exec(m_db, "PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
+    m_readOnly = journalImpossible || sqlite3_db_readonly(m_db, "main") == 1;
+    // Lookups by UserId would otherwise scan the whole table. Any reader of the table keeps working
+    // with the index; a missing table is left for the lookup to report.
+    if (!m_readOnly)
+        sqlite3_exec(m_db, "CREATE INDEX IF NOT EXISTS lanternwick_user_UserId ON user (UserId)", nullptr, nullptr,
+                     nullptr);
+}
+
+QString MemoStore::readOnlyMessage() const
+{
+    return QStringLiteral("メモデータベース %1 には書き込めないため、メモの変更は保存されません"
+                          "（フォルダーに新しいファイルを作れないか、ファイルが読み取り専用です）。"
+                          "実行ファイルの INI ファイルの [SQlite3] DB で別の場所を指定できます。")
+        .arg(QDir::toNativeSeparators(m_path));
 }
 
 void MemoStore::close()
@@ -84,6 +117,8 @@ void MemoStore::close()
     if (m_inTransaction && m_db)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_inTransaction = false;
+    m_readOnly = false;
+    m_rows.reset();
     m_find.reset();
     m_insert.reset();
     m_update.reset();
@@ -113,8 +148,36 @@ void MemoStore::exec(const char *sql)
         fail(QString::fromLatin1(sql));
 }
 
+const MemoRow *MemoStore::firstRowOf(const QString &userId)
+{
+    if (!m_rows) {
+        // No index can be added to a read-only file: one pass over the table serves every lookup.
+        Statement all;
+        if (sqlite3_prepare_v2(m_db, "SELECT UserId, Name, Real, Mode FROM user ORDER BY rowid", -1, &all.stmt,
+                               nullptr) != SQLITE_OK)
+            fail(QStringLiteral("SQL を準備できません"));
+        QHash<QString, MemoRow> rows;
+        int rc;
+        while ((rc = sqlite3_step(all.stmt)) == SQLITE_ROW) {
+            MemoRow row = rowAt(all.stmt);
+            if (!rows.contains(row.UserId))
+                rows.insert(row.UserId, std::move(row));
+        }
+        if (rc != SQLITE_DONE)
+            fail(QStringLiteral("読み出しに失敗しました"));
+        m_rows = std::move(rows);
+    }
+    const auto it = m_rows->constFind(userId);
+    return it == m_rows->cend() ? nullptr : &*it;
+}
+
 std::optional<MemoRow> MemoStore::find(const QString &userId)
 {
+    open();
+    if (m_readOnly) {
+        const MemoRow *row = firstRowOf(userId);
+        return row ? std::optional<MemoRow>(*row) : std::nullopt;
+    }
     // rowid order makes the first of several rows of one id the same on every run.
     sqlite3_stmt *stmt =
         prepare(m_find, "SELECT UserId, Name, Real, Mode FROM user WHERE UserId = ?1 ORDER BY rowid LIMIT 1");
@@ -125,7 +188,7 @@ std::optional<MemoRow> MemoStore::find(const QString &userId)
         return std::nullopt;
     if (rc != SQLITE_ROW)
         fail(QStringLiteral("読み出しに失敗しました"));
-    return MemoRow{columnText(stmt, 0), columnText(stmt, 1), columnText(stmt, 2), columnText(stmt, 3)};
+    return rowAt(stmt);
 }
 
 void MemoStore::write(std::unique_ptr<Statement> &slot, const char *sql, std::initializer_list<QString> texts)
@@ -141,11 +204,17 @@ void MemoStore::write(std::unique_ptr<Statement> &slot, const char *sql, std::in
 
 void MemoStore::insert(const QString &userId, const QString &name, const QString &mode)
 {
+    open();
+    if (m_readOnly)
+        return;
     write(m_insert, "INSERT INTO user (UserId, Name, Real, Mode) VALUES (?1, ?2, ?2, ?3)", {userId, name, mode});
 }
 
 void MemoStore::update(const QString &userId, const QString &real, const QString &mode)
 {
+    open();
+    if (m_readOnly)
+        throw AppError(readOnlyMessage());
     write(m_update, "UPDATE user SET Real = ?2, Mode = ?3 WHERE UserId = ?1", {userId, real, mode});
     if (sqlite3_changes(m_db) > 0)
         return;

@@ -26,6 +26,9 @@ public:
     ViewerMemo(const QString &path, bool on);
 
     bool on() const { return m_store != nullptr; }
+    // The memo file is open and read-only: nothing is stored (see MemoStore), and this says why.
+    bool readOnly() const { return m_store && m_store->readOnly(); }
+    QString readOnlyMessage() const { return m_store ? m_store->readOnlyMessage() : QString(); }
 
     // The name to show; a viewer met for the first time is added (Name = Real = name, "一般").
     // An empty user id is not stored: the plain name.

@@ -10,6 +10,7 @@
 #include "memo/UserProfile.h"
 #include "memo/ui/UnitUserName.h"
 #include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/GridLines.h"
@@ -169,6 +170,15 @@ void TFormMemo::log(const QString &line) const
     m_program.OutLogFile(line);
 }
 
+void TFormMemo::sayIfMemoReadOnly()
+{
+    if (m_saidReadOnly || !m_memo.readOnly())
+        return;
+    m_saidReadOnly = true;
+    log(m_memo.readOnlyMessage());
+    appPlatform().dialogs->errorMessage(m_memo.readOnlyMessage());
+}
+
 RoomInfoTab TFormMemo::currentTab() const
 {
     return RoomInfoTab(std::clamp(ui->PageControl1->currentIndex(), 0, int(RoomInfoTab::Raw)));
@@ -239,6 +249,7 @@ void TFormMemo::loadRoom(const QString &roomId, const QString &roomName)
     // Whatever was read shows, also when a request fails part-way.
     const auto show = qScopeGuard([this] { showInfo(); });
     m_info.open(roomId, roomName, host.streamCmd, browser);
+    sayIfMemoReadOnly();
     ui->PageControl1->setCurrentIndex(0);
     for (QWidget *w :
          std::initializer_list<QWidget *>{ui->Btn_Refresh, ui->LabelDate, ui->LE_FanLimit, ui->LE_FanLimitLabel})

@@ -88,12 +88,15 @@ private:
     void showChangedLists();
     void showMemoRow(const std::optional<MemoRow> &row);
     void log(const QString &line) const;
+    // Once per run, when the memo turned out read-only: changes made now would not be saved.
+    void sayIfMemoReadOnly();
 
     const std::unique_ptr<Ui_TFormMemo> ui;
     Program &m_program;
     ServiceAccess &m_service;
     bool bFirstShow = true;
     bool bSQLite = false;
+    bool m_saidReadOnly = false;
     QString usDBFile;
     ViewerMemo m_memo;
     RoomInfo m_info;

@@ -4,8 +4,10 @@
 #include "DialogSteps.h"
 #include "FakeClipboard.h"
 #include "MainWindowClicks.h"
+#include "NoCreateFolder.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
+#include "core/LogFile.h"
 
 #include "core/Program.h"
 #include "memo/UserProfile.h"
@@ -223,6 +225,28 @@ private Q_SLOTS:
         QVERIFY(!pressInfo());
         QCOMPARE(m_program->dialogs.errors.size(), 2);
         QVERIFY(!QFile::exists(memoPath()));
+    }
+
+    // Where the memo's folder lets no journal be made, the window opens as ever and names every
+    // viewer, the memo is left as it was, and the program says once why changes are not saved.
+    void memoInNoCreateFolder()
+    {
+        startProgram(true);
+        selectOnliveRoom(QStringLiteral("100002"));
+        const QByteArray before = readBytes(memoPath());
+        {
+            NoCreateFolder folder(m_program->dir.path());
+            QVERIFY(folder.active());
+            QVERIFY(pressInfo([] { QVERIFY(in<QTreeWidget>(FormMemo, "ListViewEvent")->topLevelItemCount() > 0); }));
+            QVERIFY(pressInfo());
+        }
+        QCOMPARE(m_program->dialogs.errors, QStringList());
+        QCOMPARE(m_program->dialogs.messages.size(), 1);
+        QVERIFY2(m_program->dialogs.messages.first().contains(QLatin1String("[SQlite3] DB")),
+                 qPrintable(m_program->dialogs.messages.first()));
+        QVERIFY(readUtf16Text(FormMain->program().logFile().path()).contains(m_program->dialogs.messages.first()));
+        QCOMPARE(readBytes(memoPath()), before);
+        QVERIFY(memoRows(memoPath()).isEmpty());
     }
 
     // A viewer renamed in the listener dialog shows the new name and colour in every list at once,

@@ -4,10 +4,15 @@
 #include "memo/ViewerMemo.h"
 #include "platform/AppError.h"
 
+#include "NoCreateFolder.h"
+#include "TestSupport.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -32,16 +37,17 @@ public:
         sqlite3_close(db);
         QVERIFY2(rc == SQLITE_OK, qPrintable(message));
     }
-    QList<QStringList> rows() const
+    QList<QStringList> rows() const { return select("SELECT UserId, Name, Real, Mode FROM user ORDER BY rowid", 4); }
+    QList<QStringList> select(const char *sql, int columns) const
     {
         QList<QStringList> out;
         sqlite3 *db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT UserId, Name, Real, Mode FROM user ORDER BY rowid", -1, &st, nullptr);
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW) {
             QStringList row;
-            for (int c = 0; c < 4; ++c) {
+            for (int c = 0; c < columns; ++c) {
                 const auto *t = sqlite3_column_text(st, c);
                 row << (t ? QString::fromUtf8(reinterpret_cast<const char *>(t)) : QStringLiteral("<null>"));
             }
@@ -203,19 +209,119 @@ private Q_SLOTS:
         memo.FreeSQlite3();
     }
 
-    void readOnlyFile()
+    // Lookups go through an index on UserId that the memo adds once; the table stays as it was.
+    void indexOnUserId()
     {
-        if (geteuid() == 0)
-            QSKIP("root writes read-only files");
         QTemporaryDir dir;
         MemoFile file(dir.path());
         file.exec("INSERT INTO user VALUES('11','a','a','一般')");
-        QVERIFY(QFile::setPermissions(file.path, QFile::ReadOwner));
+        for (int opening = 0; opening < 2; ++opening) {
+            ViewerMemo memo(file.path, true);
+            QCOMPARE(memo.GetRealName(QStringLiteral("11"), QStringLiteral("a")), QStringLiteral("a"));
+            memo.FreeSQlite3();
+        }
+        QCOMPARE(file.select("SELECT name, tbl_name FROM sqlite_master WHERE type = 'index'", 2),
+                 (Rows{{"lanternwick_user_UserId", "user"}}));
+        const Rows plan = file.select(
+            "EXPLAIN QUERY PLAN SELECT UserId, Name, Real, Mode FROM user WHERE UserId = '11' ORDER BY rowid LIMIT 1",
+            4);
+        QVERIFY(!plan.isEmpty());
+        QVERIFY2(plan.first().at(3).contains(QLatin1String("lanternwick_user_UserId")), qPrintable(plan.first().at(3)));
+        QCOMPARE(file.select("SELECT sql FROM sqlite_master WHERE type = 'table'", 1),
+                 (Rows{{"CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)"}}));
+    }
+
+    // Where the memo's folder lets no journal be made, or the file is read-only, the memo is read and
+    // never written: viewers read as stored (the first row of an id), a new one under its current
+    // name without a row, and an edit raises the reason, which names the setting for another place.
+    void readOnlyMemo_data()
+    {
+        QTest::addColumn<bool>("readOnlyFile"); // else a folder where nothing can be created
+        QTest::newRow("no-create folder") << false;
+        QTest::newRow("read-only file") << true;
+    }
+    void readOnlyMemo()
+    {
+        QFETCH(bool, readOnlyFile);
+        if (readOnlyFile && geteuid() == 0)
+            QSKIP("root writes read-only files");
+        QTemporaryDir dir;
+        MemoFile file(dir.path());
+        file.exec("INSERT INTO user VALUES('11','a','first','歌詞出し'); INSERT INTO user VALUES('11','a','x','一般')");
+        const QByteArray before = readBytes(file.path);
+        std::optional<NoCreateFolder> folder;
+        if (readOnlyFile)
+            QVERIFY(QFile::setPermissions(file.path, QFile::ReadOwner));
+        else
+            QVERIFY(folder.emplace(dir.path()).active());
         ViewerMemo memo(file.path, true);
-        QCOMPARE(memo.GetRealName(QStringLiteral("11"), QStringLiteral("a")), QStringLiteral("a"));
-        QVERIFY_THROWS_EXCEPTION(AppError, memo.GetRealName(QStringLiteral("12"), QStringLiteral("b")));
-        QVERIFY_THROWS_EXCEPTION(AppError,
-                                 memo.update(QStringLiteral("11"), QStringLiteral("x"), QStringLiteral("一般")));
+        memo.beginList();
+        QCOMPARE(memo.GetRealName(QStringLiteral("11"), QStringLiteral("b")), QStringLiteral("★first"));
+        QCOMPARE(memo.GetMode(QStringLiteral("11")), QStringLiteral("歌詞出し"));
+        QCOMPARE(memo.GetRealName(QStringLiteral("12"), QStringLiteral("new")), QStringLiteral("new"));
+        QCOMPARE(memo.GetMode(QStringLiteral("12")), QStringLiteral("一般"));
+        memo.endList(true);
+        QVERIFY(memo.readOnly());
+        QVERIFY(memo.readOnlyMessage().contains(QLatin1String("[SQlite3] DB")));
+        QVERIFY(memo.readOnlyMessage().contains(file.path));
+        try {
+            memo.update(QStringLiteral("11"), QStringLiteral("Friend"), QStringLiteral("知り合い"));
+            QFAIL("an edit of a read-only memo was taken as saved");
+        } catch (const AppError &e) {
+            QCOMPARE(e.message(), memo.readOnlyMessage());
+        }
+        QVERIFY(!memo.lookup(QStringLiteral("12")));
+        memo.FreeSQlite3();
+        folder.reset();
+        QCOMPARE(readBytes(file.path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"lw.db3"});
+    }
+
+    // Kills while new viewers are being committed, in a folder where no journal can be made: the
+    // memo stays whole and unchanged every time.
+    void killsDuringCommitsLeaveTheMemoWhole()
+    {
+        QTemporaryDir dir;
+        MemoFile file(dir.path());
+        file.exec("INSERT INTO user VALUES('11','a','Friend','知り合い')");
+        const QByteArray before = readBytes(file.path);
+        for (int kill = 1; kill <= 8; ++kill) {
+            NoCreateFolder folder(dir.path());
+            QVERIFY(folder.active());
+            int pipeFds[2];
+            QCOMPARE(::pipe(pipeFds), 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                // The child never returns into the test: any error ends it at once.
+                try {
+                    ::close(pipeFds[0]);
+                    ViewerMemo memo(file.path, true);
+                    for (int list = 0;; ++list) {
+                        memo.beginList();
+                        for (int i = 0; i < 200; ++i)
+                            memo.GetRealName(QString::number(list * 1000 + i), QStringLiteral("v"));
+                        if (::write(pipeFds[1], "c", 1) != 1)
+                            ::_exit(2);
+                        memo.endList(true);
+                    }
+                } catch (...) {
+                }
+                ::_exit(3);
+            }
+            ::close(pipeFds[1]);
+            char c;
+            for (int seen = 0; seen < kill; ++seen)
+                QCOMPARE(::read(pipeFds[0], &c, 1), ssize_t(1));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ::close(pipeFds[0]);
+            QVERIFY(WIFSIGNALED(status));
+        }
+        QCOMPARE(readBytes(file.path), before);
+        QCOMPARE(file.select("PRAGMA integrity_check", 1), (Rows{{"ok"}}));
+        QCOMPARE(file.rows(), (Rows{{"11", "a", "Friend", "知り合い"}}));
     }
 
     // A list's new viewers go in one transaction: an error part-way stores none of them.
