@@ -3,6 +3,7 @@
 #include "ui_UnitMain.h"
 
 #include "app/StartSplash.h"
+#include "automation/FanComment.h"
 #include "automation/ui/CollectionPart.h"
 #include "automation/ui/EventViewsPart.h"
 #include "automation/ui/ScheduleEditorPart.h"
@@ -11,7 +12,9 @@
 #include "browser/ProgramBrowserContext.h"
 #include "browser/ui/UnitSetup.h"
 #include "core/BusyGuard.h"
+#include "core/CutSaves.h"
 #include "core/ErrorGuard.h"
+#include "core/ListStore.h"
 #include "core/LogFile.h"
 #include "core/Program.h"
 #include "core/Tables.h"
@@ -169,6 +172,8 @@ void TFormMain::FormCreate()
     ui->StatusBar1->showMessage(GetApplicationNameAndVersion());
     // File names: built from the user and host names ("NONAME" when the host cannot be read).
     m_program.nameFiles(*platform.system, [this](const QString &caption) { setWindowTitle(caption); });
+    // Saves cut by a crash: put right before any file is read.
+    const QStringList cutSaves = repairCutSaves(ownFiles());
     // User settings: window place, keyword, counters, kind filters; the name lookup sets the caption.
     readUserSettingsIntoControls();
     // Log: opened beside the program.
@@ -212,12 +217,20 @@ void TFormMain::FormCreate()
     // Start logged; unreadable files reported.
     m_program.OutLogFile(QStringLiteral("プログラム開始"));
 
-    if (!failures.isEmpty()) {
-        QStringList messages;
+    if (!failures.isEmpty() || !cutSaves.isEmpty()) {
+        QStringList messages = cutSaves;
         for (const FileLoadFailure &failure : failures)
             messages.append(failure.message());
         showErrorBox(messages.join(QLatin1Char('\n')));
     }
+}
+
+QStringList TFormMain::ownFiles() const
+{
+    const FileNaming &naming = m_program.naming();
+    return ListStore(naming).writePaths() + FanFiles(naming).writePaths() +
+           QStringList{naming.userWritePath(QStringLiteral(".INI")), naming.hostWritePath(QStringLiteral(".INI")),
+                       naming.logPath()};
 }
 
 void TFormMain::readUserSettingsIntoControls()

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -82,6 +83,8 @@ private:
     void matchListColumns();
     void fillGenres();
     void createModels();
+    // Every file the program writes beside itself.
+    QStringList ownFiles() const;
     void readUserSettingsIntoControls();
     UserSettings userSettingsFromControls() const;
     void showLoadedLists();

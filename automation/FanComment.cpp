@@ -139,3 +139,9 @@ void FanFiles::SetFanDT(const QString &roomId, const QDateTime &t) const
     const QString path = m_naming.userWritePath(kFanTimeExt);
     ListFile::write(*m_writer, path, FanComment::withTime(readLines(path), roomId, t));
 }
+
+QStringList FanFiles::writePaths() const
+{
+    return {m_naming.userWritePath(historyExt(1)), m_naming.userWritePath(historyExt(2)),
+            m_naming.userWritePath(kFanTimeExt)};
+}

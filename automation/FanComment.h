@@ -64,6 +64,9 @@ public:
     QDateTime GetFanDT(const QString &roomId, const QDateTime &now) const;
     void SetFanDT(const QString &roomId, const QDateTime &t) const;
 
+    // The paths these files are written to.
+    QStringList writePaths() const;
+
 private:
     QStringList readLines(const QString &path) const;
 

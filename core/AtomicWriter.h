@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,7 +12,9 @@ class QIODevice;
 // Writes a whole file through a temporary file and a rename, so a failure part-way leaves the old
 // file as it was. The target is the file that exists under the name in any letter case; a new file
 // takes the spelling given. Where no temporary file can be made beside the target (a shared folder
-// may let the user rewrite its files but not create new ones), an existing file is rewritten in place.
+// may let the user rewrite its files but not create new ones), an existing file is rewritten in
+// place, after its new content is kept in a redo copy (core/RedoCopy.h): a write cut there by a
+// crash is completed by completeCutWrites() at the next start.
 class AtomicWriter
 {
 public:
@@ -24,18 +27,33 @@ public:
 
     // Throws AppError naming the file when it cannot be written.
     void writeFile(const QString &path, const QByteArray &bytes) const;
-    // The same for content made piece by piece as it is written, never held whole in memory; size:
-    // the bytes it makes, for the message when the disk is full.
+    // The same for content made piece by piece as it is written, never held whole in memory (but
+    // for a rewrite in place, whose content is kept whole first); size: the bytes it makes, for the
+    // message when the disk is full.
     void writeFile(const QString &path, qint64 size, const Producer &produce) const;
 
+    // At start, before any file of the folder is read: every file of the folder whose in-place
+    // write was cut gets the content of its redo copy; cut or stray copies of the folder's files are
+    // dropped. A copy that cannot be written into its file stays for the next start; the messages
+    // say which.
+    QStringList completeCutWrites(const QString &folder) const;
+
 protected:
-    // Puts the bytes into the temporary file; returns false on a short or failed write.
+    // Puts the bytes into the file; returns false on a short or failed write.
     virtual bool put(QIODevice &device, const QByteArray &bytes) const;
     // Free bytes on the file system of the folder, -1 when unknown.
     virtual qint64 bytesAvailable(const QString &folder) const;
+    // Called before each step that changes a file on disk (each piece written, a rename, a cut to
+    // length, a removal), so tests can stop the process at any one of them.
+    virtual void beforeStep() const {}
 
 private:
-    void writeInPlace(const QString &target, qint64 size, const Producer &produce) const;
+    void writeInPlace(const QString &target, const QByteArray &bytes) const;
+    void keepRedoCopy(const QString &copy, const QString &target, const QByteArray &bytes) const;
+    // The new bytes over the old ones, then the file cut to their length, then to disk.
+    void overwrite(const QString &target, const QByteArray &bytes) const;
+    // The bytes in pieces, each a step of its own.
+    bool putPieces(QIODevice &device, const QByteArray &bytes) const;
     // Why a write of size bytes failed: a full disk said as such, else the device's own reason.
     QString writeError(const QFileDevice &file, const QString &target, qint64 size) const;
 };

@@ -63,6 +63,14 @@ QString ListStore::writePath(const FileKind &entry) const
     return entry.perHost ? m_naming.hostWritePath(entry.writeExt) : m_naming.userWritePath(entry.writeExt);
 }
 
+QStringList ListStore::writePaths() const
+{
+    QStringList paths;
+    for (const FileKind &entry : files())
+        paths.append(writePath(entry));
+    return paths;
+}
+
 QList<ListLoadFailure> ListStore::load(ListSet &lists)
 {
     // Each file's name is looked up in several spellings; the folder is listed once for them all.

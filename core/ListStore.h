@@ -50,6 +50,8 @@ public:
     // Writes every file (but those that could not be read). Throws AppError naming the first file
     // that cannot be written; the files after it are not written.
     void save(const ListSet &lists) const;
+    // The paths save() writes.
+    QStringList writePaths() const;
 
 private:
     struct FileKind;

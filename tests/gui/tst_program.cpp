@@ -2,11 +2,13 @@
 
 #include "FormControls.h"
 #include "ProgramFixture.h"
+#include "StateHome.h"
 
 #include "core/BusyGuard.h"
 #include "core/FileCase.h"
 #include "core/IniFile.h"
 #include "core/Program.h"
+#include "core/RedoCopy.h"
 #include "core/Tables.h"
 #include "platform/AppError.h"
 #include "service/ui/RoomListsPart.h"
@@ -139,6 +141,7 @@ private Q_SLOTS:
     void savedFilesComeBackAndSaveUnchanged();
     void saveTwiceWritesIdenticalFiles();
     void unreadableListFileIsReportedAndKept();
+    void cutSavesArePutRightBeforeAnythingIsRead();
     void unreadableSettingsFileIsReportedAndKept_data();
     void unreadableSettingsFileIsReportedAndKept();
     void failedSaveAtCloseIsShownAndProgramEnds();
@@ -338,6 +341,32 @@ void TestProgram::unreadableListFileIsReportedAndKept()
     QVERIFY(QFileInfo(program.path("_user.Event")).isDir());
     QCOMPARE(readBytes(program.path("_user.lst")), utf16File(fixtureFiles().value("_user.lst")));
     QCOMPARE(readBytes(program.path("_user_host.CmdLst")), utf16File(fixtureFiles().value("_user_host.CmdLst")));
+}
+
+// A bookmark save cut half-way in place, its redo copy kept, and temporary files of cut saves: the
+// start completes the file before reading it and removes the leftovers, and nothing else.
+void TestProgram::cutSavesArePutRightBeforeAnythingIsRead()
+{
+    const StateHome state;
+    ProgramFixture program;
+    writeFixture(program, fixtureFiles());
+    const QString bookmarks = QFileInfo(program.path("_user.lst")).absoluteFilePath();
+    const QByteArray saved = utf16File(crlf({"新\t300\tnew\tお気に入り", "山田\t100\tyamada\tお気に入り"}));
+    writeBytes(bookmarks, saved.left(20) + readBytes(bookmarks).mid(20));
+    QVERIFY(QDir().mkpath(RedoCopy::folder()));
+    writeBytes(RedoCopy::pathFor(bookmarks), RedoCopy::encode(bookmarks, saved));
+    for (const char *name : {"_user.lst.SjbptC", "_user_host.INI.a1B2c3", "_user.notes.aaaaaa"})
+        writeBytes(program.path(name), "left");
+    program.start();
+
+    QCOMPARE(program.dialogs.errors, QStringList());
+    QCOMPARE(FormMain->program().lists().BMList.size(), 2);
+    QCOMPARE(FormMain->program().lists().BMList[0][RoomRow::RoomId], QStringLiteral("300"));
+    QCOMPARE(readBytes(bookmarks), saved);
+    QCOMPARE(state.redoCopies(), QStringList());
+    QVERIFY(!QFile::exists(program.path("_user.lst.SjbptC")));
+    QVERIFY(!QFile::exists(program.path("_user_host.INI.a1B2c3")));
+    QVERIFY(QFile::exists(program.path("_user.notes.aaaaaa")));
 }
 
 void TestProgram::unreadableSettingsFileIsReportedAndKept_data()
