@@ -6,6 +6,8 @@
 #include "service/ListenerReaders.h"
 #include "service/Reply.h"
 
+#include "MemoFiles.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -35,25 +37,9 @@ public:
     {
         seeded = dir.path() + QStringLiteral("/seed.db3");
         work = dir.path() + QStringLiteral("/work.db3");
-        sqlite3 *db = nullptr;
-        sqlite3_open(seeded.toUtf8().constData(), &db);
-        sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT); BEGIN", nullptr, nullptr,
-                     nullptr);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO user VALUES (?1, ?2, ?3, '知り合い')", -1, &st, nullptr);
-        for (int i = 0; i < kViewers; i += 2) {
-            const QByteArray id = userId(i).toUtf8();
-            const QByteArray name = viewerName(i).toUtf8();
-            const QByteArray real = QStringLiteral("メモ%1").arg(i).toUtf8();
-            sqlite3_bind_text(st, 1, id.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 2, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 3, real.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        writeMemoFile(seeded, kViewers / 2, [](int k) {
+            return SeedRow{userId(2 * k), viewerName(2 * k), QStringLiteral("メモ%1").arg(2 * k)};
+        });
     }
     void fresh() const
     {

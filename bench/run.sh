@@ -11,7 +11,7 @@ shift || true
 status=0
 missed=0
 held=0
-for name in roomlist reservations click start logview; do
+for name in roomlist reservations click start logview memoopen; do
     exe="$build/bench/lanternwick-bench-$name"
     echo "== $name"
     if [ ! -x "$exe" ]; then
