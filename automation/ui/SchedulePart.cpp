@@ -5,6 +5,7 @@
 #include "automation/CollectionRun.h"
 #include "automation/DueTimes.h"
 #include "automation/Executor.h"
+#include "automation/PickedReservation.h"
 #include "automation/ScheduleColours.h"
 #include "automation/SchedulerTick.h"
 #include "automation/ui/ScheduleEditorPart.h"
@@ -186,6 +187,7 @@ void SchedulePart::createViews()
     ui.ListViewSche->setModel(model);
     ui.ListViewSche->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui.ListViewSche->setSelectionMode(QAbstractItemView::SingleSelection);
+    new PickedReservation(*model, *ui.ListViewSche->selectionModel(), m_main.lists().Sche, model);
     showGridLines(ui.ListViewSche);
     for (int c = 0; c < ScheduleModel::ColumnCount; ++c)
         setColumnWidthShowingCaption(ui.ListViewSche, c, ScheduleModel::columnWidth(c));
