@@ -7,14 +7,19 @@
 
 namespace {
 // A part without a date is a time of day on the given day; a blank part is no time at all and
-// fails as it stands.
+// fails as it stands. Parts are Japan time.
 QDateTime readPart(const QString &part, const QDate &day)
 {
     if (part.contains(QLatin1Char('/')) || part.trimmed().isEmpty())
-        return readDateTimeOrThrow(part);
-    return readDateTimeOrThrow(day.toString(QStringLiteral("yyyy/MM/dd ")) + part);
+        return readDateTimeOrThrow(part, kJapanOffsetSeconds);
+    return readDateTimeOrThrow(day.toString(QStringLiteral("yyyy/MM/dd ")) + part, kJapanOffsetSeconds);
 }
 } // namespace
+
+QDate liveBaseDay(const QDateTime &now, bool tomorrow)
+{
+    return now.toOffsetFromUtc(kJapanOffsetSeconds).date().addDays(tomorrow ? 1 : 0);
+}
 
 QString normaliseLiveLine(const QString &line)
 {
@@ -59,10 +64,12 @@ LiveReservations liveReservations(const QStringList &lines, const LivePlan &plan
             if (!live)
                 continue;
             out.anyLine = true;
-            const QString label = baseLabel(live->start);
+            // reservations are due in the machine's own time
+            const QDateTime start = live->start.toLocalTime();
+            const QString label = baseLabel(start);
             if (plan.usePattern) {
                 if (plan.pattern)
-                    out.rows += expandPattern(*plan.pattern, live->start, label, plan.seed, plan.room);
+                    out.rows += expandPattern(*plan.pattern, start, label, plan.seed, plan.room);
                 continue;
             }
             ScheduleEntry e;
@@ -70,11 +77,11 @@ LiveReservations liveReservations(const QStringList &lines, const LivePlan &plan
             e.BaseLabel = label;
             e.UrlKey = plan.room.urlKey;
             e.RoomId = plan.room.id;
-            e.Caption = minuteText(live->start);
+            e.Caption = minuteText(start);
             e.Action = QStringLiteral("配信開始");
             out.rows.append(e);
             if (live->end) {
-                e.Caption = minuteText(live->end->addSecs(qint64(plan.endMargin) * 60));
+                e.Caption = minuteText(live->end->addSecs(qint64(plan.endMargin) * 60).toLocalTime());
                 e.Action = QStringLiteral("ブラウザ終了");
                 out.rows.append(e);
             }

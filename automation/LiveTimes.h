@@ -11,7 +11,8 @@
 #include <optional>
 
 // Live times typed one a line, "start" or "start-end": the separator may be "-", "～", "〜", a TAB
-// or "?"; each part is "yyyy/M/d H:mm" or a time of day "H:mm" on the base day.
+// or "?"; each part is "yyyy/M/d H:mm" or a time of day "H:mm" on the base day. The lines are Japan
+// time, as the service and the lists show it; the reservations made from them are local time.
 
 // Every separator written as "-".
 QString normaliseLiveLine(const QString &line);
@@ -25,14 +26,18 @@ struct LiveTime
     std::optional<QDateTime> end; // none for a line with a start only
 };
 
-// One line; nothing for an empty line; an AppError for a part that is no date and time. An end
-// without a date lies on the start's day, or on the next day when it would come before the start.
+// One line, in Japan time; nothing for an empty line; an AppError for a part that is no date and
+// time. An end without a date lies on the start's day, or on the next day when it would come before
+// the start.
 std::optional<LiveTime> readLiveLine(const QString &line, const QDate &baseDay);
+
+// The day a time of day alone falls on: today in Japan, or tomorrow there.
+QDate liveBaseDay(const QDateTime &now, bool tomorrow);
 
 // How the lines become reservations.
 struct LivePlan
 {
-    QDate baseDay;                     // today, or tomorrow with "明日"
+    QDate baseDay;                     // liveBaseDay()
     int endMargin = 0;                 // minutes after a live's end for the browser close
     bool usePattern = false;           // expand a pattern instead of the start/close pair
     const TPatItem *pattern = nullptr; // with usePattern: none gives no reservation

@@ -2,13 +2,13 @@
 
 #include "core/IntText.h"
 #include "core/Tables.h"
+#include "core/TimeText.h"
 #include "service/Cp932Length.h"
 #include "service/ReservationIndex.h"
 
 #include <QDateTime>
 
 namespace {
-constexpr int kJapanOffsetSeconds = 9 * 3600;
 const QString kListTimeFormat = QStringLiteral("MM/dd HH:mm");
 constexpr int kListTimeLength = 11; // kListTimeFormat as shown
 const QString kBaseLabelFormat = QStringLiteral("dd HH:mm");

@@ -106,7 +106,7 @@ void TFormScheAdd::ButtonOkClick()
     try {
         const int margin = readEndMargin(ui->EditEnd->text());
         LivePlan plan;
-        plan.baseDay = appPlatform().clock->localNow().date().addDays(ui->CheckBoxPlus->isChecked() ? 1 : 0);
+        plan.baseDay = liveBaseDay(appPlatform().clock->localNow(), ui->CheckBoxPlus->isChecked());
         plan.endMargin = margin;
         plan.usePattern = ui->CheckBoxPat->isChecked();
         plan.pattern = findPattern(pPatList, ui->ComboBoxPat->currentText());

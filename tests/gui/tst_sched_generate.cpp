@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 #include "TestRecords.h"
+#include "ZoneGuard.h"
 
 #include "automation/ui/SchedulePart.h"
 #include "automation/ui/UnitScheAdd.h"
@@ -156,9 +157,26 @@ private Q_SLOTS:
 
     // "予約一括" on a room of the list: the room is refreshed, its next live
     // pre-filled; the typed lines become a live start and a browser close; a bad
-    // line keeps the dialog open.
+    // line keeps the dialog open. The lines are Japan time, the reservations the machine's time:
+    // at 18:00 in UTC or New York it is already the next day in Japan.
+    void liveTimes_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("start"); // caption, base label
+        QTest::addColumn<QString>("close");
+        QTest::newRow("Japan") << QByteArray("Asia/Tokyo") << "2026/03/10 21:00|10 21:00"
+                               << "2026/03/10 23:40";
+        QTest::newRow("UTC") << QByteArray("UTC") << "2026/03/11 12:00|11 12:00"
+                             << "2026/03/11 14:40";
+        QTest::newRow("New York") << QByteArray("America/New_York") << "2026/03/11 08:00|11 08:00"
+                                  << "2026/03/11 10:40";
+    }
     void liveTimes()
     {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, start);
+        QFETCH(QString, close);
+        const ZoneGuard guard(zone.constData());
         clicks::clickTab("TabSheetList");
         clicks::clickTab("PC_Option", "TabSheetOnlive");
         QTest::mouseClick(control<QPushButton>("ButtonOnlive"), Qt::LeftButton);
@@ -190,8 +208,10 @@ private Q_SLOTS:
         QTest::mouseClick(control<QPushButton>("ButtonScheNew"), Qt::LeftButton);
         QVERIFY(step.shown());
         QCOMPARE(f->dialogs.errors, QStringList());
-        const QString fields = "|" + name + "|10 21:00|" + room[RoomRow::UrlKey] + "|" + room[RoomRow::RoomId] + "|";
-        QCOMPARE(rows(), (QStringList{"2026/03/10 21:00|配信開始" + fields, "2026/03/10 23:40|ブラウザ終了" + fields}));
+        const QString caption = start.section('|', 0, 0);
+        const QString fields =
+            "|" + name + "|" + start.section('|', 1) + "|" + room[RoomRow::UrlKey] + "|" + room[RoomRow::RoomId] + "|";
+        QCOMPARE(rows(), (QStringList{caption + "|配信開始" + fields, close + "|ブラウザ終了" + fields}));
         QCOMPARE(FormMain->program().getEnd(), 10);
         // the room is selected again
         QCOMPARE(list->selectionModel()->selectedRows().size(), 1);

@@ -7,6 +7,7 @@
 #include "MainWindowClicks.h"
 #include "ProgramFixture.h"
 #include "StubProcess.h"
+#include "ZoneGuard.h"
 
 #include "automation/ui/SchedulePart.h"
 #include "automation/ui/UnitScheAdd.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
 
     void liveTimesAndAPatternAreSavedAtClose()
     {
+        const ZoneGuard japan("Asia/Tokyo"); // a machine in Japan: the typed times are its own
         resetTables();
         BusyGuard::reset();
         ProgramFixture program;

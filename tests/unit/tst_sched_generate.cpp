@@ -74,6 +74,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, expected);
         QFETCH(QString, error);
+        const ZoneGuard japan("Asia/Tokyo");
         LivePlan plan;
         plan.baseDay = kToday;
         plan.endMargin = 5;
@@ -92,6 +93,77 @@ private Q_SLOTS:
         }
     }
 
+    void linesInJapanTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("usePattern");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList pair = {"21:00～23:30"};
+        QTest::newRow("Japan: as typed") << QByteArray("Asia/Tokyo") << pair << false
+                                         << QStringList{"2026/03/10 21:00|配信開始|10 21:00|",
+                                                        "2026/03/10 23:35|ブラウザ終了|10 21:00|"};
+        QTest::newRow("UTC: nine hours earlier")
+            << QByteArray("UTC") << pair << false
+            << QStringList{"2026/03/10 12:00|配信開始|10 12:00|", "2026/03/10 14:35|ブラウザ終了|10 12:00|"};
+        QTest::newRow("New York in summer time: thirteen hours earlier")
+            << QByteArray("America/New_York") << pair << false
+            << QStringList{"2026/03/10 08:00|配信開始|10 08:00|", "2026/03/10 10:35|ブラウザ終了|10 08:00|"};
+        QTest::newRow("New York: a live across its change to summer time")
+            << QByteArray("America/New_York") << QStringList{"2026/03/08 15:00-17:00"} << false
+            << QStringList{"2026/03/08 01:00|配信開始|08 01:00|", "2026/03/08 04:05|ブラウザ終了|08 01:00|"};
+        QTest::newRow("New York: a Japan time its clock skips reads as typed")
+            << QByteArray("America/New_York") << QStringList{"2026/03/08 02:30"} << false
+            << QStringList{"2026/03/07 12:30|配信開始|07 12:30|"};
+        QTest::newRow("UTC: the pattern is laid out from the local start")
+            << QByteArray("UTC") << QStringList{"08:00"} << true
+            << QStringList{"2026/03/09 22:30|星回収1|09 23:00|14", "2026/03/10 00:30|訪問|09 23:00|"};
+    }
+
+    // The lines are Japan time, as the service and the lists show it; the reservations are due in
+    // the machine's own time.
+    void linesInJapanTime()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, usePattern);
+        QFETCH(QStringList, expected);
+        const ZoneGuard guard(zone.constData());
+        const TPatItem p = patternOfSteps("予約", {"-30|星回収1|14", "90|訪問|"});
+        LivePlan plan;
+        plan.baseDay = kToday;
+        plan.endMargin = 5;
+        plan.usePattern = usePattern;
+        plan.pattern = &p;
+        plan.room = kRoom;
+        QCOMPARE(texts(liveReservations(lines, plan).rows), expected);
+    }
+
+    void baseDay_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QTime>("localTime"); // on 2026/03/10
+        QTest::addColumn<QDate>("today");
+        QTest::newRow("Japan") << QByteArray("Asia/Tokyo") << QTime(23, 30) << QDate(2026, 3, 10);
+        QTest::newRow("UTC before Japan's midnight") << QByteArray("UTC") << QTime(14, 59) << QDate(2026, 3, 10);
+        QTest::newRow("UTC after Japan's midnight") << QByteArray("UTC") << QTime(15, 0) << QDate(2026, 3, 11);
+        QTest::newRow("New York evening") << QByteArray("America/New_York") << QTime(20, 0) << QDate(2026, 3, 11);
+        QTest::newRow("New York morning") << QByteArray("America/New_York") << QTime(9, 0) << QDate(2026, 3, 10);
+    }
+
+    // A time of day alone falls on today in Japan; "明日" makes it the day after.
+    void baseDay()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QTime, localTime);
+        QFETCH(QDate, today);
+        const ZoneGuard guard(zone.constData());
+        const QDateTime now(kToday, localTime);
+        QCOMPARE(liveBaseDay(now, false), today);
+        QCOMPARE(liveBaseDay(now, true), today.addDays(1));
+    }
+
     void memoExit()
     {
         QCOMPARE(memoAfterExit("21+00\n2026/03/12 20+00-22+30"), QStringLiteral("21:00\n2026/03/12 20:00-22:30"));
@@ -101,6 +173,7 @@ private Q_SLOTS:
     void linesWithAPattern()
     {
         const TPatItem p = patternOfSteps("予約A", {"-30|星回収1|14", "10|星捨て星|9", "90|ファンルーム|hi"});
+        const ZoneGuard japan("Asia/Tokyo");
         LivePlan plan;
         plan.baseDay = kToday;
         plan.usePattern = true;
