@@ -140,12 +140,22 @@ void PatternEditor::reorder(const QStringList &names)
     ComboBoxPatSelect(m_box.isEmpty() ? -1 : 0);
 }
 
-void PatternEditor::sortAndStore()
+int PatternEditor::sortAndStore(int changed)
 {
+    // The sort is stable: rows of fewer minutes, and of as many that stand before it, stay before it.
+    int row = changed;
+    if (changed >= 0) {
+        row = 0;
+        for (int i = 0; i < m_steps.size(); ++i) {
+            const int c = compareSteps(m_steps.at(i), m_steps.at(changed));
+            if (c < 0 || (c == 0 && i < changed))
+                ++row;
+        }
+    }
     sortSteps();
     TPatItem *p = selected();
     if (!p)
-        return;
+        return row;
     p->Times.clear();
     p->Procs.clear();
     p->Adds.clear();
@@ -154,24 +164,23 @@ void PatternEditor::sortAndStore()
         p->Procs.append(s.Proc);
         p->Adds.append(s.Add);
     }
+    return row;
 }
 
-bool PatternEditor::addStep(int minutes, const QString &proc, const QString &add)
+std::optional<int> PatternEditor::addStep(int minutes, const QString &proc, const QString &add)
 {
     if (!selected())
-        return false;
+        return std::nullopt;
     m_steps.append(PatternStep{QString::number(minutes), cleanText(proc), cleanText(add), QString()});
-    sortAndStore();
-    return true;
+    return sortAndStore(int(m_steps.size()) - 1);
 }
 
-bool PatternEditor::updateStep(int row, int minutes, const QString &proc, const QString &add)
+std::optional<int> PatternEditor::updateStep(int row, int minutes, const QString &proc, const QString &add)
 {
     if (!selected() || row < 0 || row >= m_steps.size())
-        return false;
+        return std::nullopt;
     m_steps[row] = PatternStep{QString::number(minutes), cleanText(proc), cleanText(add), QString()};
-    sortAndStore();
-    return true;
+    return sortAndStore(row);
 }
 
 bool PatternEditor::deleteStep(int row)
@@ -195,9 +204,11 @@ void PatternEditor::fillSamples(const QString &baseText)
         base = QTime::fromString(baseText.trimmed(), QStringLiteral("H:m:s"));
     if (!base.isValid())
         throw AppError(QStringLiteral("'%1' is not a valid time").arg(baseText));
-    const int baseMinutes = base.hour() * 60 + base.minute();
+    const qint64 baseMinutes = base.hour() * 60 + base.minute();
     for (PatternStep &s : m_steps) {
-        const int m = ((baseMinutes + minutesOrThrow(s.Minutes)) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
+        // 64-bit, so a step of any whole number of minutes stays in range
+        const qint64 sum = baseMinutes + minutesOrThrow(s.Minutes);
+        const int m = int((sum % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay);
         s.Sample = QTime(m / 60, m % 60).toString(QStringLiteral("HH:mm"));
     }
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // One row of the step list: minutes (may be negative), action name, extra text and the
 // reference time, which is shown only and never stored.
 struct PatternStep
@@ -53,9 +55,10 @@ public:
     // The box refilled with the names in this order; item 0 selected.
     void reorder(const QStringList &names);
 
-    // Step commands: false when nothing was done (no pattern, no such row).
-    bool addStep(int minutes, const QString &proc, const QString &add);
-    bool updateStep(int row, int minutes, const QString &proc, const QString &add);
+    // Step commands: nothing when nothing was done (no pattern, no such row); add and update give the
+    // row the step stands at once the steps are sorted again.
+    std::optional<int> addStep(int minutes, const QString &proc, const QString &add);
+    std::optional<int> updateStep(int row, int minutes, const QString &proc, const QString &add);
     bool deleteStep(int row);
     // The minutes of a row as the change-step dialog starts with them; AppError when the row's
     // text is not a whole number.
@@ -73,7 +76,8 @@ private:
     void showSteps();
     // Stable, so rows with equal minutes keep their order.
     void sortSteps();
-    void sortAndStore();
+    // Sorts and stores the steps; returns where the step at row changed then stands (-1: none).
+    int sortAndStore(int changed = -1);
 
     PatList &m_patterns;
     QStringList m_box;

@@ -184,7 +184,7 @@ void TFormSetup::take(HostSettings &settings, QString *thruKinds, PatList &patte
 
 // ---- the pattern page
 
-void TFormSetup::showPatterns()
+void TFormSetup::showPatterns(std::optional<int> select)
 {
     const QSignalBlocker block(ui->ComboBoxPat);
     if (comboItems(ui->ComboBoxPat) != m_patterns.boxItems()) {
@@ -193,7 +193,7 @@ void TFormSetup::showPatterns()
     }
     ui->ComboBoxPat->setCurrentIndex(m_patterns.boxIndex());
     QTreeWidget *list = ui->ListViewPat;
-    const int current = list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) : -1;
+    const int current = select.value_or(selectedViewRow(list));
     list->clear();
     for (const PatternStep &s : m_patterns.steps())
         new QTreeWidgetItem(list, QStringList{s.Minutes, s.Proc, s.Add, s.Sample});
@@ -269,28 +269,25 @@ void TFormSetup::ButtonPat_LAddClick()
     FormPat->prepare(0, QStringLiteral("星回収1"), QString());
     if (FormPat->ShowModal() != ModalResult::Ok)
         return;
-    m_patterns.addStep(FormPat->minutes(), FormPat->action(), FormPat->extra());
-    showPatterns();
+    // the step just added stays highlighted wherever the sort puts it
+    showPatterns(m_patterns.addStep(FormPat->minutes(), FormPat->action(), FormPat->extra()));
 }
 
 void TFormSetup::ButtonPat_LUpdClick()
 {
-    QTreeWidgetItem *item = ui->ListViewPat->currentItem();
-    if (!item || !m_patterns.selectedPattern())
+    const int row = selectedViewRow(ui->ListViewPat);
+    if (row < 0 || !m_patterns.selectedPattern())
         return;
-    const int row = ui->ListViewPat->indexOfTopLevelItem(item);
     const PatternStep step = m_patterns.steps().value(row);
     FormPat->prepare(m_patterns.stepMinutes(row), step.Proc, step.Add);
     if (FormPat->ShowModal() != ModalResult::Ok)
         return;
-    m_patterns.updateStep(row, FormPat->minutes(), FormPat->action(), FormPat->extra());
-    showPatterns();
+    showPatterns(m_patterns.updateStep(row, FormPat->minutes(), FormPat->action(), FormPat->extra()));
 }
 
 void TFormSetup::ButtonPat_LDelClick()
 {
-    QTreeWidgetItem *item = ui->ListViewPat->currentItem();
-    if (item && m_patterns.deleteStep(ui->ListViewPat->indexOfTopLevelItem(item)))
+    if (m_patterns.deleteStep(selectedViewRow(ui->ListViewPat)))
         showPatterns();
 }
 

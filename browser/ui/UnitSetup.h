@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Ui_TFormSetup;
 
@@ -64,7 +65,8 @@ public:
     void ButtonCmdCopyFanClick();
 
 private:
-    void showPatterns();
+    // The page from the editor; select: the step row to highlight, else the row highlighted before.
+    void showPatterns(std::optional<int> select = std::nullopt);
     // The name dialog until a free name or Cancel; false on Cancel.
     bool askPatternName(const QString &preset, const std::function<bool(const QString &)> &accept);
 

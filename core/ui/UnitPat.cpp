@@ -7,6 +7,9 @@
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/WindowFit.h"
 
+#include <limits>
+#include <utility>
+
 TFormPat *FormPat = nullptr;
 
 TFormPat::TFormPat(QWidget *parent) : QDialog(parent), ui(new Ui_TFormPat)
@@ -17,8 +20,8 @@ TFormPat::TFormPat(QWidget *parent) : QDialog(parent), ui(new Ui_TFormPat)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModalResult(ui->ButtonOk, this, ModalResult::Ok);
     setModalResult(ui->ButtonCancel, this, ModalResult::Cancel);
-    // Whole minutes either side of the base time; a week covers every pattern in use.
-    ui->NumberBox1->setRange(-7 * 24 * 60, 7 * 24 * 60);
+    // Every whole number a pattern file can hold, so an opened step keeps its minutes.
+    ui->NumberBox1->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     ui->ComboBox1->setMaxVisibleItems(16);
 }
 
@@ -31,6 +34,25 @@ TFormPat::~TFormPat()
 int TFormPat::ShowModal()
 {
     return showModal(this);
+}
+
+// Typing replaces the minutes the dialog opens with rather than adding digits to them: the whole
+// value is selected on showing and again once the window is active, since the edit's own focus
+// handling may drop the selection in between.
+void TFormPat::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui->NumberBox1->setFocus();
+    ui->NumberBox1->selectAll();
+    m_selectOnActivation = true;
+}
+
+bool TFormPat::event(QEvent *event)
+{
+    const bool done = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate && std::exchange(m_selectOnActivation, false))
+        QMetaObject::invokeMethod(ui->NumberBox1, &QAbstractSpinBox::selectAll, Qt::QueuedConnection);
+    return done;
 }
 
 void TFormPat::prepare(int minutes, const QString &action, const QString &extra)

@@ -25,8 +25,13 @@ public:
     QString action() const;
     QString extra() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
 private:
     const std::unique_ptr<Ui_TFormPat> ui;
+    bool m_selectOnActivation = false;
 };
 
 extern TFormPat *FormPat;

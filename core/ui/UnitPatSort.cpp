@@ -46,10 +46,12 @@ QStringList TFormPatSort::names() const
 void TFormPatSort::move(int (*how)(QStringList &, int))
 {
     QTreeWidget *list = ui->ListView1;
-    if (!list->currentItem())
+    // the current row may be one the view chose itself; only a selected row moves
+    const int selected = selectedViewRow(list);
+    if (selected < 0)
         return;
     QStringList all = names();
-    const int row = how(all, list->indexOfTopLevelItem(list->currentItem()));
+    const int row = how(all, selected);
     list->clear();
     for (const QString &n : all)
         new QTreeWidgetItem(list, QStringList{n});

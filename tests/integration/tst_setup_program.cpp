@@ -7,6 +7,7 @@
 #include "ProgramFixture.h"
 #include "StubProcess.h"
 #include "WaitDeadline.h"
+#include "ZoneGuard.h"
 
 #include "automation/ui/UnitScheAdd.h"
 #include "automation/ui/UnitSchePat.h"
@@ -16,6 +17,7 @@
 #include "core/Tables.h"
 #include "core/ui/UnitPat.h"
 #include "core/ui/UnitPatName.h"
+#include "core/ui/UnitPatSort.h"
 #include "service/ui/RoomListsPart.h"
 
 #include <QCheckBox>
@@ -27,6 +29,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 // A new pattern through the editor's name and step dialogs: one step at offset minutes.
@@ -63,6 +67,56 @@ QStringList reservations()
             QStringList{e.Caption, e.Action, e.RoomName, e.BaseLabel, e.UrlKey, e.RoomId, e.Parameter}.join('|'));
     return out;
 }
+
+// The texts of a step list's rows (minutes, action, extra) and the row highlighted.
+QStringList stepRows(QTreeWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = list->topLevelItem(i);
+        out.append(QStringList{item->text(0), item->text(1), item->text(2)}.join('|') +
+                   (item->isSelected() ? "*" : ""));
+    }
+    return out;
+}
+
+void clickRow(QTreeWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(row)).center());
+}
+
+// The step dialog opened with a button of the pattern page; keys typed into the minutes box as it
+// opens, then OK.
+void stepDialog(const char *button, const QString &typedMinutes, const QString &typedExtra = {})
+{
+    const auto step = dialogs::whenShown(FormPat, [typedMinutes, typedExtra] {
+        auto *minutes = in<QSpinBox>(FormPat, "NumberBox1");
+        QTRY_VERIFY(minutes->hasFocus());
+        dialogs::typeText(minutes, typedMinutes);
+        if (!typedExtra.isEmpty())
+            dialogs::retype(in<QLineEdit>(FormPat, "EditAdd"), typedExtra);
+        clickButton(FormPat, "ButtonOk");
+    });
+    clickButton(FormSetup, button);
+    QVERIFY(step.shown());
+}
+
+// The settings dialog opened on its pattern page over these ".SchePat" lines; inside runs in it and
+// closes it.
+void onThePatternPage(ProgramFixture &program, const QStringList &patternLines, const std::function<void()> &inside)
+{
+    resetTables();
+    BusyGuard::reset();
+    writeBytes(program.path("_user.SchePat"), utf16Lines(patternLines));
+    QVERIFY(program.startShown());
+    const auto setupStep = dialogs::whenShown(FormSetup, [&] {
+        clicks::clickTab(in<QTabWidget>(FormSetup, "PageControl1"), in<QWidget>(FormSetup, "TabSheetPat"));
+        inside();
+    });
+    clickButton(FormMain, "ButtonSetup");
+    QVERIFY(setupStep.shown());
+    QCOMPARE(program.dialogs.errors, QStringList());
+}
 } // namespace
 
 class TestSetupProgram : public QObject
@@ -70,6 +124,62 @@ class TestSetupProgram : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The step dialog: typing replaces the minutes it opens with, any whole number a pattern file can
+    // hold is kept, and the step just added or changed stays highlighted wherever the sort puts it.
+    void patternSteps()
+    {
+        ProgramFixture program;
+        onThePatternPage(program, {"P\t0\t訪問\t", "P\t10\t訪問\t", "P\t20000\t訪問\tx"}, [] {
+            auto *list = in<QTreeWidget>(FormSetup, "ListViewPat");
+            QCOMPARE(stepRows(list), (QStringList{"0|訪問|", "10|訪問|", "20000|訪問|x"}));
+
+            stepDialog("ButtonPat_LAdd", "15");
+            QCOMPARE(stepRows(list), (QStringList{"0|訪問|", "10|訪問|", "15|星回収1|*", "20000|訪問|x"}));
+
+            stepDialog("ButtonPat_LAdd", "-20000");
+            QCOMPARE(stepRows(list),
+                     (QStringList{"-20000|星回収1|*", "0|訪問|", "10|訪問|", "15|星回収1|", "20000|訪問|x"}));
+
+            // only the extra text changed: the minutes stay as the file had them
+            clickRow(list, 4);
+            stepDialog("ButtonPat_LUpd", "", "y");
+            QCOMPARE(stepRows(list).last(), "20000|訪問|y*");
+
+            clickRow(list, 1);
+            stepDialog("ButtonPat_LUpd", "12");
+            QCOMPARE(stepRows(list),
+                     (QStringList{"-20000|星回収1|", "10|訪問|", "12|訪問|*", "15|星回収1|", "20000|訪問|y"}));
+            clickButton(FormSetup, "ButtonOk");
+        });
+        QCOMPARE(FormMain->lists().PatList.at(0).Times, (QStringList{"-20000", "10", "12", "15", "20000"}));
+    }
+
+    // "上へ" and "下へ" move the selected pattern; with none selected they move nothing.
+    void reorderNeedsASelectedPattern()
+    {
+        ProgramFixture program;
+        onThePatternPage(program, {"A\t0\t訪問\t", "B\t0\t訪問\t", "C\t0\t訪問\t"}, [] {
+            auto *box = in<QComboBox>(FormSetup, "ComboBoxPat");
+            const auto sorted =
+                dialogs::whenShown(FormPatSort, {[] {
+                                                     clickButton(FormPatSort, "Button1");
+                                                     clickButton(FormPatSort, "Button2");
+                                                     clickButton(FormPatSort, "ButtonOk");
+                                                 },
+                                                 [] {
+                                                     clickRow(in<QTreeWidget>(FormPatSort, "ListView1"), 0);
+                                                     clickButton(FormPatSort, "Button1");
+                                                     clickButton(FormPatSort, "ButtonOk");
+                                                 }});
+            clickButton(FormSetup, "ButtonPat_Sort");
+            QCOMPARE(comboItems(box), (QStringList{"A", "B", "C"}));
+            clickButton(FormSetup, "ButtonPat_Sort");
+            QCOMPARE(comboItems(box), (QStringList{"B", "C", "A"}));
+            QCOMPARE(sorted.showings(), 2);
+            clickButton(FormSetup, "ButtonCancel");
+        });
+    }
+
     void editSurvivesARestart()
     {
         resetTables();
@@ -118,6 +228,7 @@ private Q_SLOTS:
     // begin with "予約".
     void newPatternIsOfferedWhenReserving()
     {
+        const ZoneGuard japan("Asia/Tokyo"); // a machine in Japan: the typed times are its own
         StubProcess stub;
         QString error;
         QVERIFY2(stub.start({"--rooms", "20"}, &error), qPrintable(error));
