@@ -1,5 +1,6 @@
 #include "memo/RoomInfo.h"
 
+#include "core/AppError.h"
 #include "core/TimeText.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -258,12 +259,10 @@ bool RoomInfo::streamClick(int index, Clipboard &clipboard, Launcher &launcher, 
     clipboard.setText(address);
     if (usStreamCmd.isEmpty())
         return true;
+    // Players take rtmp and other schemes too: any address goes, as one argument, but no option.
     QString why;
-    if (!checkWebAddress(address, &why)) {
-        if (log)
-            log(QStringLiteral("ストリーム起動なし: ") + why);
-        return true;
-    }
+    if (!checkAddressArgument(address, &why))
+        throw AppError(QStringLiteral("ストリームを起動できません: ") + why);
     launchProgram(launcher, usStreamCmd, QString(), address, false, log);
     return true;
 }

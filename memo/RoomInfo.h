@@ -109,7 +109,8 @@ public:
     TabView tabView(RoomInfoTab tab, const QString &dateText) const;
 
     // The stream button: copies the selected address and hands it to the stream command, if any.
-    // Returns false when nothing is selected; a refused address starts nothing (logged).
+    // Returns false when nothing is selected; an address that reads as an option starts nothing (an
+    // AppError).
     bool streamClick(int index, Clipboard &clipboard, Launcher &launcher, const LogSink &log) const;
     // The event page buttons: false when the room has no such page; otherwise the page is handed to
     // the event browser (an address that is not a web page is refused, logged).

@@ -38,7 +38,7 @@ std::optional<MemoRow> ViewerMemo::cachedFind(const QString &userId)
 
 QString ViewerMemo::GetRealName(const QString &userId, const QString &name)
 {
-    if (!m_store || userId.isEmpty())
+    if (!m_store)
         return name;
     m_cacheValid = false;
     std::optional<MemoRow> row = cachedFind(userId);
@@ -58,7 +58,7 @@ QString ViewerMemo::GetRealName(const QString &userId, const QString &name)
 
 QString ViewerMemo::GetMode(const QString &userId)
 {
-    if (!m_store || userId.isEmpty())
+    if (!m_store)
         return kDefaultCategory;
     const std::optional<MemoRow> row = cachedFind(userId);
     m_cacheValid = false;

@@ -30,10 +30,10 @@ public:
     bool readOnly() const { return m_store && m_store->readOnly(); }
     QString readOnlyMessage() const { return m_store ? m_store->readOnlyMessage() : QString(); }
 
-    // The name to show; a viewer met for the first time is added (Name = Real = name, "一般").
-    // An empty user id is not stored: the plain name.
+    // The name to show; a viewer met for the first time is added (Name = Real = name, "一般"), one
+    // with an empty user id like any other.
     QString GetRealName(const QString &userId, const QString &name) override;
-    // The viewer's category: "一般" without an id, empty for a viewer the memo does not hold.
+    // The viewer's category: empty for a viewer the memo does not hold.
     QString GetMode(const QString &userId) override;
     // One list's first-seen viewers are stored in one transaction; an error drops the list's inserts.
     void beginList() override;

@@ -9,3 +9,7 @@ bool checkWebAddress(const QString &address, QString *why);
 // A value placed in an address's query: every character but the unreserved ones percent-encoded, so
 // a value holding "&" or "=" stays one value.
 QString queryValue(const QString &value);
+
+// An address handed to a program as its one argument, whatever its scheme: not empty and nothing
+// that reads as an option. Returns false with the reason.
+bool checkAddressArgument(const QString &address, QString *why);

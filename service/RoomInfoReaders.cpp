@@ -19,6 +19,14 @@ std::optional<QString> firstValue(const WorkGrid &grid, const char *field)
         return std::nullopt;
     return grid.cell(c, 1);
 }
+
+// An event point or gap: a value that is not a whole number (a null included) counts as 0.
+QString eventNumberText(const QString &value)
+{
+    bool ok = false;
+    value.toLongLong(&ok);
+    return pointText(ok ? value : QStringLiteral("0"));
+}
 } // namespace
 
 StreamList GetGridStringStream(const WorkGrid &grid)
@@ -46,12 +54,12 @@ EventStanding GetGridStringEvent(const WorkGrid &grid, const QString &webRoot)
         return e;
     e.eventName = firstValue(grid, "event.event_name").value_or(QString());
     if (auto p = firstValue(grid, "event.ranking.point"))
-        e.point = pointText(*p);
+        e.point = eventNumberText(*p);
     else if (auto q = firstValue(grid, "event.quest.support.current_point"))
-        e.point = pointText(*q);
+        e.point = eventNumberText(*q);
     e.rank = firstValue(grid, "event.ranking.rank").value_or(QString());
     if (auto g = firstValue(grid, "event.ranking.gap"))
-        e.gap = pointText(*g);
+        e.gap = eventNumberText(*g);
     if (auto url = firstValue(grid, "event.event_url")) {
         e.eventUrl = *url;
         e.contributionUrl = *url;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -184,12 +185,15 @@ RoomInfoTab TFormMemo::currentTab() const
     return RoomInfoTab(std::clamp(ui->PageControl1->currentIndex(), 0, int(RoomInfoTab::Raw)));
 }
 
-void TFormMemo::showList(ListenerList list)
+void TFormMemo::showList(ListenerList list, bool sameRows)
 {
     QTreeWidget *view = listView(list);
     const ListenerLayout &layout = listenerLayout(list);
     const ListenerTables::Rows &rows = m_info.lists.rows(list);
     const QSignalBlocker quiet(view);
+    // rows rewritten in place stand where they stood: the selected viewer stays selected and in view
+    const int selected = sameRows ? selectedViewRow(view) : -1;
+    const int scrolled = view->verticalScrollBar()->value();
     view->clear();
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
@@ -205,14 +209,19 @@ void TFormMemo::showList(ListenerList list)
         items << item;
     }
     view->addTopLevelItems(items);
+    if (sameRows) {
+        if (selected >= 0 && selected < view->topLevelItemCount())
+            view->setCurrentItem(view->topLevelItem(selected));
+        view->verticalScrollBar()->setValue(scrolled);
+    }
     ListViewSelectItem(list);
 }
 
-void TFormMemo::showChangedLists()
+void TFormMemo::showChangedLists(bool sameRows)
 {
     for (int i = 0; i < kListenerListCount; ++i) {
         if (std::exchange(m_changed[std::size_t(i)], false))
-            showList(ListenerList(i));
+            showList(ListenerList(i), sameRows);
     }
 }
 
@@ -406,7 +415,7 @@ QString TFormMemo::GetMode(const QString &userId)
 void TFormMemo::ChangeListViewReal(const QString &userId, const QString &real, const QString &mode)
 {
     m_info.lists.ChangeListViewReal(userId, real, mode);
-    showChangedLists();
+    showChangedLists(true);
 }
 
 void TFormMemo::FreeSQlite3()

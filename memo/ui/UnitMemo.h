@@ -83,9 +83,10 @@ private:
     void createLists();
     void createMenus();
     void showInfo();
-    void showList(ListenerList list);
+    // sameRows: the rows are the ones shown, only rewritten, so the selection and scroll position stay.
+    void showList(ListenerList list, bool sameRows = false);
     // Shows the lists that changed since they were last shown (once per action, not per row).
-    void showChangedLists();
+    void showChangedLists(bool sameRows = false);
     void showMemoRow(const std::optional<MemoRow> &row);
     void log(const QString &line) const;
     // Once per run, when the memo turned out read-only: changes made now would not be saved.

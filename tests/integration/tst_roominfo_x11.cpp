@@ -13,10 +13,13 @@
 #include "memo/ui/UnitUserName.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -79,6 +82,21 @@ class TestRoomInfoX11 : public QObject
 private:
     StubProcess m_stub;
 
+    // The program on the stub with a memo database, the first room of the on-live list selected.
+    void startWithTheMemo(ProgramFixture &program)
+    {
+        writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
+        sqlite3 *db = nullptr;
+        sqlite3_open(program.path(".db3").toUtf8().constData(), &db);
+        sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        QVERIFY(program.startShown());
+        control<QPushButton>("ButtonOnlive")->click();
+        QTreeView *rooms = control<QTreeView>("ListView1");
+        QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {},
+                          rooms->visualRect(rooms->model()->index(0, 0)).center());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -130,16 +148,9 @@ private Q_SLOTS:
     void renameWithTheMemo()
     {
         ProgramFixture program;
-        writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
-        sqlite3 *db = nullptr;
-        sqlite3_open(program.path(".db3").toUtf8().constData(), &db);
-        sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        QVERIFY(program.startShown());
-        control<QPushButton>("ButtonOnlive")->click();
-        QTreeView *rooms = control<QTreeView>("ListView1");
-        QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {},
-                          rooms->visualRect(rooms->model()->index(0, 0)).center());
+        startWithTheMemo(program);
+        if (QTest::currentTestFailed())
+            return;
 
         QString userId;
         auto open = [&](const std::function<void()> &inside) {
@@ -187,6 +198,56 @@ private Q_SLOTS:
             QCOMPARE(names, QStringList(names.size(), QStringLiteral("Friend")));
         });
         QVERIFY(program.dialogs.errors.isEmpty());
+    }
+
+    // A viewer picked with the mouse and renamed through the popup's "編集" stays selected, so the
+    // menu still names that viewer.
+    void editedViewerStaysSelected()
+    {
+        ProgramFixture program;
+        startWithTheMemo(program);
+        if (QTest::currentTestFailed())
+            return;
+
+        bool checked = false;
+        const auto window = dialogs::whenShown(FormMemo, [&] {
+            const auto close = qScopeGuard([] { in<QPushButton>(FormMemo, "ButtonClose")->click(); });
+            auto *tabs = in<QTabWidget>(FormMemo, "PageControl1");
+            clicks::clickTab(tabs, in<QWidget>(FormMemo, "TabSheetUser"));
+            auto *users = in<QTreeWidget>(FormMemo, "ListViewUser");
+            QVERIFY(users->topLevelItemCount() >= 2);
+            const QRect row1 = users->visualItemRect(users->topLevelItem(1));
+            QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, row1.center());
+            const QString userId = users->topLevelItem(1)->text(2);
+            QCOMPARE(in<QAction>(FormMemo, "mnU_UserId")->text(), userId);
+
+            const auto dialog = dialogs::whenShown(FormUserName, [] {
+                dialogs::retype(in<QLineEdit>(FormUserName, "LabeledEdit3"), QStringLiteral("Friend"));
+                clickButton(FormUserName, "Button1");
+            });
+            // a right click: the button, then the context menu event the window system turns it into
+            QTest::mouseClick(users->viewport(), Qt::RightButton, {}, row1.center());
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, row1.center(),
+                                        users->viewport()->mapToGlobal(row1.center()));
+            QCoreApplication::sendEvent(users->viewport(), &menuEvent);
+            auto *menu = in<QMenu>(FormMemo, "PopupMenuUser");
+            QTRY_VERIFY(menu->isVisible());
+            QAction *edit = in<QAction>(FormMemo, "mnUpdUser");
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(edit).center());
+            QVERIFY(dialog.shown());
+
+            const QList<QTreeWidgetItem *> selected = users->selectedItems();
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(users->indexOfTopLevelItem(selected.first()), 1);
+            QCOMPARE(selected.first()->text(1).remove(QStringLiteral("★")), QStringLiteral("Friend"));
+            QCOMPARE(in<QAction>(FormMemo, "mnU_UserId")->text(), userId);
+            QVERIFY(edit->isVisible());
+            checked = true;
+        });
+        control<QPushButton>("BitBtn3")->click();
+        QVERIFY(window.shown());
+        QVERIFY(checked);
+        QCOMPARE(program.dialogs.errors, QStringList());
     }
 };
 

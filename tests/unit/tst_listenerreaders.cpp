@@ -238,7 +238,13 @@ private Q_SLOTS:
         QTest::newRow("support point when the ranking has none, gap not a number")
             << QByteArray(R"({"event":{"event_name":"E","event_url":"https://other.test/event/e1",)"
                           R"("ranking":{"rank":1,"gap":"x"},"quest":{"support":{"current_point":5000}}}})")
-            << QStringList{"E", "5,000", "1", "x", "", "https://other.test/event/e1", "https://other.test/event/e1"};
+            << QStringList{"E", "5,000", "1", "0", "", "https://other.test/event/e1", "https://other.test/event/e1"};
+        QTest::newRow("point and gap null, or not whole numbers: 0")
+            << QByteArray(R"({"event":{"event_name":"E","ranking":{"point":null,"rank":2,"gap":null}}})")
+            << QStringList{"E", "0", "2", "0", "", "", ""};
+        QTest::newRow("support point not a number")
+            << QByteArray(R"({"event":{"ranking":{"gap":"12.5"},"quest":{"support":{"current_point":"many"}}}})")
+            << QStringList{"", "0", "", "0", "", "", ""};
         QTest::newRow("no point at all, point beyond 32 bits elsewhere")
             << QByteArray(R"({"event":{"event_name":"E","ranking":{"rank":2,"gap":4294967296}}})")
             << QStringList{"E", "", "2", "4,294,967,296", "", "", ""};

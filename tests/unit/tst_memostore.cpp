@@ -105,11 +105,17 @@ private Q_SLOTS:
             << "q"
             << "q"
             << "一般" << Rows{{"x", "x", "x", "一般"}, {"' OR '1'='1", "q", "q", "一般"}};
-        QTest::newRow("empty id is not stored") << ""
-                                                << ""
-                                                << "anon"
-                                                << "anon"
-                                                << "一般" << Rows{};
+        QTest::newRow("empty id, first sight: stored like any other") << ""
+                                                                      << ""
+                                                                      << "anon"
+                                                                      << "anon"
+                                                                      << "一般" << Rows{{"", "anon", "anon", "一般"}};
+        QTest::newRow("empty id: its memo name is read back")
+            << "INSERT INTO user VALUES('','anon','Friend','知り合い')"
+            << ""
+            << "anon"
+            << "★Friend"
+            << "知り合い" << Rows{{"", "anon", "Friend", "知り合い"}};
     }
     void lookups()
     {

@@ -5,6 +5,7 @@
 #include "FakeHttpClient.h"
 #include "FakeLauncher.h"
 
+#include "core/AppError.h"
 #include "core/EventViewList.h"
 #include "core/ReservationList.h"
 #include "memo/RoomInfo.h"
@@ -126,8 +127,9 @@ private Q_SLOTS:
         QCOMPARE(v.dateText, date);
     }
 
-    // Copy or run a stream; pages of an event. An address from a reply starts nothing unless it is
-    // a plain web address, and says why in the log.
+    // Copy or run a stream; pages of an event. The stream player takes any address the service
+    // lists, as its one argument, but none that reads as an option (an error says so); a browser only
+    // a plain web address, and the log says why when it starts nothing.
     void launches_data()
     {
         QTest::addColumn<QString>("button"); // stream / event / contribution
@@ -136,41 +138,43 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QStringList>("started"); // program, then arguments; empty = nothing
-        QTest::addColumn<bool>("logged");
+        QTest::addColumn<QString>("refused");     // "", "log" or "error"
 
         const QString s = QStringLiteral("https://s.test/1.m3u8");
-        QTest::newRow("copy only") << "stream" << s << "" << 0 << s << QStringList() << false;
-        QTest::newRow("copy and run") << "stream" << s << "/usr/bin/player" << 0 << s
-                                      << QStringList{"/usr/bin/player", s} << false;
-        QTest::newRow("no selection") << "stream" << s << "/usr/bin/player" << -1 << "" << QStringList() << false;
-        QTest::newRow("selection beyond the list")
-            << "stream" << s << "/usr/bin/player" << 1 << "" << QStringList() << false;
-        QTest::newRow("space in the address")
+        const QString player = QStringLiteral("/usr/bin/player");
+        QTest::newRow("copy only") << "stream" << s << "" << 0 << s << QStringList() << "";
+        QTest::newRow("copy and run") << "stream" << s << player << 0 << s << QStringList{player, s} << "";
+        QTest::newRow("rtmp stream") << "stream"
+                                     << "rtmp://s.test/live/1" << player << 0 << "rtmp://s.test/live/1"
+                                     << QStringList{player, "rtmp://s.test/live/1"} << "";
+        QTest::newRow("space in the address: one argument")
             << "stream"
-            << "https://s.test/a b"
-            << "/usr/bin/player" << 0 << "https://s.test/a b" << QStringList() << true;
+            << "https://s.test/a b" << player << 0 << "https://s.test/a b" << QStringList{player, "https://s.test/a b"}
+            << "";
+        QTest::newRow("no selection") << "stream" << s << player << -1 << "" << QStringList() << "";
+        QTest::newRow("selection beyond the list") << "stream" << s << player << 1 << "" << QStringList() << "";
         QTest::newRow("leading dash") << "stream"
-                                      << "--help"
-                                      << "/usr/bin/player" << 0 << "--help" << QStringList() << true;
-        QTest::newRow("file scheme") << "stream"
-                                     << "file:///etc/passwd"
-                                     << "/usr/bin/player" << 0 << "file:///etc/passwd" << QStringList() << true;
+                                      << "--help" << player << 0 << "--help" << QStringList() << "error";
+        QTest::newRow("empty address") << "stream"
+                                       << "" << player << 0 << "" << QStringList() << "error";
+        QTest::newRow("leading dash, copy only") << "stream"
+                                                 << "--help"
+                                                 << "" << 0 << "--help" << QStringList() << "";
         QTest::newRow("event page with options")
             << "event"
             << "https://w.test/event/e"
-            << "" << 0 << "" << QStringList{"/usr/bin/browser", "--new-window", "https://w.test/event/e"} << false;
+            << "" << 0 << "" << QStringList{"/usr/bin/browser", "--new-window", "https://w.test/event/e"} << "";
         QTest::newRow("contribution page")
             << "contribution"
             << "https://w.test/event/contribution/e?room_id=1"
             << "" << 0 << ""
-            << QStringList{"/usr/bin/browser", "--new-window", "https://w.test/event/contribution/e?room_id=1"}
-            << false;
+            << QStringList{"/usr/bin/browser", "--new-window", "https://w.test/event/contribution/e?room_id=1"} << "";
         QTest::newRow("event page, javascript") << "event"
                                                 << "javascript:alert(1)"
-                                                << "" << 0 << "" << QStringList() << true;
+                                                << "" << 0 << "" << QStringList() << "log";
         QTest::newRow("no event") << "event"
                                   << ""
-                                  << "" << 0 << "" << QStringList() << false;
+                                  << "" << 0 << "" << QStringList() << "";
     }
     void launches()
     {
@@ -180,7 +184,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(QString, clipboard);
         QFETCH(QStringList, started);
-        QFETCH(bool, logged);
+        QFETCH(QString, refused);
         FakeHttpClient http;
         ServiceClient client(http, ServiceAddresses(QStringLiteral("https://w.test")));
         PlainListenerMemo memo;
@@ -194,10 +198,15 @@ private Q_SLOTS:
         FakeLauncher launcher;
         QStringList log;
         auto sink = [&log](const QString &line) { log << line; };
-        if (button == QLatin1String("stream"))
-            info.streamClick(index, clip, launcher, sink);
-        else
-            info.eventPageClick(button == QLatin1String("contribution"), launcher, sink);
+        QString error;
+        try {
+            if (button == QLatin1String("stream"))
+                info.streamClick(index, clip, launcher, sink);
+            else
+                info.eventPageClick(button == QLatin1String("contribution"), launcher, sink);
+        } catch (const AppError &e) {
+            error = e.message();
+        }
         QCOMPARE(clip.text(), clipboard);
         if (started.isEmpty()) {
             QVERIFY(launcher.starts.isEmpty());
@@ -208,7 +217,8 @@ private Q_SLOTS:
             // The stream player shows normally, a browser maximised.
             QCOMPARE(launcher.starts[0].maximized, button != QLatin1String("stream"));
         }
-        QCOMPARE(!log.isEmpty(), logged);
+        QCOMPARE(!log.isEmpty(), refused == QLatin1String("log"));
+        QCOMPARE(!error.isEmpty(), refused == QLatin1String("error"));
     }
 };
 
