@@ -200,6 +200,35 @@ private Q_SLOTS:
         QVERIFY(!page.editor.updateStep(-1, 1, "", ""));
     }
 
+    // Where a step added or changed stands once the steps are sorted again: after the steps of fewer
+    // minutes and after those of as many that stood before it.
+    void changedStepRow_data()
+    {
+        QTest::addColumn<int>("row"); // -1: a new step
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("added first") << -1 << -5 << 0;
+        QTest::newRow("added between") << -1 << 12 << 3;
+        QTest::newRow("added after its equals") << -1 << 10 << 3;
+        QTest::newRow("added last, beyond a week") << -1 << 2147483647 << 4;
+        QTest::newRow("changed to the end") << 0 << 100 << 3;
+        QTest::newRow("changed to the start") << 3 << -2147483647 - 1 << 0;
+        QTest::newRow("changed among its equals keeps its place") << 1 << 10 << 1;
+        QTest::newRow("changed to equal a later one: before it") << 0 << 10 << 0;
+    }
+    void changedStepRow()
+    {
+        QFETCH(int, row);
+        QFETCH(int, minutes);
+        QFETCH(int, expected);
+        Page page({pattern("P", {"0", "10", "10", "20"})});
+        const std::optional<int> at =
+            row < 0 ? page.editor.addStep(minutes, "訪問", "new") : page.editor.updateStep(row, minutes, "訪問", "new");
+        QCOMPARE(at, std::optional<int>(expected));
+        QCOMPARE(page.editor.steps().at(expected).Add, QStringLiteral("new"));
+        QCOMPARE(page.patterns[0].Times.at(expected), QString::number(minutes));
+    }
+
     // A row whose minutes are not a whole number cannot be opened for a change.
     void changeStepNeedsANumber()
     {
