@@ -91,9 +91,10 @@ void fuzzLiveTimes(const QByteArray &data)
         const qsizetype dash = s.indexOf(QLatin1Char('-'));
         if (live->end && !s.mid(dash + 1).contains(QLatin1Char('/')))
             checkProperty(*live->end >= live->start, "an end without a date lies before its start");
-        captions << minuteText(live->start);
+        // the lines are Japan time, the reservations the machine's own
+        captions << minuteText(live->start.toLocalTime());
         if (live->end)
-            captions << minuteText(live->end->addSecs(5 * 60));
+            captions << minuteText(live->end->addSecs(5 * 60).toLocalTime());
     }
 
     LivePlan plan;
@@ -128,7 +129,7 @@ void fuzzPatternSteps(const QByteArray &data)
         editor.ComboBoxPatSelect(i);
         const QList<PatternStep> before = editor.steps();
         checkProperty(sortedSteps(before), "steps shown out of order");
-        checkProperty(editor.addStep(7, added.Proc, added.Add), "a step was not added");
+        checkProperty(editor.addStep(7, added.Proc, added.Add).has_value(), "a step was not added");
         QList<PatternStep> after = editor.steps();
         checkProperty(sortedSteps(after), "steps stored out of order");
         const TPatItem &stored = *editor.selectedPattern();
