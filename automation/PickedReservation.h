@@ -15,19 +15,24 @@ class ScheduleModel;
 class PickedReservation : public QObject
 {
 public:
-    // Lives as long as the model and selection it follows (make it their child).
-    PickedReservation(const ScheduleModel &model, QItemSelectionModel &selection, const ReservationList &list,
-                      QObject *parent = nullptr);
+    // Made before the model is given to a view, so it hears of a removal before the view moves its
+    // selection; lives as long as the model (make it the model's child).
+    PickedReservation(const ScheduleModel &model, const ReservationList &list, QObject *parent = nullptr);
+
+    // The view's selection, once the view has the model.
+    void follow(QItemSelectionModel &selection);
 
     // The picked reservation, none when no row is selected.
     std::optional<ReservationList::Id> id() const { return m_picked; }
 
 private:
-    void follow();
+    void selectionChanged();
+    void leaving(int first, int last);
     void settle();
 
     const ScheduleModel &m_model;
-    QItemSelectionModel &m_selection;
     const ReservationList &m_list;
+    QItemSelectionModel *m_selection = nullptr;
     std::optional<ReservationList::Id> m_picked;
+    bool m_leaving = false; // the picked row is being removed: selections until then are the view's
 };
