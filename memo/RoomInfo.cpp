@@ -1,7 +1,7 @@
 #include "memo/RoomInfo.h"
 
-#include "core/AppError.h"
 #include "core/TimeText.h"
+#include "platform/AppError.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"

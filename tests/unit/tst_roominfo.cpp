@@ -5,10 +5,10 @@
 #include "FakeHttpClient.h"
 #include "FakeLauncher.h"
 
-#include "core/AppError.h"
 #include "core/EventViewList.h"
 #include "core/ReservationList.h"
 #include "memo/RoomInfo.h"
+#include "platform/AppError.h"
 #include "service/ServiceClient.h"
 
 #include <QtTest>
