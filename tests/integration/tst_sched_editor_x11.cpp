@@ -22,7 +22,7 @@ namespace {
 QStringList reservations()
 {
     QStringList out;
-    for (const ScheduleEntry &e : FormMain->lists().Sche.values())
+    for (const ScheduleEntry &e : FormMain->program().lists().Sche.values())
         out.append(QStringList{e.Caption, e.Action, e.RoomName, e.BaseLabel, e.RoomId}.join('|'));
     return out;
 }
@@ -88,16 +88,16 @@ private Q_SLOTS:
 
         if (removal == "run") {
             clickButton(FormMain, "Btn_Loop");
-            QVERIFY(FormMain->LoopRunning());
-            for (int i = 0; i < 120 && FormMain->lists().Sche.count() == 2; ++i) {
+            QVERIFY(FormMain->schedule().LoopRunning());
+            for (int i = 0; i < 120 && FormMain->program().lists().Sche.count() == 2; ++i) {
                 program.clock.setLocal(program.clock.localNow().addSecs(1));
-                FormMain->Timer1Timer();
+                FormMain->schedule().Timer1Timer();
             }
         } else {
-            QVERIFY(FormMain->lists().Sche.setChecked(FormMain->lists().Sche.idAt(0), true));
+            QVERIFY(FormMain->program().lists().Sche.setChecked(FormMain->program().lists().Sche.idAt(0), true));
             clickButton(FormMain, "ButtonScheDel");
         }
-        QCOMPARE(FormMain->lists().Sche.count(), 1);
+        QCOMPARE(FormMain->program().lists().Sche.count(), 1);
         auto *view = control<QTreeView>("ListViewSche");
         QCOMPARE(view->selectionModel()->selectedRows().size(), stillSelected ? 1 : 0);
 

@@ -151,7 +151,7 @@ private Q_SLOTS:
                      (QStringList{"-20000|星回収1|", "10|訪問|", "12|訪問|*", "15|星回収1|", "20000|訪問|y"}));
             clickButton(FormSetup, "ButtonOk");
         });
-        QCOMPARE(FormMain->lists().PatList.at(0).Times, (QStringList{"-20000", "10", "12", "15", "20000"}));
+        QCOMPARE(FormMain->program().lists().PatList.at(0).Times, (QStringList{"-20000", "10", "12", "15", "20000"}));
     }
 
     // "上へ" and "下へ" move the selected pattern; with none selected they move nothing.
