@@ -35,7 +35,7 @@ template <class T> void append(QByteArray &out, T value)
 QString folder()
 {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path.
+    // XDG says a relative XDG_STATE_HOME is to be ignored, like an unset one.
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
     return QDir::cleanPath(state + QStringLiteral("/lanternwick/redo"));
