@@ -61,7 +61,7 @@ FNR == 1 { file = FILENAME; sub(/^\.\//, "", file) }
     inc = $0
     sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
     if (inc !~ /\//) next
-    if (!allowed(file, inc) && !((file " *") in excepted) && !((file " " inc) in excepted)) {
+    if (!allowed(file, inc) && !((file " " inc) in excepted)) {
         printf "%s:%d: wrong-way include \"%s\"\n", file, FNR, inc
         bad++
     }

@@ -43,7 +43,8 @@ for check in check-includes.sh check-guarded.sh; do
 done
 
 for c in "${cases[@]}"; do
-    IFS='|' read -r check file line <<<"$c"
+    # the appended line may span lines and hold "|": all after the second "|"
+    IFS='|' read -r check file _ <<<"$c"
     line=${c#*|*|}
     copy
     if [ ! -f "$work/tree/$file" ]; then
