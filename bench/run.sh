@@ -24,15 +24,16 @@ for name in roomlist reservations click start logview memoopen; do
     table=$("$exe" "$@" 2>"$errors" | sed -n '/^goal/,$p')
     code=$?
     echo "$table"
-    if [ -z "$table" ]; then
-        echo "MISSED: $name did not run (exit $code): $(tail -n 3 "$errors")"
+    goals_missed=$(grep -c 'MISSED$' <<<"$table")
+    missed=$((missed + goals_missed))
+    held=$((held + $(grep -c ' held$' <<<"$table")))
+    # A program exits 1 for a missed goal; any other failure (no table, a crash after it) is its own.
+    if [ -z "$table" ] || { [ "$code" -ne 0 ] && [ "$goals_missed" -eq 0 ]; }; then
+        echo "MISSED: $name did not run through (exit $code): $(tail -n 3 "$errors")"
         missed=$((missed + 1))
-        status=1
     fi
     rm -f "$errors"
     [ "$code" -eq 0 ] || status=1
-    missed=$((missed + $(grep -c 'MISSED$' <<<"$table")))
-    held=$((held + $(grep -c ' held$' <<<"$table")))
 done
 echo
 if [ "$missed" -eq 0 ] && [ "$status" -eq 0 ]; then
