@@ -80,13 +80,8 @@ private:
         m_stub.reset();
         m_program = std::make_unique<ProgramFixture>();
         writeBytes(m_program->path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
-        if (withMemo) {
-            sqlite3 *db = nullptr;
-            sqlite3_open(memoPath().toUtf8().constData(), &db);
-            sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr, nullptr,
-                         nullptr);
-            sqlite3_close(db);
-        }
+        if (withMemo)
+            QVERIFY(createEmptyMemo(memoPath()));
         m_program->start();
         appPlatform().clipboard = &m_clipboard;
         FormMain->show();

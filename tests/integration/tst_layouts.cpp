@@ -26,8 +26,6 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include <sqlite3.h>
-
 // Last: it brings in Xlib, whose macros clash with Qt headers.
 #include "WindowManagerWaits.h"
 
@@ -273,13 +271,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, memo);
         m_program = std::make_unique<ProgramFixture>();
-        if (memo) {
-            sqlite3 *db = nullptr;
-            sqlite3_open(m_program->path(".db3").toUtf8().constData(), &db);
-            sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr, nullptr,
-                         nullptr);
-            sqlite3_close(db);
-        }
+        if (memo)
+            QVERIFY(createEmptyMemo(m_program->path(".db3")));
         QVERIFY(start());
         clicks::clickRow("ListView1", 0);
         QStringList found;

@@ -26,8 +26,6 @@
 
 #include <functional>
 
-#include <sqlite3.h>
-
 // Last: they bring in Xlib, whose macros clash with Qt headers.
 #include "WindowManagerWaits.h"
 
@@ -86,10 +84,7 @@ private:
     void startWithTheMemo(ProgramFixture &program)
     {
         writeBytes(program.path(".ini"), ("[Service]\r\nWebRoot=" + m_stub.webRoot() + "\r\n").toUtf8());
-        sqlite3 *db = nullptr;
-        sqlite3_open(program.path(".db3").toUtf8().constData(), &db);
-        sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        QVERIFY(createEmptyMemo(program.path(".db3")));
         QVERIFY(program.startShown());
         control<QPushButton>("ButtonOnlive")->click();
         QTreeView *rooms = control<QTreeView>("ListView1");

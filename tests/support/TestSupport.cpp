@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 QByteArray readBytes(const QString &path)
@@ -83,6 +84,16 @@ QStringList logMessages(const QString &path)
     for (const QString &line : readUtf16Text(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         out.append(line.mid(line.indexOf(QLatin1Char(']')) + 1));
     return out;
+}
+
+bool createEmptyMemo(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    bool made = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK;
+    made = made && sqlite3_exec(db, "CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)", nullptr,
+                                nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return made;
 }
 
 void FakeWaiter::wait(int ms)

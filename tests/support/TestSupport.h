@@ -26,3 +26,5 @@ void writeFileMakingDirs(const QString &path, const QByteArray &bytes);
 QString readUtf16Text(const QString &path);
 // The log's messages without their time stamps, one per line.
 QStringList logMessages(const QString &path);
+// An empty viewer memo: the SQLite file with the one table a user makes for it; false on failure.
+[[nodiscard]] bool createEmptyMemo(const QString &path);
