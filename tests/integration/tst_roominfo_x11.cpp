@@ -87,9 +87,7 @@ private:
         QVERIFY(createEmptyMemo(program.path(".db3")));
         QVERIFY(program.startShown());
         control<QPushButton>("ButtonOnlive")->click();
-        QTreeView *rooms = control<QTreeView>("ListView1");
-        QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {},
-                          rooms->visualRect(rooms->model()->index(0, 0)).center());
+        clicks::clickRow("ListView1", 0);
     }
 
 private Q_SLOTS:

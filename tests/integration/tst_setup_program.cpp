@@ -80,11 +80,6 @@ QStringList stepRows(QTreeWidget *list)
     return out;
 }
 
-void clickRow(QTreeWidget *list, int row)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(row)).center());
-}
-
 // The step dialog opened with a button of the pattern page; keys typed into the minutes box as it
 // opens, then OK.
 void stepDialog(const char *button, const QString &typedMinutes, const QString &typedExtra = {})
@@ -141,11 +136,11 @@ private Q_SLOTS:
                      (QStringList{"-20000|星回収1|*", "0|訪問|", "10|訪問|", "15|星回収1|", "20000|訪問|x"}));
 
             // only the extra text changed: the minutes stay as the file had them
-            clickRow(list, 4);
+            clicks::clickRow(list, 4);
             stepDialog("ButtonPat_LUpd", "", "y");
             QCOMPARE(stepRows(list).last(), "20000|訪問|y*");
 
-            clickRow(list, 1);
+            clicks::clickRow(list, 1);
             stepDialog("ButtonPat_LUpd", "12");
             QCOMPARE(stepRows(list),
                      (QStringList{"-20000|星回収1|", "10|訪問|", "12|訪問|*", "15|星回収1|", "20000|訪問|y"}));
@@ -167,7 +162,7 @@ private Q_SLOTS:
                                                      clickButton(FormPatSort, "ButtonOk");
                                                  },
                                                  [] {
-                                                     clickRow(in<QTreeWidget>(FormPatSort, "ListView1"), 0);
+                                                     clicks::clickRow(in<QTreeWidget>(FormPatSort, "ListView1"), 0);
                                                      clickButton(FormPatSort, "Button1");
                                                      clickButton(FormPatSort, "ButtonOk");
                                                  }});
