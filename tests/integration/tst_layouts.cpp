@@ -252,8 +252,9 @@ private Q_SLOTS:
         const QStringList found = faultsOnEveryPage(w, name);
         // A window of fixed size offers no maximise.
         QStringList actions;
-        QTest::qWaitFor([&] { return !(actions = allowedActions(w)).isEmpty(); }, kWaitDeadlineMs);
+        const bool offered = QTest::qWaitFor([&] { return !(actions = allowedActions(w)).isEmpty(); }, kWaitDeadlineMs);
         w->hide();
+        QVERIFY2(offered, "the window manager set no actions on the frame");
         if (w->minimumSize() == w->maximumSize())
             QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(' ')));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
@@ -281,7 +282,8 @@ private Q_SLOTS:
             found = faultsOnEveryPage(FormMemo, QStringLiteral("TFormMemo"));
             // a window of fixed size: no maximise on its frame
             QStringList actions;
-            QTest::qWaitFor([&] { return !(actions = allowedActions(FormMemo)).isEmpty(); }, kWaitDeadlineMs);
+            if (!QTest::qWaitFor([&] { return !(actions = allowedActions(FormMemo)).isEmpty(); }, kWaitDeadlineMs))
+                found << QStringLiteral("TFormMemo: the window manager set no actions on the frame");
             if (actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")))
                 found << QStringLiteral("TFormMemo offers maximise: ") + actions.join(QLatin1Char(' '));
         });
