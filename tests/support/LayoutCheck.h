@@ -142,6 +142,22 @@ inline void checkText(QWidget *w, QStringList &faults)
                           .arg(nameOf(w))
                           .arg(textRoom(box))
                           .arg(need);
+    } else if (auto *header = qobject_cast<QHeaderView *>(w)) {
+        // Before the item views, which a header is too. A column the program folds to nothing is
+        // left out.
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            const int width = header->sectionSize(i);
+            if (header->isSectionHidden(i) || width == 0 || !header->model())
+                continue;
+            const QString caption = header->model()->headerData(i, header->orientation()).toString();
+            const int need = header->fontMetrics().horizontalAdvance(caption) + margin;
+            if (width < need)
+                faults << QStringLiteral("%1: column \"%2\" is %3 wide, its caption needs %4")
+                              .arg(nameOf(w), caption)
+                              .arg(width)
+                              .arg(need);
+        }
     } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
         int line = view->fontMetrics().height();
         if (view->model() && view->model()->rowCount() > 0)
@@ -159,21 +175,6 @@ inline void checkText(QWidget *w, QStringList &faults)
                           .arg(nameOf(w))
                           .arg(area->viewport()->height())
                           .arg(line);
-    } else if (auto *header = qobject_cast<QHeaderView *>(w)) {
-        // a column the program folds to nothing is left out
-        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        for (int i = 0; i < header->count(); ++i) {
-            const int width = header->sectionSize(i);
-            if (header->isSectionHidden(i) || width == 0 || !header->model())
-                continue;
-            const QString caption = header->model()->headerData(i, header->orientation()).toString();
-            const int need = header->fontMetrics().horizontalAdvance(caption) + margin;
-            if (width < need)
-                faults << QStringLiteral("%1: column \"%2\" is %3 wide, its caption needs %4")
-                              .arg(nameOf(w), caption)
-                              .arg(width)
-                              .arg(need);
-        }
     } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
         const int need = group->fontMetrics().horizontalAdvance(group->title());
         if (need > group->width())
