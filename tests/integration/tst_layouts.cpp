@@ -74,7 +74,7 @@ QStringList faultsOnEveryPage(QWidget *window, const QString &where)
         // Each level of nested layouts passes the request on to the next as a new event.
         for (int level = 0; level < 32; ++level)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 const QSize least = window->minimumSizeHint();
                 return window->width() >= least.width() && window->height() >= least.height();
