@@ -4,8 +4,6 @@
 #include "platform/Clock.h"
 #include "platform/WebAddress.h"
 
-#include <QUrl>
-
 ServiceAddresses::ServiceAddresses(const QString &webRoot, const Clock *clock)
     : m_root(normalizeWebRoot(webRoot)), m_clock(clock)
 {}
