@@ -4,7 +4,6 @@
 #include "service/ColumnTexts.h"
 #include "service/JsonDocument.h"
 #include "service/JsonNumbers.h"
-#include "service/KeyCompare.h"
 
 #include <algorithm>
 #include <string>
@@ -109,7 +108,7 @@ private:
     void put(std::string_view name, element value)
     {
         int col = -1;
-        if (m_position < m_layout.size() && sameKey(m_names[size_t(m_layout[m_position])], name)) {
+        if (m_position < m_layout.size() && m_names[size_t(m_layout[m_position])] == name) {
             col = m_layout[m_position];
         } else {
             std::string key(name);
@@ -340,7 +339,7 @@ private:
             h += size_t(uint8_t(name.front())) * 31 + uint8_t(name.back()) + size_t(uint8_t(name[name.size() / 2])) * 7;
         for (size_t p = h & mask;; p = (p + 1) & mask) {
             const Slot &slot = m_slots[p];
-            if (slot.first == kNone || sameKey(slot.key, name))
+            if (slot.first == kNone || slot.key == name)
                 return p;
         }
     }
