@@ -40,15 +40,13 @@ public:
             Replaced, // rows: the row as it is now; before: its value before; index: where it stood; to: where it
                       // stands now
             Cleared,  // every row is gone
-            Refilled, // ids: many rows added at once; followers read the list again
+            Refilled, // many rows added at once; followers read the list again
         };
         Kind kind = Cleared;
-        QList<Id> ids;
         QList<Row> rows;
         T before{};
         qsizetype index = -1;
         qsizetype to = -1;
-        bool moved = false; // Replaced: the key changed
     };
 
     class const_iterator
@@ -99,8 +97,11 @@ public:
     SortedRows &operator=(const SortedRows &) = delete;
     virtual ~SortedRows() = default;
 
-    qsizetype count() const { return m_count; }
-    bool isEmpty() const { return m_count == 0; }
+    qsizetype count() const
+    {
+        return m_blocks.empty() ? 0 : m_starts.back() + qsizetype(m_blocks.back()->slots.size());
+    }
+    bool isEmpty() const { return m_blocks.empty(); }
     const T &at(qsizetype index) const { return slotAt(index)->row.value; }
     Id idAt(qsizetype index) const { return slotAt(index)->row.id; }
     Rows rows() const { return {const_iterator(m_blocks.cbegin(), 0), const_iterator(m_blocks.cend(), 0)}; }
@@ -130,7 +131,7 @@ public:
     {
         QList<Id> ids;
         ids.reserve(count);
-        if (m_count == 0 || count >= kBulkRows) {
+        if (isEmpty() || count >= kBulkRows) {
             Change change;
             change.kind = Change::Refilled;
             rowsAboutToChange(change);
@@ -147,7 +148,6 @@ public:
             if (!std::is_sorted(all.cbegin(), all.cend(), before))
                 std::stable_sort(all.begin(), all.end(), before);
             rebuild(all);
-            change.ids = ids;
             rowsChanged(change);
             return ids;
         }
@@ -180,8 +180,7 @@ public:
         change.before = slot->row.value;
         change.rows = {Row{id, value}};
         const int order = QString::compare(value.*Key, change.before.*Key);
-        change.moved = order != 0;
-        if (!change.moved) {
+        if (order == 0) {
             rowsAboutToChange(change);
             slot->row.value = value;
             rowsChanged(change);
@@ -227,13 +226,12 @@ public:
         m_blocks.clear();
         m_starts.clear();
         m_byId.clear();
-        m_count = 0;
         rowsChanged(change);
     }
     QList<T> values() const
     {
         QList<T> out;
-        out.reserve(m_count);
+        out.reserve(count());
         for (const Row &r : rows())
             out.append(r.value);
         return out;
@@ -267,8 +265,8 @@ private:
 
     const Slot *slotAt(qsizetype index) const
     {
-        const size_t b = size_t(std::upper_bound(m_starts.cbegin(), m_starts.cend(), index) - m_starts.cbegin()) - 1;
-        return m_blocks[b]->slots[size_t(index - m_starts[b])];
+        const Place p = placeAtIndex(index);
+        return m_blocks[p.block]->slots[p.at];
     }
     Place placeOf(const Slot *slot) const
     {
@@ -282,7 +280,7 @@ private:
     }
     Place placeAtIndex(qsizetype index) const
     {
-        if (index >= m_count)
+        if (index >= count())
             return m_blocks.empty() ? Place{0, 0} : Place{m_blocks.size() - 1, m_blocks.back()->slots.size()};
         const size_t b = size_t(std::upper_bound(m_starts.cbegin(), m_starts.cend(), index) - m_starts.cbegin()) - 1;
         return {b, size_t(index - m_starts[b])};
@@ -318,7 +316,6 @@ private:
         slot->block = &b;
         for (size_t j = p.block + 1; j < m_starts.size(); ++j)
             ++m_starts[j];
-        ++m_count;
         if (b.slots.size() > 2 * kBlockRows)
             split(p.block);
     }
@@ -328,7 +325,6 @@ private:
         b.slots.erase(b.slots.begin() + std::ptrdiff_t(p.at));
         for (size_t j = p.block + 1; j < m_starts.size(); ++j)
             --m_starts[j];
-        --m_count;
         if (b.slots.empty()) {
             m_blocks.erase(m_blocks.begin() + std::ptrdiff_t(p.block));
             m_starts.erase(m_starts.begin() + std::ptrdiff_t(p.block));
@@ -357,12 +353,11 @@ private:
     std::vector<Slot *> takeAll()
     {
         std::vector<Slot *> all;
-        all.reserve(size_t(m_count));
+        all.reserve(size_t(count()));
         for (const auto &b : m_blocks)
             all.insert(all.end(), b->slots.cbegin(), b->slots.cend());
         m_blocks.clear();
         m_starts.clear();
-        m_count = 0;
         return all;
     }
     void rebuild(const std::vector<Slot *> &all)
@@ -377,12 +372,10 @@ private:
             m_starts.push_back(qsizetype(from));
             m_blocks.push_back(std::move(b));
         }
-        m_count = qsizetype(all.size());
     }
 
     std::vector<std::unique_ptr<Block>> m_blocks;
     std::vector<qsizetype> m_starts;     // position of each block's first row
     std::unordered_map<Id, Slot> m_byId; // its nodes never move, so blocks point at them
-    qsizetype m_count = 0;
     Id m_nextId = 1;
 };
