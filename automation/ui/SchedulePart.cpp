@@ -185,7 +185,7 @@ void SchedulePart::createViews()
     // the list view follows the reservations by row id, so its selection survives the tick
     auto *model = new ScheduleViewModel(m_program.lists().Sche, &m_frame.mainWindow());
     // before the view, so it hears of a removal before the view moves its selection
-    auto *picked = new PickedReservation(*model, m_program.lists().Sche, model);
+    auto *picked = new PickedReservation(*model, model);
     ui.ListViewSche->setModel(model);
     picked->follow(*ui.ListViewSche->selectionModel());
     ui.ListViewSche->setSelectionBehavior(QAbstractItemView::SelectRows);
