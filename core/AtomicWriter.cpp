@@ -96,7 +96,7 @@ void AtomicWriter::keepRedoCopy(const QString &copy, const QString &target, cons
     QSaveFile file(copy);
     if (!file.open(QIODevice::WriteOnly))
         cannot(file.errorString());
-    if (!putPieces(file, RedoCopy::encode(target, bytes))) {
+    if (!putPieces(file, RedoCopy::header(target, bytes)) || !putPieces(file, bytes)) {
         const QString reason = writeError(file, copy, bytes.size());
         file.cancelWriting();
         cannot(reason);

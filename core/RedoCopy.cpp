@@ -60,7 +60,7 @@ Name belongsTo(const QString &copyFileName, const QString &folder)
     return {m.capturedLength(3) > 0 ? Kind::Temporary : Kind::Copy, target};
 }
 
-QByteArray encode(const QString &target, const QByteArray &bytes)
+QByteArray header(const QString &target, const QByteArray &bytes)
 {
     const QByteArray path = target.toUtf8();
     QByteArray out = kMagic;
@@ -68,8 +68,12 @@ QByteArray encode(const QString &target, const QByteArray &bytes)
     out += path;
     append<quint64>(out, quint64(bytes.size()));
     out += checksum(path, bytes);
-    out += bytes;
     return out;
+}
+
+QByteArray encode(const QString &target, const QByteArray &bytes)
+{
+    return header(target, bytes) + bytes;
 }
 
 std::optional<Content> decode(const QByteArray &copy)

@@ -33,6 +33,9 @@ struct Name
 };
 Name belongsTo(const QString &copyFileName, const QString &folder);
 
+// A copy is its header, then the bytes as they are: the header is written on its own, so the bytes
+// are never held twice.
+QByteArray header(const QString &target, const QByteArray &bytes);
 QByteArray encode(const QString &target, const QByteArray &bytes);
 
 struct Content
