@@ -79,6 +79,12 @@ private Q_SLOTS:
         QCOMPARE(model->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QCOMPARE(view->columnWidth(0), 160);
         QCOMPARE(view->columnWidth(2), 140);
+        // report-style grid lines: one under each row
+        FormMain->show();
+        const QRect cell = view->visualRect(model->index(1, 2));
+        const QPalette::ColorGroup group = view->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        QCOMPARE(view->viewport()->grab().toImage().pixel(cell.center().x(), cell.bottom()),
+                 view->palette().color(group, QPalette::Midlight).rgb());
         QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(FormMain->program().lists().Sche.at(1).Checked);
     }
