@@ -24,52 +24,40 @@
 #include <QTemporaryDir>
 
 #include <cstring>
-#include <map>
-#include <memory>
 
 namespace {
-// One size only: sizes interleaved would time each click after another size's, not warm.
+// One size only: sizes interleaved would time each click after another size's, not warm. The
+// benchmarks still take it as their argument, which names them.
 constexpr int kRooms = 10000;
 
-const QByteArray &sampleBytes(int rooms)
+const QByteArray &sampleBytes()
 {
-    static std::map<int, QByteArray> cache;
-    auto it = cache.find(rooms);
-    if (it == cache.end())
-        it = cache.emplace(rooms, SampleData(SampleOptions{rooms, 1765000000}).onlives()).first;
-    return it->second;
+    static const QByteArray bytes = SampleData(SampleOptions{kRooms, 1765000000}).onlives();
+    return bytes;
 }
 
-// The stub, serving the sample reply of each size from a saved file.
+// The stub, serving the sample reply from a saved file.
 class Service
 {
 public:
     Service()
     {
-        for (int rooms : {kRooms}) {
-            const QString folder = m_dir.path() + QStringLiteral("/%1/api/live").arg(rooms);
-            QDir().mkpath(folder);
-            QFile file(folder + QStringLiteral("/onlives.json"));
-            if (!file.open(QIODevice::WriteOnly) || file.write(sampleBytes(rooms)) != sampleBytes(rooms).size())
-                m_error = QStringLiteral("cannot save the reply");
-        }
+        const QString folder = m_dir.path() + QStringLiteral("/api/live");
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/onlives.json"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(sampleBytes()) != sampleBytes().size())
+            m_error = QStringLiteral("cannot save the reply");
+        else
+            m_started = m_stub.start({QStringLiteral("--fixtures"), m_dir.path()}, &m_error);
     }
-    // The web root of a stub serving the reply of this many rooms; empty when it does not start.
-    QString webRoot(int rooms)
-    {
-        auto &stub = m_stubs[rooms];
-        if (!stub) {
-            stub = std::make_unique<StubProcess>();
-            if (!stub->start({QStringLiteral("--fixtures"), m_dir.path() + QStringLiteral("/%1").arg(rooms)}, &m_error))
-                return {};
-        }
-        return stub->webRoot();
-    }
+    // The stub's web root; empty when it did not start.
+    QString webRoot() const { return m_started ? m_stub.webRoot() : QString(); }
     const QString &error() const { return m_error; }
 
 private:
     QTemporaryDir m_dir;
-    std::map<int, std::unique_ptr<StubProcess>> m_stubs;
+    StubProcess m_stub;
+    bool m_started = false;
     QString m_error;
 };
 
@@ -110,8 +98,8 @@ RoomList bookmarks()
 // One GET of the reply into a buffer of its size, then one parse of it.
 void BM_BareDownloadParse(benchmark::State &state)
 {
-    const QByteArray &bytes = sampleBytes(int(state.range(0)));
-    const QByteArray url = (g_service->webRoot(int(state.range(0))) + QStringLiteral("/api/live/onlives")).toUtf8();
+    const QByteArray &bytes = sampleBytes();
+    const QByteArray url = (g_service->webRoot() + QStringLiteral("/api/live/onlives")).toUtf8();
     simdjson::padded_string padded(size_t(bytes.size()));
     simdjson::dom::parser parser;
     const auto fetchAndParse = [&] {
@@ -138,7 +126,7 @@ void BM_WholeClick(benchmark::State &state)
     matchListColumns(ListViewKind::Rooms, RoomListModel::captions(ListViewKind::Rooms));
     matchListColumns(ListViewKind::Bookmarks, RoomListModel::captions(ListViewKind::Bookmarks));
     CurlHttpClient http;
-    ServiceClient client(http, ServiceAddresses(g_service->webRoot(int(state.range(0)))));
+    ServiceClient client(http, ServiceAddresses(g_service->webRoot()));
     RoomSources sources;
     *sources.BMList = bookmarks();
     RoomDisplay display;
@@ -168,16 +156,15 @@ void BM_WholeClick(benchmark::State &state)
     state.counters["rows"] = double(sources.DispList->size());
 }
 
-#define LW_SIZES Arg(kRooms)->Unit(benchmark::kMillisecond)
-BENCHMARK(BM_BareDownloadParse)->LW_SIZES;
-BENCHMARK(BM_WholeClick)->LW_SIZES;
+BENCHMARK(BM_BareDownloadParse)->Arg(kRooms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeClick)->Arg(kRooms)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)
 {
     Service service; // gone before the program ends
     g_service = &service;
-    if (!service.error().isEmpty() || service.webRoot(kRooms).isEmpty()) {
+    if (service.webRoot().isEmpty()) {
         std::fprintf(stderr, "service stub: %s\n", qPrintable(service.error()));
         return 1;
     }
