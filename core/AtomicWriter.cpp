@@ -16,8 +16,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr qsizetype kPiece = 16 * 1024;
-
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
     throw AppError(QStringLiteral("ファイルに書き込めません: ") + QDir::toNativeSeparators(path) + QLatin1Char('\n') +
@@ -127,9 +125,10 @@ void AtomicWriter::overwrite(const QString &target, const QByteArray &bytes) con
 
 bool AtomicWriter::putPieces(QIODevice &device, const QByteArray &bytes) const
 {
-    for (qsizetype at = 0; at < bytes.size(); at += kPiece) {
+    const qsizetype piece = pieceSize();
+    for (qsizetype at = 0; at < bytes.size(); at += piece) {
         beforeStep();
-        if (!put(device, QByteArray::fromRawData(bytes.constData() + at, qMin(kPiece, bytes.size() - at))))
+        if (!put(device, QByteArray::fromRawData(bytes.constData() + at, qMin(piece, bytes.size() - at))))
             return false;
     }
     return true;

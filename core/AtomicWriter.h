@@ -46,6 +46,9 @@ protected:
     // Called before each step that changes a file on disk (each piece written, a rename, a cut to
     // length, a removal), so tests can stop the process at any one of them.
     virtual void beforeStep() const {}
+    // Bytes handed to the system in one write: large, since each write of a long file costs a call;
+    // tests make it small to stop a write part-way.
+    virtual qsizetype pieceSize() const { return 1024 * 1024; }
 
 private:
     void writeInPlace(const QString &target, const QByteArray &bytes) const;

@@ -29,6 +29,8 @@ protected:
         if (++m_steps == m_stopAt)
             ::kill(::getpid(), SIGKILL);
     }
+    // small, so a list file is written in several steps
+    qsizetype pieceSize() const override { return 16 * 1024; }
 
 private:
     int m_stopAt;
