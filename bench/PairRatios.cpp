@@ -71,8 +71,8 @@ int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goal
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-60s %8s %17s %17s %5s %6s\n", "goal (CPU time, paired repetitions)", "median", "spread p25-p75",
-                "min-max", "pairs", "limit");
+    std::printf("\n%-60s %8s %17s %17s %5s %6s\n", "goal (CPU time unless said, paired repetitions)", "median",
+                "spread p25-p75", "min-max", "pairs", "limit");
     bool allHeld = true;
     for (const RatioGoal &g : goals) {
         const auto num = reporter.byName.find(g.numerator);
@@ -86,9 +86,11 @@ int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goal
                     if (c != a.counters.end())
                         ratios.push_back(c->second.value);
                 } else if (den != reporter.byName.end() && k < den->second.size()) {
-                    const double b = den->second[k].GetAdjustedCPUTime();
-                    if (b > 0)
-                        ratios.push_back(a.GetAdjustedCPUTime() / b);
+                    const auto &b = den->second[k];
+                    const double x = g.realTime ? a.GetAdjustedRealTime() : a.GetAdjustedCPUTime();
+                    const double y = g.realTime ? b.GetAdjustedRealTime() : b.GetAdjustedCPUTime();
+                    if (y > 0)
+                        ratios.push_back(x / y);
                 }
             }
         }

@@ -12,6 +12,9 @@ struct RatioGoal
     std::string denominator; // benchmark name; empty: the goal reads `counter` of the numerator
     double limit;            // the goal: the median must not exceed it
     std::string counter = {};
+    // Wall-clock time instead of CPU time: for a goal whose limit is mostly waiting (a write synced
+    // to disk), which CPU time leaves out.
+    bool realTime = false;
 };
 
 // Runs the registered benchmarks with repetitions in random interleaving (unless the command line

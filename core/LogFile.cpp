@@ -1,5 +1,6 @@
 #include "core/LogFile.h"
 
+#include "core/CrLfPieces.h"
 #include "core/FileCase.h"
 #include "core/ListFile.h"
 #include "core/TimeText.h"
@@ -51,16 +52,50 @@ void LogFile::OutLogFile(const QString &message) noexcept
     }
 }
 
+namespace {
+constexpr qint64 kReadPiece = 1024 * 1024;
+
+[[noreturn]] void cannotRead(const QString &path, WholeFile::Status status, const QString &reason)
+{
+    if (status == WholeFile::Missing)
+        throw AppError(QStringLiteral("ログファイルがありません: ") + QDir::toNativeSeparators(path));
+    throw AppError(QStringLiteral("ログファイルを読み込めません: ") + QDir::toNativeSeparators(path) +
+                   QLatin1Char('\n') + reason);
+}
+} // namespace
+
 TextLines LogFile::readLines() const
 {
     const QString path = existingCase(m_path);
     const WholeFile file = readWholeFile(path);
-    if (file.status == WholeFile::Missing)
-        throw AppError(QStringLiteral("ログファイルがありません: ") + QDir::toNativeSeparators(path));
-    if (file.status == WholeFile::Unreadable)
-        throw AppError(QStringLiteral("ログファイルを読み込めません: ") + QDir::toNativeSeparators(path) +
-                       QLatin1Char('\n') + file.reason);
+    if (file.status != WholeFile::Read)
+        cannotRead(path, file.status, file.reason);
     return TextLines(file.bytes);
+}
+
+void LogFile::rewriteAsRead() const
+{
+    const QString path = existingCase(m_path);
+    QFile in(path);
+    QString reason;
+    const WholeFile::Status status = openForReading(in, reason);
+    if (status != WholeFile::Read)
+        cannotRead(path, status, reason);
+    // One pass in pieces: a long log is neither held whole nor gone through twice. The size is the
+    // least the new file takes (every break may grow to CR LF).
+    m_writer.writeFile(m_path, in.size() + 2, [&](const AtomicWriter::Sink &put) {
+        CrLfPieces out(put);
+        QByteArray buffer(kReadPiece, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = in.read(buffer.data(), buffer.size());
+            if (n < 0)
+                cannotRead(path, WholeFile::Unreadable, in.errorString());
+            if (n == 0)
+                return out.finish();
+            if (!out.add(QByteArrayView(buffer.constData(), n)))
+                return false;
+        }
+    });
 }
 
 void LogFile::rewrite(const ListFile::Lines &lines) const

@@ -35,8 +35,8 @@ public:
     // without a second copy of the text in memory; throws AppError naming the file.
     void rewrite(const ListFile::Lines &lines) const;
     // The log written back as it reads now (so lines logged while the viewer was open stay), with
-    // FF FE and CR LF: the viewer's "終了".
-    void rewriteAsRead() const { rewrite(readLines()); }
+    // FF FE and CR LF: the viewer's "終了". Throws AppError as readLines and rewrite do.
+    void rewriteAsRead() const;
 
     // One log line without its LF: each LF and CR inside the message becomes "／".
     static QString formatLine(const QDateTime &localTime, const QString &message);

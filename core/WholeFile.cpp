@@ -3,28 +3,34 @@
 #include <QFile>
 #include <QFileInfo>
 
+WholeFile::Status openForReading(QFile &file, QString &reason)
+{
+    const QFileInfo info(file.fileName());
+    if (!info.exists())
+        return WholeFile::Missing;
+    if (!info.isFile()) {
+        reason = QStringLiteral("ファイルではありません");
+        return WholeFile::Unreadable;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return WholeFile::Unreadable;
+    }
+    return WholeFile::Read;
+}
+
 WholeFile readWholeFile(const QString &path)
 {
     WholeFile result;
-    const QFileInfo info(path);
-    if (!info.exists())
-        return result;
-    result.status = WholeFile::Unreadable;
-    if (!info.isFile()) {
-        result.reason = QStringLiteral("ファイルではありません");
-        return result;
-    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.reason = file.errorString();
+    result.status = openForReading(file, result.reason);
+    if (result.status != WholeFile::Read)
         return result;
-    }
     result.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         result.bytes.clear();
         result.reason = file.errorString();
-        return result;
+        result.status = WholeFile::Unreadable;
     }
-    result.status = WholeFile::Read;
     return result;
 }

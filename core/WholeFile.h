@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // A whole file read in one step, with why it could not be read.
 struct WholeFile
 {
@@ -19,3 +21,6 @@ struct WholeFile
 
 // Reads the file at exactly this path; something that is not a file there is unreadable.
 WholeFile readWholeFile(const QString &path);
+// Opens the file at exactly this path for reading, as readWholeFile does: Read when it is open, else
+// Missing or Unreadable with the reason.
+WholeFile::Status openForReading(QFile &file, QString &reason);

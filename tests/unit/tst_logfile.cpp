@@ -112,6 +112,11 @@ private Q_SLOTS:
         QCOMPARE(readBytes(path), kMark + utf16le("[2026/01/01 10:00:00]a\r\n[2026/01/01 11:00:00]b\r\nc\r\n"));
         log.OutLogFile("d");
         QCOMPARE(strings(log.readLines()), lines + QStringList{"[2026/01/02 03:04:05]d"});
+        // "終了" writes back what the file holds now, the appended line with CR LF too.
+        log.rewriteAsRead();
+        QCOMPARE(readBytes(path),
+                 kMark +
+                     utf16le("[2026/01/01 10:00:00]a\r\n[2026/01/01 11:00:00]b\r\nc\r\n[2026/01/02 03:04:05]d\r\n"));
 
         // Today's lines kept: only those that begin with the day's stamp.
         log.rewrite(keepLinesOfDay(log.readLines(), QDate(2026, 1, 1)));
@@ -129,8 +134,11 @@ private Q_SLOTS:
         FakeClock clock(kNow);
         LogFile log(dir.filePath("lw.log"), clock);
         QVERIFY_THROWS_EXCEPTION(AppError, log.readLines());
+        QVERIFY_THROWS_EXCEPTION(AppError, log.rewriteAsRead());
+        QVERIFY(!QFileInfo::exists(dir.filePath("lw.log")));
         QVERIFY(QDir(dir.path()).mkdir("lw.log"));
         QVERIFY_THROWS_EXCEPTION(AppError, log.readLines());
+        QVERIFY_THROWS_EXCEPTION(AppError, log.rewriteAsRead());
         QVERIFY_THROWS_EXCEPTION(AppError, log.rewrite(QStringList{"x"}));
     }
 };
