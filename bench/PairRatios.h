@@ -12,8 +12,9 @@ struct RatioGoal
     std::string denominator; // benchmark name; empty: the goal reads `counter` of the numerator
     double limit;            // the goal: the median must not exceed it
     std::string counter = {};
-    // Wall-clock time instead of CPU time: for a goal whose limit is mostly waiting (a write synced
-    // to disk), which CPU time leaves out.
+    // The benchmark's real time (wall-clock, or the time it set by hand) instead of this process's
+    // CPU time: for a goal whose limit is mostly waiting (a write synced to disk), which CPU time
+    // leaves out, or one timed in another process.
     bool realTime = false;
 };
 

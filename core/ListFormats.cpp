@@ -57,16 +57,26 @@ QStringList writeBookmarks(const RoomList &list)
 
 void readReservations(const ListFile::Lines &lines, ReservationList &list)
 {
-    list.addEach(lines.size(), [&lines](qsizetype i) {
+    // Fast path, moved by bench/bench_start.cpp and guarded by tst_liststore
+    // (longFilesReadAndSaveUnchanged): a room has many reservations, so its texts and the base
+    // labels are made once and shared; a long list takes less memory, and less time to take it.
+    QHash<QStringView, QString> made;
+    const auto shared = [&made](QStringView text) {
+        auto it = made.constFind(text);
+        if (it == made.cend())
+            it = made.insert(text, text.toString());
+        return *it;
+    };
+    list.addEach(lines.size(), [&](qsizetype i) {
         const Fields<8> f(lines.at(i));
         ScheduleEntry e;
         e.Caption = f.text(0);
         e.Action = tableText(f.view(1), g_ScheMode2, kScheModeCount);
-        e.RoomName = f.text(2);
-        e.BaseLabel = f.text(3);
-        e.Notice = f.text(4);
-        e.UrlKey = f.text(5);
-        e.RoomId = f.text(6);
+        e.RoomName = shared(f.view(2));
+        e.BaseLabel = shared(f.view(3));
+        e.Notice = shared(f.view(4));
+        e.UrlKey = shared(f.view(5));
+        e.RoomId = shared(f.view(6));
         e.Parameter = f.text(7);
         return e;
     });

@@ -26,8 +26,10 @@
 class ProgramFixture
 {
 public:
-    explicit ProgramFixture(const QString &user = QStringLiteral("user"), const QString &host = QStringLiteral("host"))
-        : system(dir.filePath(QStringLiteral("Lanternwick")), user, host)
+    // exe: the program's path in a folder made before; empty: one in a new temporary folder.
+    explicit ProgramFixture(const QString &user = QStringLiteral("user"), const QString &host = QStringLiteral("host"),
+                            const QString &exe = QString())
+        : system(exe.isEmpty() ? dir.filePath(QStringLiteral("Lanternwick")) : exe, user, host)
     {}
     ~ProgramFixture() { stop(); }
 
