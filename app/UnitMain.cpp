@@ -6,6 +6,7 @@
 #include "automation/FanComment.h"
 #include "automation/ui/CollectionPart.h"
 #include "automation/ui/EventViewsPart.h"
+#include "automation/ui/FanRoomComment.h"
 #include "automation/ui/ScheduleEditorPart.h"
 #include "automation/ui/ScheduleGeneratorPart.h"
 #include "automation/ui/SchedulePart.h"
@@ -103,7 +104,9 @@ TFormMain::TFormMain(Program &program, ServiceAccess &service, QWidget *parent)
     createModels();
     const auto stop = [this] { stopSchedule(); };
     const SelectedReservation reservation = [this] { return m_scheduleEditor->selectedReservation(); };
-    m_rooms = std::make_unique<RoomListsPart>(*this, *ui, m_program, m_service, stop);
+    m_rooms = std::make_unique<RoomListsPart>(*this, *ui, m_program, m_service, [this, stop](const RoomRow &room) {
+        writeFanRoomComment(m_program, room, stop);
+    });
     m_events = std::make_unique<EventsPart>(*this, *ui, m_program, m_service, *m_rooms);
     m_bookmarks = std::make_unique<BookmarksPart>(*this, *ui, m_program, *m_rooms);
     m_pages = std::make_unique<RoomPagesPart>(*this, *ui, m_program, *m_rooms, reservation);

@@ -15,20 +15,8 @@ for f in "${folders[@]}"; do
     [ -d "$f" ] && existing+=("$f")
 done
 
-# Known exceptions until their moves land, each to be dropped then: the room list still opens the
-# fan-room comment of automation.
-exceptions=(
-    "service/ui/RoomListsPart.cpp automation/FanComment.h"
-    "service/ui/RoomListsPart.cpp automation/ui/UnitFanMsg.h"
-)
-
 mapfile -d '' files < <(find "${existing[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
-awk -v exceptions="$(printf '%s\n' "${exceptions[@]}")" '
-BEGIN {
-    n = split(exceptions, lines, "\n")
-    for (i = 1; i <= n; i++)
-        if (lines[i] != "") excepted[lines[i]] = 1
-}
+awk '
 function rank(top) {
     if (top == "app") return 6
     if (top == "automation" || top == "memo") return 5
@@ -61,7 +49,7 @@ FNR == 1 { file = FILENAME; sub(/^\.\//, "", file) }
     inc = $0
     sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
     if (inc !~ /\//) next
-    if (!allowed(file, inc) && !((file " " inc) in excepted)) {
+    if (!allowed(file, inc)) {
         printf "%s:%d: wrong-way include \"%s\"\n", file, FNR, inc
         bad++
     }

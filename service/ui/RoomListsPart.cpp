@@ -2,8 +2,6 @@
 
 #include "ui_UnitMain.h"
 
-#include "automation/FanComment.h"
-#include "automation/ui/UnitFanMsg.h"
 #include "core/BusyGuard.h"
 #include "core/ErrorGuard.h"
 #include "core/Program.h"
@@ -218,8 +216,8 @@ void setSearchHistory(QComboBox *box, const QStringList &history, const QString 
 } // namespace
 
 RoomListsPart::RoomListsPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, ServiceAccess &service,
-                             std::function<void()> stopSchedule)
-    : m_frame(frame), ui(ui), m_program(program), m_service(service), m_stopSchedule(std::move(stopSchedule)),
+                             WriteFanComment writeFanComment)
+    : m_frame(frame), ui(ui), m_program(program), m_service(service), m_writeFanComment(std::move(writeFanComment)),
       m_sources(
           {&m_ListBM, &m_ListSearch, &m_ListOL, &m_ListNL, &program.lists().ListEL, &program.lists().BMList, &m_OLList})
 {
@@ -612,22 +610,7 @@ void RoomListsPart::mnFanClick()
     if (row < 0)
         return;
     // A copy: the lists may change while the dialog is open.
-    const RoomRow room = (*m_sources.DispList)[row];
-    const QString id = room[RoomRow::RoomId];
-    const FanFiles files(m_program.naming());
-
-    FormFanMsg->setRoom(room.shownName(), files.GetFanDT(id, appLocalNow()));
-    FormFanMsg->loadHistories(files.history(1), files.history(2));
-    if (FormFanMsg->ShowModal() != ModalResult::Ok)
-        return;
-
-    const QString comment = FormFanMsg->takeComment();
-    files.saveHistory(1, FormFanMsg->history(1));
-    files.saveHistory(2, FormFanMsg->history(2));
-    const QDateTime t = FormFanMsg->pickedTime();
-    files.SetFanDT(id, t);
-    m_stopSchedule();
-    m_program.lists().Sche.addAll(FanComment::reservations(room, t, comment));
+    m_writeFanComment(RoomRow((*m_sources.DispList)[row]));
 }
 
 void RoomListsPart::runRefresh(RefreshKind kind)

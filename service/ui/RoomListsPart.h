@@ -26,9 +26,11 @@ class UserInputMark;
 class RoomListsPart
 {
 public:
-    // stopSchedule: stops the scheduler before the fan-room comment adds its reservations.
+    // Writes the fan-room comment for the room picked in the list.
+    using WriteFanComment = std::function<void(const RoomRow &room)>;
+
     RoomListsPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, ServiceAccess &service,
-                  std::function<void()> stopSchedule);
+                  WriteFanComment writeFanComment);
     ~RoomListsPart();
     RoomListsPart(const RoomListsPart &) = delete;
     RoomListsPart &operator=(const RoomListsPart &) = delete;
@@ -107,7 +109,7 @@ private:
     Ui_TFormMain &ui;
     Program &m_program;
     ServiceAccess &m_service;
-    std::function<void()> m_stopSchedule;
+    WriteFanComment m_writeFanComment;
 
     // The lists of the source tabs the window keeps besides those it saves; the sources' DispList
     // points at one.
