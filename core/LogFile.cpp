@@ -81,9 +81,9 @@ void LogFile::rewriteAsRead() const
     const WholeFile::Status status = openForReading(in, reason);
     if (status != WholeFile::Read)
         cannotRead(path, status, reason);
-    // One pass in pieces: a long log is neither held whole nor gone through twice. The size is the
-    // least the new file takes (every break may grow to CR LF).
-    m_writer.writeFile(m_path, in.size() + 2, [&](const AtomicWriter::Sink &put) {
+    // One pass in pieces: a long log is neither held whole nor gone through twice. The new file
+    // takes about the old one's size (a break may grow to CR LF), which a full disk is judged by.
+    m_writer.writeFile(m_path, in.size(), [&](const AtomicWriter::Sink &put) {
         CrLfPieces out(put);
         QByteArray buffer(kReadPiece, Qt::Uninitialized);
         for (;;) {
