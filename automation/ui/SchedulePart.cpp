@@ -61,7 +61,8 @@ public:
             return ScheduleModel::data(index, role);
         if (!index.isValid())
             return QVariant();
-        const RowLook look = ListViewScheCustomDrawItem(m_list, m_list.indexOf(idAt(index.row())));
+        // the model's rows are the list's rows
+        const RowLook look = ListViewScheCustomDrawItem(m_list, index.row());
         return QBrush(colourOf(role == Qt::ForegroundRole ? look.text : look.background));
     }
 
