@@ -9,7 +9,22 @@
 #include <QRegularExpression>
 #include <QSet>
 
-QStringList removeSaveLeftovers(const QStringList &ownFiles)
+namespace {
+// The temporary files an atomic save cut by a crash left in the folder: the name of one of the own
+// files there (names case-folded) followed by "." and six letters or digits. Nothing else is touched.
+void removeSaveLeftovers(const QString &folder, const QSet<QString> &ownNames)
+{
+    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        const QRegularExpressionMatch m = temporary.match(entry.fileName());
+        if (m.hasMatch() && ownNames.contains(m.captured(1).toCaseFolded()))
+            QFile::remove(entry.filePath());
+    }
+}
+} // namespace
+
+QStringList repairCutSaves(const QStringList &ownFiles)
 {
     // Own file names by folder, compared without regard to case.
     QHash<QString, QSet<QString>> own;
@@ -17,28 +32,11 @@ QStringList removeSaveLeftovers(const QStringList &ownFiles)
         const QFileInfo info(path);
         own[info.absolutePath()].insert(info.fileName().toCaseFolded());
     }
-    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
-    QStringList removed;
-    for (auto it = own.cbegin(); it != own.cend(); ++it) {
-        const QFileInfoList entries = QDir(it.key()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo &entry : entries) {
-            const QRegularExpressionMatch m = temporary.match(entry.fileName());
-            if (m.hasMatch() && it.value().contains(m.captured(1).toCaseFolded()) && QFile::remove(entry.filePath()))
-                removed.append(entry.filePath());
-        }
-    }
-    return removed;
-}
-
-QStringList repairCutSaves(const QStringList &ownFiles)
-{
-    QSet<QString> folders;
-    for (const QString &path : ownFiles)
-        folders.insert(QFileInfo(path).absolutePath());
     QStringList problems;
     const AtomicWriter writer;
-    for (const QString &folder : std::as_const(folders))
-        problems += writer.completeCutWrites(folder);
-    removeSaveLeftovers(ownFiles);
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        problems += writer.completeCutWrites(it.key());
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        removeSaveLeftovers(it.key(), it.value());
     return problems;
 }
