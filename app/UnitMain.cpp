@@ -271,9 +271,7 @@ UserSettings TFormMain::userSettingsFromControls() const
     s.getEnd = m_program.getEnd();
     s.star = ui->UpDownStar->value();
     s.beens = ui->UpDownBeens->value();
-    const auto boxes = m_rooms->kindFilters();
-    for (size_t i = 0; i < s.chk.size(); ++i)
-        s.chk[i] = boxes[i]->isChecked();
+    s.chk = m_rooms->kindFilterStates();
     return s;
 }
 
