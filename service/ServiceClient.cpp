@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/HttpClient.h"
 #include "platform/Waiter.h"
+#include "service/GridModel.h"
 #include "service/Reply.h"
 
 ServiceClient::ServiceClient(HttpClient &http, ServiceAddresses addresses, LogSink log, Waiter *waiter)

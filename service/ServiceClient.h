@@ -1,6 +1,5 @@
 #pragma once
 
-#include "service/GridModel.h"
 #include "service/ServiceAddresses.h"
 #include "service/WorkGrid.h"
 
@@ -8,6 +7,7 @@
 
 #include <functional>
 
+class GridModel;
 class HttpClient;
 class Waiter;
 

@@ -6,6 +6,7 @@
 #include "core/Tables.h"
 #include "platform/AppError.h"
 #include "platform/real/CurlHttpClient.h"
+#include "service/GridModel.h"
 #include "service/RoomReaders.h"
 #include "service/RoomSources.h"
 #include "service/RowRefresh.h"
