@@ -68,8 +68,15 @@ EventViewsPart::EventViewsPart(MainFrame &frame, Ui_TFormMain &ui, Program &prog
     QObject::connect(ui.ButtonEventClear, &QPushButton::clicked, w,
                      guarded(this, &EventViewsPart::ButtonEventClearClick));
     QObject::connect(ui.ButtonEventDel, &QPushButton::clicked, w, guarded(this, &EventViewsPart::ButtonEventDelClick));
-    QObject::connect(&m_program.lists().Events, &EventViewList::changed, w, guarded([this] { showCount(); }));
+    m_listChanged =
+        QObject::connect(&m_program.lists().Events, &EventViewList::changed, w, guarded([this] { showCount(); }));
     showCount();
+}
+
+EventViewsPart::~EventViewsPart()
+{
+    // The list outlives the window and this part.
+    QObject::disconnect(m_listChanged);
 }
 
 void EventViewsPart::showCount()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+
 class MainFrame;
 class Program;
 class RoomListsPart;
@@ -11,6 +13,7 @@ class EventViewsPart
 {
 public:
     EventViewsPart(MainFrame &frame, Ui_TFormMain &ui, Program &program, RoomListsPart &rooms);
+    ~EventViewsPart();
     EventViewsPart(const EventViewsPart &) = delete;
     EventViewsPart &operator=(const EventViewsPart &) = delete;
 
@@ -25,4 +28,5 @@ private:
     Ui_TFormMain &ui;
     Program &m_program;
     RoomListsPart &m_rooms;
+    QMetaObject::Connection m_listChanged;
 };

@@ -232,15 +232,15 @@ RoomListsPart::RoomListsPart(MainFrame &frame, Ui_TFormMain &ui, Program &progra
         return rows;
     });
     // Colours and markers follow those lists at the next repaint.
-    QObject::connect(&lists.Sche, &ReservationList::changed, main,
-                     guarded([this](const ReservationList::Change &change) {
-                         m_index.follow(change);
-                         m_model->repaint();
-                     }));
-    QObject::connect(&lists.Events, &EventViewList::changed, main, guarded([this] {
-        m_index.eventViewsChanged();
-        m_model->repaint();
-    }));
+    m_listsChanged = {QObject::connect(&lists.Sche, &ReservationList::changed, main,
+                                       guarded([this](const ReservationList::Change &change) {
+                                           m_index.follow(change);
+                                           m_model->repaint();
+                                       })),
+                      QObject::connect(&lists.Events, &EventViewList::changed, main, guarded([this] {
+                          m_index.eventViewsChanged();
+                          m_model->repaint();
+                      }))};
     m_display.index = &m_index;
     m_display.findList = &lists.Finds;
     m_display.keyword = ui.LE_Event->text();
@@ -264,7 +264,12 @@ RoomListsPart::RoomListsPart(MainFrame &frame, Ui_TFormMain &ui, Program &progra
     connectHandlers();
 }
 
-RoomListsPart::~RoomListsPart() = default;
+RoomListsPart::~RoomListsPart()
+{
+    // The lists outlive the window and this part.
+    for (const QMetaObject::Connection &c : m_listsChanged)
+        QObject::disconnect(c);
+}
 
 void RoomListsPart::createPopupMenus()
 {

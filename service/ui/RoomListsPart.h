@@ -6,6 +6,7 @@
 #include "service/RoomSources.h"
 #include "service/RowRefresh.h"
 
+#include <QMetaObject>
 #include <QString>
 
 #include <array>
@@ -110,6 +111,7 @@ private:
     Program &m_program;
     ServiceAccess &m_service;
     WriteFanComment m_writeFanComment;
+    std::array<QMetaObject::Connection, 2> m_listsChanged; // reservations, event viewings
 
     // The lists of the source tabs the window keeps besides those it saves; the sources' DispList
     // points at one.
