@@ -33,7 +33,6 @@
 #include "service/ListWidth.h"
 #include "service/RoomListModel.h"
 #include "service/ServiceAccess.h"
-#include "service/ServiceAddresses.h"
 #include "service/ui/BookmarksPart.h"
 #include "service/ui/EventsPart.h"
 #include "service/ui/RoomListsPart.h"
@@ -41,7 +40,6 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QShowEvent>
