@@ -19,7 +19,6 @@
 #include "core/LogFile.h"
 #include "core/Program.h"
 #include "core/Tables.h"
-#include "core/TextTableModel.h"
 #include "core/ui/UnitLogview.h"
 #include "memo/ui/RoomInfoPart.h"
 #include "platform/Clock.h"
@@ -57,25 +56,6 @@ constexpr int kMinOuterHeight = 650;
 const QString kProductName = QStringLiteral("Lanternwick");
 const QString kFileVersion = QStringLiteral(LW_VERSION);
 const QString kLegalCopyright = QStringLiteral("Copyright (C) 2026 Lanternwick developers");
-
-// The designed columns of the list views.
-const QStringList kListViewEventColumns{QStringLiteral("日時"), QStringLiteral("ルームID"), QStringLiteral("ルーム名"),
-                                        QStringLiteral("URL")};
-
-QString eventViewText(const EventViewEntry &e, int column)
-{
-    switch (column) {
-    case 0:
-        return e.DateTime;
-    case 1:
-        return e.RoomId;
-    case 2:
-        return e.RoomName;
-    case 3:
-        return e.UrlKey;
-    }
-    return QString();
-}
 } // namespace
 
 TFormMain::TFormMain(Program &program, ServiceAccess &service, QWidget *parent)
@@ -99,7 +79,6 @@ TFormMain::TFormMain(Program &program, ServiceAccess &service, QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
-    createModels();
     const auto stop = [this] { stopSchedule(); };
     const SelectedReservation reservation = [this] { return m_scheduleEditor->selectedReservation(); };
     m_rooms = std::make_unique<RoomListsPart>(*this, *ui, m_program, m_service, [this, stop](const RoomRow &room) {
@@ -138,16 +117,6 @@ TFormMain::~TFormMain()
 void TFormMain::Button1Click()
 {
     SmallWindow(browserContextOf(m_program));
-}
-
-void TFormMain::createModels()
-{
-    EventViewList &events = m_program.lists().Events;
-    ListViewEventModel = new TextTableModel(
-        kListViewEventColumns, [&events] { return int(events.count()); },
-        [&events](int row, int column) { return eventViewText(events.at(row), column); }, this);
-    ui->ListViewEvent->setModel(ListViewEventModel);
-    connect(&events, &EventViewList::changed, ListViewEventModel, guarded(ListViewEventModel, &TextTableModel::reset));
 }
 
 void TFormMain::connectFrameHandlers()

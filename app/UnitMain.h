@@ -24,7 +24,6 @@ class ScheduleEditorPart;
 class ScheduleGeneratorPart;
 class SchedulePart;
 class ServiceAccess;
-class TextTableModel;
 class Ui_TFormMain;
 struct UserSettings;
 
@@ -82,7 +81,6 @@ private:
     void applyWindowFlags(Qt::WindowFlags flags);
     void matchListColumns();
     void fillGenres();
-    void createModels();
     // Every file the program writes beside itself.
     QStringList ownFiles() const;
     void readUserSettingsIntoControls();
@@ -98,7 +96,6 @@ private:
     ServiceAccess &m_service;
 
     QTimer *Timer1;
-    TextTableModel *ListViewEventModel = nullptr;
     // The WORK tab's grid: the service's last grid.
     GridModel *m_workGrid = nullptr;
 

@@ -6,6 +6,7 @@
 #include "browser/ProgramBrowserContext.h"
 #include "core/ErrorGuard.h"
 #include "core/Program.h"
+#include "core/TextTableModel.h"
 #include "platform/Notifier.h"
 #include "platform/Platform.h"
 #include "platform/gui/FormSupport.h"
@@ -14,6 +15,25 @@
 #include "service/ui/RoomListsPart.h"
 
 namespace {
+// The designed columns of the event list.
+const QStringList kListViewEventColumns{QStringLiteral("日時"), QStringLiteral("ルームID"), QStringLiteral("ルーム名"),
+                                        QStringLiteral("URL")};
+
+QString eventViewText(const EventViewEntry &e, int column)
+{
+    switch (column) {
+    case 0:
+        return e.DateTime;
+    case 1:
+        return e.RoomId;
+    case 2:
+        return e.RoomName;
+    case 3:
+        return e.UrlKey;
+    }
+    return QString();
+}
+
 // The windows around a viewing as the main window holds them.
 class MainEventViewHost : public EventViewHost
 {
@@ -64,12 +84,18 @@ EventViewsPart::EventViewsPart(MainFrame &frame, Ui_TFormMain &ui, Program &prog
     : m_frame(frame), ui(ui), m_program(program), m_rooms(rooms)
 {
     QWidget *const w = &m_frame.mainWindow();
+    EventViewList &events = m_program.lists().Events;
+    auto *model = new TextTableModel(
+        kListViewEventColumns, [&events] { return int(events.count()); },
+        [&events](int row, int column) { return eventViewText(events.at(row), column); }, w);
+    ui.ListViewEvent->setModel(model);
+    QObject::connect(&events, &EventViewList::changed, model, guarded(model, &TextTableModel::reset));
+
     QObject::connect(ui.ButtonEvent, &QPushButton::clicked, w, guarded(this, &EventViewsPart::ButtonEventClick));
     QObject::connect(ui.ButtonEventClear, &QPushButton::clicked, w,
                      guarded(this, &EventViewsPart::ButtonEventClearClick));
     QObject::connect(ui.ButtonEventDel, &QPushButton::clicked, w, guarded(this, &EventViewsPart::ButtonEventDelClick));
-    m_listChanged =
-        QObject::connect(&m_program.lists().Events, &EventViewList::changed, w, guarded([this] { showCount(); }));
+    m_listChanged = QObject::connect(&events, &EventViewList::changed, w, guarded([this] { showCount(); }));
     showCount();
 }
 
