@@ -2,7 +2,6 @@
 
 #include <unicode/ucnv.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -91,47 +90,20 @@ int convertedLength(const QString &text)
     return int(n);
 }
 
-// The part of cp932Length from the first non-ASCII unit (at i) on; kept apart so that the ASCII
-// path, asked for most cells of every fill, stays small.
-[[gnu::noinline]] int lengthFrom(const QString &text, qsizetype i)
+} // namespace
+
+int cp932Length(const QString &text)
 {
     const WidthTable &widths = cp932Widths();
     if (widths.empty())
         return convertedLength(text);
-    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype size = text.size();
-    int n = int(i);
-    for (; i < size; ++i) {
-        const char16_t u = units[i];
-        if (u < 0x80) {
-            ++n;
-            continue;
-        }
+    int n = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
         const quint8 w = widths[u];
         if (w == 0 && QChar::isSurrogate(u))
             return convertedLength(text);
         n += w;
     }
     return n;
-}
-} // namespace
-
-int cp932Length(const QString &text)
-{
-    // One pass: ASCII counts 1 without the table, so a text is read once whatever it holds.
-    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype size = text.size();
-    // Eight units a time while every one is ASCII (most cells are: ids, numbers, addresses).
-    constexpr quint64 kNonAscii = 0xFF80FF80FF80FF80ULL;
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 a, b;
-        std::memcpy(&a, units + i, 8);
-        std::memcpy(&b, units + i + 4, 8);
-        if ((a | b) & kNonAscii)
-            break;
-    }
-    while (i < size && units[i] < 0x80)
-        ++i;
-    return i == size ? int(size) : lengthFrom(text, i);
 }
