@@ -68,62 +68,75 @@ bool CrLfPieces::add(QByteArrayView bytes)
 
 bool CrLfPieces::finish()
 {
-    if (m_lineOpen && !copy(kBreak, 4))
+    // A CR at the very end gets its LF; a last line without a break gets one.
+    if ((m_afterCr && !copy(kBreak + 2, 2)) || (m_lineOpen && !copy(kBreak, 4)))
         return false;
-    m_lineOpen = false;
+    m_afterCr = m_lineOpen = false;
     return flush();
 }
 
 bool CrLfPieces::units(const char *p, const char *end)
 {
-    if (p == end)
-        return true;
-    if (!m_started) {
+    if (!m_started && p < end) {
         m_started = true;
         if (uchar(p[0]) == 0xFF && uchar(p[1]) == 0xFE)
             p += 2;
     }
-    if (m_afterCr && p < end && isUnit(p, '\n'))
-        p += 2;
-    m_afterCr = false;
+    if (p == end)
+        return true;
+    // The text goes on as it is read, in runs as long as no break needs mending: an LF alone gets
+    // a CR before it, a CR alone an LF after it; a CR LF stays in the run.
+    const char *run = p;
+    const char *scan = p;
+    if (m_afterCr) {
+        m_afterCr = false;
+        if (isUnit(p, '\n'))
+            scan += 2;
+        else if (!copy(kBreak + 2, 2))
+            return false;
+    }
     UnitFinder lf('\n', p);
     UnitFinder cr('\r', p);
-    const char *run = p;
-    while (run < end) {
-        const char *atLf = lf.next(run, end);
-        const char *atCr = cr.next(run, end);
-        const char *at = std::min(atLf, atCr);
-        if (at == end)
+    while (scan < end) {
+        const char *atLf = lf.next(scan, end);
+        const char *atCr = cr.next(scan, end);
+        if (atCr < atLf) {
+            scan = atCr + 2;
+            if (scan == end) {
+                m_afterCr = true; // its LF, if any, begins the next piece
+            } else if (isUnit(scan, '\n')) {
+                scan += 2;
+            } else {
+                if (!copy(run, scan - run) || !copy(kBreak + 2, 2))
+                    return false;
+                run = scan;
+            }
+        } else if (atLf < end) {
+            if (!copy(run, atLf - run) || !copy(kBreak, 2))
+                return false;
+            run = atLf;
+            scan = atLf + 2;
+        } else {
             break;
-        if (!copy(run, at - run) || !copy(kBreak, 4))
-            return false;
-        run = at + 2;
-        if (at == atCr) {
-            if (run == end)
-                m_afterCr = true;
-            else if (isUnit(run, '\n'))
-                run += 2;
         }
-        m_lineOpen = false;
     }
-    if (run < end) {
-        m_lineOpen = true;
-        return copy(run, end - run);
-    }
-    return true;
+    m_lineOpen = !isUnit(end - 2, '\n') && !isUnit(end - 2, '\r');
+    return copy(run, end - run);
 }
 
 bool CrLfPieces::copy(const char *p, qsizetype n)
 {
     char *const begin = m_piece.data();
     while (n > 0) {
-        const qsizetype room = kPiece - (m_at - begin);
-        const qsizetype now = std::min(room, n);
+        // a long run goes on from where it was read, without a copy
+        if (m_at == begin && n >= kPiece)
+            return m_put(QByteArray::fromRawData(p, n));
+        const qsizetype now = std::min(kPiece - (m_at - begin), n);
         std::memcpy(m_at, p, size_t(now));
         m_at += now;
         p += now;
         n -= now;
-        if (n > 0 && !flush())
+        if (m_at - begin == kPiece && !flush())
             return false;
     }
     return true;

@@ -1,5 +1,8 @@
 #pragma once
 
+// Fast path in its runs (see units()): moved by bench/bench_logview.cpp (BM_LogWriteBack), guarded by
+// tests/unit/tst_crlfpieces.cpp against the whole-text path.
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -31,7 +34,7 @@ private:
     QByteArray m_piece;
     char *m_at = nullptr;
     bool m_started = false;  // the first unit has been seen (and a mark there dropped)
-    bool m_afterCr = false;  // the last unit was a CR: an LF next belongs to its break
+    bool m_afterCr = false;  // the piece ended in a CR: an LF next belongs to its break, else it gets one
     bool m_lineOpen = false; // text since the last break
     bool m_oddHeld = false;  // a byte waits for the other half of its unit
     char m_odd = 0;

@@ -64,6 +64,9 @@ private Q_SLOTS:
         // Units whose bytes hold 0A or 0D without being a break.
         QTest::newRow("break bytes inside other units")
             << utf16le("\u0D0A\u0A0D\u300A\u0D00\n") << kMark + utf16le("\u0D0A\u0A0D\u300A\u0D00\r\n");
+        QTest::newRow("runs of several pieces, written back and appended")
+            << kMark + utf16le(QString(200000, u'x') + "\r\n" + QString(150000, u'y') + "\n")
+            << kMark + utf16le(QString(200000, u'x') + "\r\n" + QString(150000, u'y') + "\r\n");
         QTest::newRow("a line longer than a piece")
             << utf16le(QString(70000, u'長') + "\n" + QString(70000, u'x'))
             << kMark + utf16le(QString(70000, u'長') + "\r\n" + QString(70000, u'x') + "\r\n");
