@@ -87,6 +87,7 @@ void writeLargeFolder(const ProgramFixture &program)
     const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
     std::printf("%.3f\n", ms(usage.ru_utime) + ms(usage.ru_stime));
     std::fflush(stdout);
+    program.dir.remove(); // the fixture's own folder, unused here; nothing else is torn down
     ::_exit(0);
 }
 
