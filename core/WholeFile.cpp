@@ -3,6 +3,22 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/mman.h>
+
+namespace {
+constexpr quintptr kLargePage = 2 * 1024 * 1024;
+
+// Asks the system to back the buffer's whole 2 MB stretches with large pages: touching fresh memory
+// a 4 KB page at a time costs more than reading the file into it.
+void adviseLargePages(char *data, qint64 size)
+{
+    const quintptr begin = (quintptr(data) + kLargePage - 1) & ~(kLargePage - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(kLargePage - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+} // namespace
+
 WholeFile::Status openForReading(QFile &file, QString &reason)
 {
     const QFileInfo info(file.fileName());
@@ -26,7 +42,20 @@ WholeFile readWholeFile(const QString &path)
     result.status = openForReading(file, result.reason);
     if (result.status != WholeFile::Read)
         return result;
-    result.bytes = file.readAll();
+    const qint64 size = file.size();
+    if (size >= qint64(2 * kLargePage)) {
+        result.bytes = QByteArray(size, Qt::Uninitialized);
+        adviseLargePages(result.bytes.data(), size);
+        qint64 got = 0;
+        for (qint64 n; got < size && (n = file.read(result.bytes.data() + got, size - got)) > 0;)
+            got += n;
+        result.bytes.truncate(got);
+        // a file that grew meanwhile is read to its end
+        if (got == size && file.error() == QFileDevice::NoError)
+            result.bytes += file.readAll();
+    } else {
+        result.bytes = file.readAll();
+    }
     if (file.error() != QFileDevice::NoError) {
         result.bytes.clear();
         result.reason = file.errorString();

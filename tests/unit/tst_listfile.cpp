@@ -4,9 +4,11 @@
 #include "core/ReservationList.h"
 #include "core/Tables.h"
 #include "core/TextLines.h"
+#include "core/WholeFile.h"
 
 #include "TestSupport.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -299,6 +301,30 @@ private Q_SLOTS:
         QCOMPARE(pats.last().PatName, QStringLiteral("P199999"));
         QCOMPARE(pats.last().Procs, (QStringList{"配信開始", "全投げ"}));
         QCOMPARE(ListFormats::writePatterns(pats).size(), kNames + 2);
+    }
+
+    // A long file is read into memory of its own kind (large pages); every byte comes back, at any
+    // length around the page size.
+    void longFilesReadWhole_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("just under two large pages") << qint64(4 * 1024 * 1024 - 1);
+        QTest::newRow("two large pages") << qint64(4 * 1024 * 1024);
+        QTest::newRow("five and a bit") << qint64(10 * 1024 * 1024 + 4097);
+    }
+    void longFilesReadWhole()
+    {
+        QFETCH(qint64, size);
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qint64 i = 0; i < size; ++i)
+            bytes[i] = char(i * 7 + i / 4099);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lw.log");
+        writeBytes(path, bytes);
+        const WholeFile file = readWholeFile(path);
+        QCOMPARE(file.status, WholeFile::Read);
+        QCOMPARE(file.bytes.size(), size);
+        QVERIFY(file.bytes == bytes);
     }
 };
 
