@@ -1,7 +1,8 @@
 // Opening the log viewer on a 100 MB log (reading, splitting, showing the first screen) beside a bare
 // read and UTF-16 decode of the same file, and the memory the opening takes against the file's size;
-// closing it with "終了" (the log written back) beside a bare write of the same bytes, in real time
-// (most of a synced write is the wait for the disk, which CPU time leaves out), and the memory from
+// closing it with "終了" (the log written back) beside a bare write of the same bytes, in CPU time and
+// in real time (most of a synced write is the wait for the disk, which CPU time leaves out), and the
+// memory from
 // before the opening to the end of the write against the file's size.
 #include "ProgramFixture.h"
 
@@ -184,6 +185,7 @@ int main(int argc, char **argv)
             {"log viewer memory at opening / file size", "BM_LogOpen", "", 3, "memory/file"},
             {"log written back by 終了 / bare write, 100 MB, real time", "BM_LogWriteBack", "BM_LogBareWrite", 2, "",
              true},
+            {"log written back by 終了 / bare write, 100 MB, CPU", "BM_LogWriteBack", "BM_LogBareWrite", 2},
             {"log viewer memory to the end of 終了 / file size", "BM_LogWriteBack", "", 1.5, "memory/file"},
         },
         5);
