@@ -2,8 +2,7 @@
 // read and UTF-16 decode of the same file, and the memory the opening takes against the file's size;
 // closing it with "終了" (the log written back) beside a bare write of the same bytes, in CPU time and
 // in real time (most of a synced write is the wait for the disk, which CPU time leaves out), and the
-// memory from
-// before the opening to the end of the write against the file's size.
+// memory from before the opening to the end of the write against the file's size.
 #include "ProgramFixture.h"
 
 #include "core/LogFile.h"
