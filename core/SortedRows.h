@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NodePool.h"
+
 #include <QList>
 #include <QString>
 
@@ -375,7 +377,8 @@ private:
     }
 
     std::vector<std::unique_ptr<Block>> m_blocks;
-    std::vector<qsizetype> m_starts;     // position of each block's first row
-    std::unordered_map<Id, Slot> m_byId; // its nodes never move, so blocks point at them
+    std::vector<qsizetype> m_starts; // position of each block's first row
+    // its nodes never move, so blocks point at them
+    std::unordered_map<Id, Slot, std::hash<Id>, std::equal_to<Id>, NodePool<std::pair<const Id, Slot>>> m_byId;
     Id m_nextId = 1;
 };
