@@ -3,19 +3,19 @@
 // Fast path, moved by bench/bench_start.cpp (the big folder's start) and guarded by
 // tests/unit/tst_sortedrows.cpp (random edits against a plain stable sort).
 
+#include "core/LargePages.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <new>
 
-#include <sys/mman.h>
-
 // The chunks and the free nodes behind every copy of one NodePool.
 class NodeArena
 {
 public:
-    static constexpr std::size_t kChunk = 2 * 1024 * 1024;
+    static constexpr std::size_t kChunk = kLargePage;
 
     NodeArena() = default;
     NodeArena(const NodeArena &) = delete;
@@ -50,7 +50,7 @@ public:
             void *chunk = std::aligned_alloc(kChunk, kChunk);
             if (!chunk)
                 return nullptr;
-            ::madvise(chunk, kChunk, MADV_HUGEPAGE);
+            adviseLargePages(chunk, kChunk);
             *static_cast<void **>(chunk) = chunks; // the chunks' own list, in their first node
             chunks = chunk;
             next = static_cast<char *>(chunk) + nodeSize;

@@ -1,23 +1,9 @@
 #include "core/WholeFile.h"
 
+#include "core/LargePages.h"
+
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/mman.h>
-
-namespace {
-constexpr quintptr kLargePage = 2 * 1024 * 1024;
-
-// Asks the system to back the buffer's whole 2 MB stretches with large pages: touching fresh memory
-// a 4 KB page at a time costs more than reading the file into it.
-void adviseLargePages(char *data, qint64 size)
-{
-    const quintptr begin = (quintptr(data) + kLargePage - 1) & ~(kLargePage - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(kLargePage - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-}
-} // namespace
 
 WholeFile::Status openForReading(QFile &file, QString &reason)
 {
@@ -45,7 +31,7 @@ WholeFile readWholeFile(const QString &path)
     const qint64 size = file.size();
     if (size >= qint64(2 * kLargePage)) {
         result.bytes = QByteArray(size, Qt::Uninitialized);
-        adviseLargePages(result.bytes.data(), size);
+        adviseLargePages(result.bytes.data(), std::size_t(size));
         qint64 got = 0;
         for (qint64 n; got < size && (n = file.read(result.bytes.data() + got, size - got)) > 0;)
             got += n;
