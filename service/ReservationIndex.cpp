@@ -15,28 +15,28 @@ void ReservationIndex::setReservations(const ReservationList &list)
 {
     m_list = &list;
     m_reservations.clear();
-    m_reservations.reserve(size_t(list.count()));
-    for (const auto &row : list.rows())
-        add(row.value);
+    m_reservationsDirty = true;
 }
 
 void ReservationIndex::follow(const ReservationList::Change &change)
 {
+    if (m_reservationsDirty)
+        return; // the next lookup reads the list as it is then
     using Change = ReservationList::Change;
     switch (change.kind) {
     case Change::Added:
-        add(change.rows.constFirst().value);
+        add(m_reservations, change.rows.constFirst().value);
         break;
     case Change::Refilled:
-        if (m_list)
-            setReservations(*m_list);
+        m_reservations.clear();
+        m_reservationsDirty = true;
         break;
     case Change::Removed:
-        drop(change.rows.constFirst().value);
+        drop(m_reservations, change.rows.constFirst().value);
         break;
     case Change::Replaced:
-        drop(change.before);
-        add(change.rows.constFirst().value);
+        drop(m_reservations, change.before);
+        add(m_reservations, change.rows.constFirst().value);
         break;
     case Change::Cleared:
         m_reservations.clear();
@@ -44,9 +44,21 @@ void ReservationIndex::follow(const ReservationList::Change &change)
     }
 }
 
-void ReservationIndex::add(const ScheduleEntry &e)
+void ReservationIndex::refreshReservations() const
 {
-    RoomReservations &room = m_reservations[e.RoomId];
+    if (!m_reservationsDirty)
+        return;
+    m_reservationsDirty = false;
+    if (!m_list)
+        return;
+    m_reservations.reserve(size_t(m_list->count()));
+    for (const auto &row : m_list->rows())
+        add(m_reservations, row.value);
+}
+
+void ReservationIndex::add(Reservations &map, const ScheduleEntry &e)
+{
+    RoomReservations &room = map[e.RoomId];
     // Rows come in due order when a list is read, so the place is usually the end.
     auto at = room.end();
     if (!room.isEmpty() && QString::compare(room.constLast().due, e.Caption) > 0)
@@ -56,10 +68,10 @@ void ReservationIndex::add(const ScheduleEntry &e)
     room.insert(at, Reservation{e.Caption, e.BaseLabel});
 }
 
-void ReservationIndex::drop(const ScheduleEntry &e)
+void ReservationIndex::drop(Reservations &map, const ScheduleEntry &e)
 {
-    const auto it = m_reservations.find(e.RoomId);
-    if (it == m_reservations.end())
+    const auto it = map.find(e.RoomId);
+    if (it == map.end())
         return;
     RoomReservations &room = it->second;
     const auto found = std::find_if(
@@ -67,7 +79,7 @@ void ReservationIndex::drop(const ScheduleEntry &e)
     if (found != room.end())
         room.erase(found);
     if (room.isEmpty())
-        m_reservations.erase(it);
+        map.erase(it);
 }
 
 void ReservationIndex::setEventViewSource(EventViewSource source)
@@ -92,6 +104,7 @@ void ReservationIndex::refreshEventViews() const
 
 bool ReservationIndex::hasReservationAt(const QString &roomId, const QString &baseLabel) const
 {
+    refreshReservations();
     const auto it = m_reservations.find(roomId);
     return it != m_reservations.end() && std::any_of(it->second.cbegin(), it->second.cend(),
                                                      [&](const Reservation &r) { return r.label == baseLabel; });
@@ -99,6 +112,7 @@ bool ReservationIndex::hasReservationAt(const QString &roomId, const QString &ba
 
 bool ReservationIndex::hasReservationBefore(const QString &roomId, const QString &limit) const
 {
+    refreshReservations();
     const auto it = m_reservations.find(roomId);
     return it != m_reservations.end() && QString::compare(it->second.constFirst().due, limit) < 0;
 }

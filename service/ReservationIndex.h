@@ -13,6 +13,10 @@
 // Reservations and event viewings keyed by room id, so that colouring and marking a painted row
 // costs the same whatever the length of those lists. The reservations follow their list edit by
 // edit; the event viewings are read again from their source at the next lookup after a change.
+//
+// Fast path, moved by bench/bench_start.cpp and guarded by tst_roomdisplay (indexFollowsEdits): the
+// reservations are read whole at the first lookup after they were given or refilled, not when the
+// list is read. A program starts with no room shown, so its start does not wait for the index.
 class ReservationIndex
 {
 public:
@@ -50,12 +54,15 @@ private:
     // A room's reservations in due order: a plain list, rooms having a few each, so filling the
     // index for a long list costs one lookup and one append a row.
     using RoomReservations = QList<Reservation>;
-    void add(const ScheduleEntry &e);
-    void drop(const ScheduleEntry &e);
+    using Reservations = std::unordered_map<QString, RoomReservations, TextHash>;
+    static void add(Reservations &map, const ScheduleEntry &e);
+    static void drop(Reservations &map, const ScheduleEntry &e);
+    void refreshReservations() const;
     void refreshEventViews() const;
 
     const ReservationList *m_list = nullptr;
-    std::unordered_map<QString, RoomReservations, TextHash> m_reservations;
+    mutable bool m_reservationsDirty = false;
+    mutable Reservations m_reservations;
     EventViewSource m_eventViewSource;
     mutable bool m_eventViewsDirty = false;
     mutable std::unordered_map<QString, int, TextHash> m_eventViews;

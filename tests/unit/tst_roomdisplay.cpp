@@ -246,7 +246,8 @@ private Q_SLOTS:
         QCOMPARE(int(display.colour(r, QDate(2026, 12, 13))), expected);
     }
 
-    // The index follows the list edit by edit and answers as one built afresh from the list would.
+    // The index follows the list edit by edit and answers as one built afresh from the list would,
+    // edits made before its first lookup included.
     void indexFollowsEdits()
     {
         ReservationList list;
@@ -290,6 +291,13 @@ private Q_SLOTS:
         list.clear();
         QVERIFY(!index.hasReservationBefore("43", "2026/12/16"));
         agrees("cleared");
+        // filled anew, then edited before anything is asked: read as the list is at the lookup
+        list.addAll({reservation("2026/12/14 10:00", "42", "14 10:00"), reservation("2026/12/15 09:00", "43", "")});
+        const auto late = list.add(reservation("2026/12/16 09:00", "41", "15 09:00"));
+        list.remove(late);
+        QVERIFY(index.hasReservationAt("42", "14 10:00"));
+        QVERIFY(!index.hasReservationAt("41", "15 09:00"));
+        agrees("refilled");
     }
 
     void colourValuesAreRgb()
