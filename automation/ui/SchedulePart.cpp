@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeView>
 
@@ -192,8 +193,15 @@ void SchedulePart::createViews()
     ui.ListViewSche->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui.ListViewSche->setSelectionMode(QAbstractItemView::SingleSelection);
     showGridLines(ui.ListViewSche);
-    for (int c = 0; c < ScheduleModel::ColumnCount; ++c)
-        setColumnWidthShowingCaption(ui.ListViewSche, c, ScheduleModel::columnWidth(c));
+    {
+        // Fast path, moved by bench/bench_start.cpp, guarded by tst_sched_main
+        // (longListLaidOutWhenFirstShown): a resized column makes a tree view lay out every row at
+        // the next event, shown or not, and the list is read after this. Unheard, the widths are
+        // read from the header when the page is first shown.
+        const QSignalBlocker unheard(ui.ListViewSche->header());
+        for (int c = 0; c < ScheduleModel::ColumnCount; ++c)
+            setColumnWidthShowingCaption(ui.ListViewSche, c, ScheduleModel::columnWidth(c));
+    }
 
     MainScheduleHost &host = *m_host;
     host.previewModel = new TextTableModel(

@@ -16,9 +16,11 @@
 #include "core/BusyGuard.h"
 
 #include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTreeView>
@@ -87,6 +89,37 @@ private Q_SLOTS:
                  view->palette().color(group, QPalette::Midlight).rgb());
         QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(FormMain->program().lists().Sche.at(1).Checked);
+    }
+
+    // A long list read at start is laid out when its page is first shown: rows below the header,
+    // the widths as set, scroll ranges that reach the last row and the last column.
+    void longListLaidOutWhenFirstShown()
+    {
+        QStringList lines;
+        for (int i = 0; i < 300; ++i)
+            lines.append(QStringLiteral("2026/12/14 %1:%2\t訪問\t部屋%3\t\t\tkey\t%3\t")
+                             .arg(10 + i / 60)
+                             .arg(i % 60, 2, 10, QLatin1Char('0'))
+                             .arg(i));
+        start(lines);
+        FormMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        auto *view = control<QTreeView>("ListViewSche");
+        QVERIFY(!view->isVisible());
+        clicks::clickTab("TabSheetSche");
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->columnWidth(0), 160);
+        QCOMPARE(view->header()->sectionSize(2), 140);
+        QVERIFY(view->header()->isVisible());
+        QCOMPARE(view->viewport()->geometry().top(), view->header()->geometry().bottom() + 1);
+        const QRect first = view->visualRect(view->model()->index(0, 0));
+        QCOMPARE(first.top(), 0);
+        QVERIFY(first.height() > 0);
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        view->scrollToBottom();
+        const QRect last = view->visualRect(view->model()->index(299, 0));
+        QVERIFY(view->viewport()->rect().contains(last));
+        QCOMPARE(view->horizontalScrollBar()->maximum(), qMax(0, view->header()->length() - view->viewport()->width()));
     }
 
     void startRefusedWithAPastReservation()
