@@ -90,6 +90,8 @@ struct RoomView
         model.setToday([] { return QDate(2026, 12, 13); });
         model.setRows(&rows);
         model.setItemCount(int(rows.size()));
+        // Shown once before it is timed: the first paint reads the reservations into the index.
+        paintRooms(model);
     }
 
     const RoomList rows = makeRows();
