@@ -60,7 +60,10 @@ void readReservations(const ListFile::Lines &lines, ReservationList &list)
     // Fast path, moved by bench/bench_start.cpp and guarded by tst_liststore
     // (longFilesReadAndSaveUnchanged): a room has many reservations, so its texts and the base
     // labels are made once and shared; a long list takes less memory, and less time to take it.
+    // Several reservations fall due at one time (a pattern's steps, rooms going live on the hour),
+    // and the file is in due order, so a due time equal to the row before's shares its text.
     QHash<QStringView, QString> made;
+    QString due;
     const auto shared = [&made](QStringView text) {
         auto it = made.constFind(text);
         if (it == made.cend())
@@ -70,7 +73,10 @@ void readReservations(const ListFile::Lines &lines, ReservationList &list)
     list.addEach(lines.size(), [&](qsizetype i) {
         const Fields<8> f(lines.at(i));
         ScheduleEntry e;
-        e.Caption = f.text(0);
+        const QStringView at = f.view(0);
+        if (at != due || at.isNull() != due.isNull())
+            due = at.toString();
+        e.Caption = due;
         e.Action = tableText(f.view(1), g_ScheMode2, kScheModeCount);
         e.RoomName = shared(f.view(2));
         e.BaseLabel = shared(f.view(3));
