@@ -431,6 +431,7 @@ bool TFormMain::event(QEvent *event)
         followFrame();
         break;
     case QEvent::LayoutRequest:
+        holdTopPanel();
         // a control shown or filled may need more room than the window has
         if (!m_normalFrame.isNull())
             keepLeastSize();
@@ -462,6 +463,16 @@ void TFormMain::followFrame()
         resize(m_outerAtStart.size() - extra);
         move(m_outerAtStart.topLeft());
     }
+}
+
+void TFormMain::holdTopPanel()
+{
+    // The top panel keeps one height, its least, and the pages below take the rest. A page's least
+    // height changes with what it shows (the reservation editor's text field comes and goes with
+    // the action picked); sharing the window out anew each time moved the list under the pointer.
+    const int least = ui->PanelTop->minimumSizeHint().height();
+    if (ui->PanelTop->maximumHeight() != least)
+        ui->PanelTop->setMaximumHeight(least);
 }
 
 void TFormMain::keepLeastSize()

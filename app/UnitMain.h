@@ -105,6 +105,7 @@ private:
     // is known only once the window manager has framed the window: then the outer size read at
     // start is applied. The frame of the normal state is kept, since a maximised window has another.
     void followFrame();
+    void holdTopPanel();
     void keepLeastSize();
     QRect m_outerAtStart;
     bool m_outerApplied = false;

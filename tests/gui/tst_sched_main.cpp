@@ -16,8 +16,10 @@
 #include "core/BusyGuard.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -120,6 +122,32 @@ private Q_SLOTS:
         const QRect last = view->visualRect(view->model()->index(299, 0));
         QVERIFY(view->viewport()->rect().contains(last));
         QCOMPARE(view->horizontalScrollBar()->maximum(), qMax(0, view->header()->length() - view->viewport()->width()));
+    }
+
+    // Picking a reservation whose action takes no text hides the text field; the list under the
+    // pointer stays where it is.
+    void pickingAnActionWithoutTextMovesNothing()
+    {
+        start({"2026/12/14 10:00\t配信開始\tルーム1\t14 21:00\t\tkey\t1\t",
+               "2026/12/14 11:00\t星回収1\tルーム2\t14 21:00\t\tkey\t2\t"});
+        FormMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        clicks::clickTab("TabSheetSche");
+        auto *view = control<QTreeView>("ListViewSche");
+        auto *text = control<QLineEdit>("EditText");
+        QVERIFY(text->isVisible());
+        const QRect before(view->mapTo(FormMain, QPoint(0, 0)), view->size());
+        clicks::clickRow(view, 0);
+        QCOMPARE(control<QComboBox>("ComboBoxSche")->currentText(), QStringLiteral("配信開始"));
+        QVERIFY(!text->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QCOMPARE(QRect(view->mapTo(FormMain, QPoint(0, 0)), view->size()), before);
+        clicks::clickRow(view, 1);
+        QVERIFY(text->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QCOMPARE(QRect(view->mapTo(FormMain, QPoint(0, 0)), view->size()), before);
     }
 
     void startRefusedWithAPastReservation()
