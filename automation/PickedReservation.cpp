@@ -1,15 +1,29 @@
 #include "automation/PickedReservation.h"
 
+#include "core/ScheduleModel.h"
+
 #include <QItemSelectionModel>
 
-PickedReservation::PickedReservation(const QAbstractItemModel &model, QObject *parent) : QObject(parent)
+#include <utility>
+
+PickedReservation::PickedReservation(const ScheduleModel &model, QObject *parent) : QObject(parent), m_model(model)
 {
     connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &, int first, int last) { leaving(first, last); });
-    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this] { m_leaving = m_selection && m_selection->hasSelection(); });
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_leaving = m_selection && m_selection->hasSelection();
+        const QModelIndexList rows = m_selection ? m_selection->selectedRows() : QModelIndexList();
+        m_refilled = rows.isEmpty() ? std::nullopt : std::optional(m_model.idAt(rows.first().row()));
+    });
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &PickedReservation::settle);
     connect(&model, &QAbstractItemModel::modelReset, this, &PickedReservation::settle);
+}
+
+void PickedReservation::follow(QItemSelectionModel &selection)
+{
+    m_selection = &selection;
+    // Heard after the view and its selection have let go of their rows on a reset.
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &PickedReservation::pickAgain);
 }
 
 void PickedReservation::leaving(int first, int last)
@@ -27,4 +41,13 @@ void PickedReservation::settle()
     m_leaving = false;
     if (m_selection)
         m_selection->clear();
+}
+
+void PickedReservation::pickAgain()
+{
+    const std::optional<ReservationList::Id> picked = std::exchange(m_refilled, std::nullopt);
+    const int row = picked ? m_model.rowOf(*picked) : -1;
+    if (m_selection && row >= 0)
+        m_selection->setCurrentIndex(m_model.index(row, 0),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

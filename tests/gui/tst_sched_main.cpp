@@ -150,6 +150,34 @@ private Q_SLOTS:
         QCOMPARE(QRect(view->mapTo(FormMain, QPoint(0, 0)), view->size()), before);
     }
 
+    // Many reservations added at once fill the list anew; the pick stays on the reservation the
+    // user clicked, wherever it now stands. A list emptied takes the pick with it.
+    void pickKeptWhenManyAreAddedAtOnce()
+    {
+        start({"2026/12/14 10:00\t訪問\tルーム1\t\t\tkey\t1\t", "2026/12/14 11:00\t訪問\tルーム2\t\t\tkey\t2\t"});
+        FormMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        clicks::clickTab("TabSheetSche");
+        auto *view = control<QTreeView>("ListViewSche");
+        clicks::clickRow(view, 1);
+        ReservationList &list = FormMain->program().lists().Sche;
+        const ReservationList::Id picked = list.idAt(1);
+        QList<ScheduleEntry> many;
+        for (int i = 0; i < 5000; ++i) {
+            ScheduleEntry e;
+            e.Caption = QStringLiteral("2026/12/14 %1:%2").arg(i % 2 ? 9 : 12).arg(i % 60, 2, 10, QLatin1Char('0'));
+            e.Action = QStringLiteral("訪問");
+            many.append(e);
+        }
+        list.addAll(many);
+        const QModelIndexList rows = view->selectionModel()->selectedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(list.idAt(rows.first().row()), picked);
+        QCOMPARE(view->selectionModel()->currentIndex().row(), rows.first().row());
+        list.clear();
+        QVERIFY(!view->selectionModel()->hasSelection());
+    }
+
     void startRefusedWithAPastReservation()
     {
         start({"2026/12/13 11:57\t訪問\t\t\t\t\t\t", "2026/12/13 12:30\t訪問\t\t\t\t\t\t"});
