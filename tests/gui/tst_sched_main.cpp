@@ -151,7 +151,8 @@ private Q_SLOTS:
     }
 
     // Many reservations added at once fill the list anew; the pick stays on the reservation the
-    // user clicked, wherever it now stands. A list emptied takes the pick with it.
+    // user clicked, wherever it now stands, and is scrolled to. A list emptied takes the pick
+    // with it.
     void pickKeptWhenManyAreAddedAtOnce()
     {
         start({"2026/12/14 10:00\t訪問\tルーム1\t\t\tkey\t1\t", "2026/12/14 11:00\t訪問\tルーム2\t\t\tkey\t2\t"});
@@ -165,15 +166,20 @@ private Q_SLOTS:
         QList<ScheduleEntry> many;
         for (int i = 0; i < 5000; ++i) {
             ScheduleEntry e;
-            e.Caption = QStringLiteral("2026/12/14 %1:%2").arg(i % 2 ? 9 : 12).arg(i % 60, 2, 10, QLatin1Char('0'));
+            e.Caption = QStringLiteral("2026/12/14 %1:%2")
+                            .arg(i % 2 ? QStringLiteral("09") : QStringLiteral("12"))
+                            .arg(i % 60, 2, 10, QLatin1Char('0'));
             e.Action = QStringLiteral("訪問");
             many.append(e);
         }
         list.addAll(many);
         const QModelIndexList rows = view->selectionModel()->selectedRows();
         QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().row(), 2501); // after the 2,500 due at 9 and the one due at 10
         QCOMPARE(list.idAt(rows.first().row()), picked);
         QCOMPARE(view->selectionModel()->currentIndex().row(), rows.first().row());
+        QCoreApplication::processEvents();
+        QVERIFY(view->viewport()->rect().intersects(view->visualRect(rows.first())));
         list.clear();
         QVERIFY(!view->selectionModel()->hasSelection());
     }
