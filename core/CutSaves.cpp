@@ -34,9 +34,9 @@ QStringList repairCutSaves(const QStringList &ownFiles)
     }
     QStringList problems;
     const AtomicWriter writer;
-    for (auto it = own.cbegin(); it != own.cend(); ++it)
+    for (auto it = own.cbegin(); it != own.cend(); ++it) {
         problems += writer.completeCutWrites(it.key());
-    for (auto it = own.cbegin(); it != own.cend(); ++it)
         removeSaveLeftovers(it.key(), it.value());
+    }
     return problems;
 }
