@@ -46,7 +46,8 @@ public:
             freed = *static_cast<void **>(p);
             return p;
         }
-        if (next + nodeSize > end) {
+        // sizes, not pointers: before the first chunk both are null, and null + n is undefined
+        if (std::size_t(end - next) < nodeSize) {
             void *chunk = std::aligned_alloc(kChunk, kChunk);
             if (!chunk)
                 return nullptr;
