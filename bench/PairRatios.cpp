@@ -7,6 +7,8 @@
 #include <cstring>
 #include <map>
 
+#include <sys/resource.h>
+
 namespace {
 // Keeps every repetition (not the aggregates) and shows one line per benchmark.
 class CollectingReporter : public benchmark::ConsoleReporter
@@ -49,6 +51,13 @@ bool hasFlag(int argc, char **argv, const char *name)
 }
 } // namespace
 
+double pageFaultsSoFar()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt + usage.ru_majflt);
+}
+
 int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goals, int repetitions)
 {
     std::vector<char *> args(argv, argv + argc);
@@ -78,6 +87,8 @@ int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goal
         const auto num = reporter.byName.find(g.numerator);
         const auto den = g.denominator.empty() ? reporter.byName.end() : reporter.byName.find(g.denominator);
         std::vector<double> ratios;
+        std::vector<double> numTimes, denTimes, numFaults, denFaults;
+        std::string unit;
         if (num != reporter.byName.end()) {
             for (size_t k = 0; k < num->second.size(); ++k) {
                 const auto &a = num->second[k];
@@ -91,6 +102,13 @@ int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goal
                     const double y = g.realTime ? b.GetAdjustedRealTime() : b.GetAdjustedCPUTime();
                     if (y > 0)
                         ratios.push_back(x / y);
+                    numTimes.push_back(x);
+                    denTimes.push_back(y);
+                    unit = benchmark::GetTimeUnitString(a.time_unit);
+                    if (const auto f = a.counters.find("faults"); f != a.counters.end())
+                        numFaults.push_back(f->second.value);
+                    if (const auto f = b.counters.find("faults"); f != b.counters.end())
+                        denFaults.push_back(f->second.value);
                 }
             }
         }
@@ -105,6 +123,15 @@ int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goal
         std::printf("%-60s %8.2f %8.2f-%-8.2f %8.2f-%-8.2f %5zu %6.2f %s\n", g.label.c_str(), median,
                     quantile(ratios, 0.25), quantile(ratios, 0.75), quantile(ratios, 0.0), quantile(ratios, 1.0),
                     ratios.size(), g.limit, held ? "held" : "MISSED");
+        // The two sides' own figures, so that a ratio that does not reproduce can be read.
+        if (!numTimes.empty()) {
+            std::printf("    medians: %.1f %s against %.1f %s", quantile(numTimes, 0.5), unit.c_str(),
+                        quantile(denTimes, 0.5), unit.c_str());
+            if (!numFaults.empty() && !denFaults.empty())
+                std::printf("; page faults a run: %.0f against %.0f", quantile(numFaults, 0.5),
+                            quantile(denFaults, 0.5));
+            std::printf("\n");
+        }
     }
     return allHeld ? 0 : 1;
 }

@@ -23,3 +23,8 @@ struct RatioGoal
 // The k-th repetition of the numerator pairs with the k-th of the denominator. Returns the exit
 // code: 0 when every goal holds, 1 otherwise. repetitions: unless the command line gives them.
 int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goals, int repetitions = 15);
+
+// The page faults this process has taken so far. A benchmark that sets the counter "faults" (per
+// timed run) has its median printed beside its goal's ratio: on a virtual machine a fault of fresh
+// memory can cost more than the work around it.
+double pageFaultsSoFar();

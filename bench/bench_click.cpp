@@ -116,8 +116,10 @@ void BM_BareDownloadParse(benchmark::State &state)
         benchmark::DoNotOptimize(doc);
     };
     fetchAndParse(); // the parser's buffers are allocated once, outside the timing
+    const double faults = pageFaultsSoFar();
     for (auto _ : state)
         fetchAndParse();
+    state.counters["faults"] = benchmark::Counter(pageFaultsSoFar() - faults, benchmark::Counter::kAvgIterations);
 }
 
 void BM_WholeClick(benchmark::State &state)
@@ -139,6 +141,7 @@ void BM_WholeClick(benchmark::State &state)
     // timed in their steady state, not their first use.
     sources.fillOnlive(client, 0, QStringLiteral("すべて"));
     sources.releaseReplaced();
+    const double faults = pageFaultsSoFar();
     for (auto _ : state) {
         rooms.setItemCount(0);
         sources.fillOnlive(client, 0, QStringLiteral("すべて"));
@@ -153,6 +156,7 @@ void BM_WholeClick(benchmark::State &state)
         sources.releaseReplaced();
         state.ResumeTiming();
     }
+    state.counters["faults"] = benchmark::Counter(pageFaultsSoFar() - faults, benchmark::Counter::kAvgIterations);
     state.counters["rows"] = double(sources.DispList->size());
 }
 

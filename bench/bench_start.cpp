@@ -3,16 +3,12 @@
 // 100 MB log against an empty one.
 #include "ProgramFixture.h"
 
-#include "core/FileNaming.h"
-#include "core/ListStore.h"
-#include "core/Tables.h"
-
+#include "LargeFolder.h"
 #include "PairRatios.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QProcess>
 
 #include <cstdio>
@@ -24,58 +20,9 @@
 namespace {
 constexpr char kChildFlag[] = "--start-in";
 
-// The lists written through the program's own list store, as a long use of the program leaves them.
-void writeLargeFolder(const ProgramFixture &program)
-{
-    ListSet lists;
-    for (int i = 0; i < 5000; ++i) {
-        RoomRow b;
-        b[RoomRow::Name] = QStringLiteral("お気に入りの配信者%1").arg(i);
-        b[RoomRow::RoomName] = QStringLiteral("ルーム%1").arg(i);
-        b[RoomRow::RoomId] = QString::number(100001 + i);
-        b[RoomRow::UrlKey] = QStringLiteral("room_%1").arg(i);
-        b[RoomRow::Kind] = g_BMKind[i % kKindCount];
-        lists.BMList.append(b);
-    }
-    QList<ScheduleEntry> reservations;
-    for (int i = 0; i < 100000; ++i) {
-        ScheduleEntry e;
-        e.Caption = QStringLiteral("2027/%1/%2 %3:%4")
-                        .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                        .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                        .arg(i % 24, 2, 10, QLatin1Char('0'))
-                        .arg(i % 60, 2, 10, QLatin1Char('0'));
-        e.Action = g_ScheMode2[i % kScheModeCount];
-        e.RoomName = QStringLiteral("ルーム%1").arg(i % 5000);
-        e.BaseLabel = QStringLiteral("%1 21:00").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
-        e.UrlKey = QStringLiteral("room_%1").arg(i % 5000);
-        e.RoomId = QString::number(100001 + i % 5000);
-        reservations.append(e);
-    }
-    lists.Sche.addAll(reservations);
-    QList<EventViewEntry> views;
-    for (int i = 0; i < 10000; ++i)
-        views.append({QStringLiteral("2026/12/13 10:00"), QString::number(100001 + i % 5000),
-                      QStringLiteral("ルーム%1").arg(i % 5000), QStringLiteral("room_%1").arg(i % 5000)});
-    lists.Events.addAll(views);
-    const FileNaming naming(program.system);
-    ListStore(naming).save(lists);
-
-    QFile log(naming.logPath());
-    if (!log.open(QIODevice::WriteOnly))
-        return;
-    const QString line = QStringLiteral("[2026/12/13 09:00:00]LoopRoom(01/10):12/13 08:00:101:ルーム名前:room_key\n");
-    QString block;
-    for (int i = 0; i < 1000; ++i)
-        block += line;
-    const QByteArray bytes(reinterpret_cast<const char *>(block.utf16()), block.size() * 2);
-    while (log.size() < 100LL * 1024 * 1024)
-        log.write(bytes);
-}
-
 // In the child process: the program started from the folder of this program path, shown and run
-// until idle. Prints the CPU time the process took from its own start, in milliseconds, and ends
-// there: the teardown is not part of a start.
+// until idle. Prints the CPU time the process took from its own start, in milliseconds, and the
+// page faults it met, and ends there: the teardown is not part of a start.
 [[noreturn]] void startAndReport(const QString &exe)
 {
     ProgramFixture program(QStringLiteral("user"), QStringLiteral("host"), exe);
@@ -85,7 +32,7 @@ void writeLargeFolder(const ProgramFixture &program)
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    std::printf("%.3f\n", ms(usage.ru_utime) + ms(usage.ru_stime));
+    std::printf("%.3f %.0f\n", ms(usage.ru_utime) + ms(usage.ru_stime), pageFaultsSoFar());
     std::fflush(stdout);
     program.dir.remove(); // the fixture's own folder, unused here; nothing else is torn down
     ::_exit(0);
@@ -94,7 +41,7 @@ void writeLargeFolder(const ProgramFixture &program)
 // The two program folders, made once.
 struct Folders
 {
-    Folders() { writeLargeFolder(large); }
+    Folders() { writeLargeFolder(large.system); }
     ProgramFixture empty;
     ProgramFixture large;
 };
@@ -110,13 +57,16 @@ void BM_StartToIdle(benchmark::State &state)
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildFlag), exe});
         const bool finished =
             child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-        bool read = false;
-        const double ms = child.readAllStandardOutput().trimmed().toDouble(&read);
+        const QList<QByteArray> report = child.readAllStandardOutput().trimmed().split(' ');
+        bool read = report.size() == 2;
+        const double ms = read ? report[0].toDouble(&read) : 0;
+        const double faults = read ? report[1].toDouble(&read) : 0;
         if (!finished || !read) {
             state.SkipWithError("the started program did not report");
             break;
         }
         state.SetIterationTime(ms / 1e3);
+        state.counters["faults"] = faults;
     }
 }
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs every benchmark program and prints each goal as the median of ratios measured in pairs within
 # one run (repetitions in random interleaving), with their spread (p25-p75 and min-max), its limit,
-# and "held" or "MISSED". Extra arguments go to every program (e.g. --benchmark_repetitions=25).
+# and "held" or "MISSED", and beneath each ratio the medians of its two sides and the page faults of
+# a start. Extra arguments go to every program (e.g. --benchmark_repetitions=25). The window
+# benchmark runs on its own Xvfb screen with openbox; LW_AGAINST_PROGRAM=<another build's program>
+# makes it also start that build on the long folder, in the same interleaved run.
 # Exit status 1 when a goal was missed or a program did not run.
 # Usage: bench/run.sh [build dir] [benchmark arguments...]
 set -uo pipefail
@@ -11,7 +14,7 @@ shift || true
 status=0
 missed=0
 held=0
-for name in roomlist reservations click start logview memoopen; do
+for name in roomlist reservations click start window logview memoopen; do
     exe="$build/bench/lanternwick-bench-$name"
     echo "== $name"
     if [ ! -x "$exe" ]; then
@@ -21,7 +24,9 @@ for name in roomlist reservations click start logview memoopen; do
         continue
     fi
     errors=$(mktemp)
-    table=$("$exe" "$@" 2>"$errors" | sed -n '/^goal/,$p')
+    run=("$exe")
+    [ "$name" = window ] && run=("$root/tests/integration/under-xvfb.sh" "$exe")
+    table=$("${run[@]}" "$@" 2>"$errors" | sed -n '/^goal/,$p')
     code=$?
     echo "$table"
     goals_missed=$(grep -c 'MISSED$' <<<"$table")
