@@ -54,14 +54,16 @@ bool programRuns(const BrowserContext &ctx, const QString &program)
 }
 } // namespace
 
+// The room key is percent-encoded as a query value is, so a key holding "/", "?" or "#" stays one
+// segment of the page's path.
 QString livePageAddress(const QString &webRoot, const QString &urlKey)
 {
-    return webRoot + QLatin1Char('/') + urlKey;
+    return webRoot + QLatin1Char('/') + queryValue(urlKey);
 }
 
 QString liteLivePageAddress(const QString &webRoot, const QString &urlKey)
 {
-    return webRoot + QLatin1String("/lite/") + urlKey;
+    return webRoot + QLatin1String("/lite/") + queryValue(urlKey);
 }
 
 QString fanClubPageAddress(const QString &webRoot, const QString &roomId)

@@ -4,6 +4,7 @@
 #include "core/RoomOrder.h"
 #include "core/Tables.h"
 #include "core/TimeText.h"
+#include "platform/WebAddress.h"
 #include "service/Bookmarks.h"
 #include "service/OnliveBlocks.h"
 #include "service/RoomReaders.h"
@@ -249,7 +250,7 @@ bool profileRoomId(const QString &text, const QString &webRoot, QString *roomId)
     if (!text.startsWith(prefix, Qt::CaseSensitive))
         return false;
     if (roomId)
-        *roomId = text.mid(prefix.size(), kMaxRoomIdLength);
+        *roomId = decodedValue(text.mid(prefix.size())).left(kMaxRoomIdLength);
     return true;
 }
 

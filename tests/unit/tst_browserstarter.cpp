@@ -66,11 +66,13 @@ private Q_SLOTS:
             {"--new-window", {"--new-window"}},
             {"--profile-directory=\"Profile 1\"", {"--profile-directory=Profile 1"}},
         };
-        const QStringList keys{"abc", "x --evil", "it\"s", "-leading"};
+        // The key as it stands, and as the address holds it: percent-encoded, one path segment.
+        const QList<QPair<QString, QString>> keys{
+            {"abc", "abc"}, {"x --evil", "x%20--evil"}, {"it\"s", "it%22s"}, {"-leading", "-leading"}};
         for (const auto &[opt, words] : options) {
             for (bool lite : {false, true}) {
-                for (const QString &key : keys) {
-                    const QString address = kRoot + (lite ? "/lite/" : "/") + key;
+                for (const auto &[key, encoded] : keys) {
+                    const QString address = kRoot + (lite ? "/lite/" : "/") + encoded;
                     QTest::addRow("%s|%s|%s", qPrintable(opt), lite ? "lite" : "full", qPrintable(key))
                         << opt << lite << key << (QStringList(words) << address);
                 }

@@ -1,6 +1,7 @@
 #include "browser/BrowserStarter.h"
 #include "core/HostSettings.h"
 #include "service/RoomPages.h"
+#include "service/RoomSources.h"
 
 #include "FakeLauncher.h"
 #include "TestRecords.h"
@@ -21,7 +22,7 @@ RoomRow room(const QString &id, const QString &key)
 // One row in each list the buttons read.
 struct Pages
 {
-    RoomList rooms{room("101", "k101"), room("", ""), room("1&x=y #2", "k")};
+    RoomList rooms{room("101", "k101"), room("", ""), room("1&x=y #2", "k/../x?y#z%41 ル")};
     RoomList bookmarks{room("202", "k202")};
     EventViewList events;
     ReservationList reservations;
@@ -52,6 +53,8 @@ class TestRoomPages : public QObject
 private Q_SLOTS:
     void buttons_data();
     void buttons();
+    void pastedProfileAddressOpensThatPage_data();
+    void pastedProfileAddressOpensThatPage();
 };
 
 void TestRoomPages::buttons_data()
@@ -84,6 +87,8 @@ void TestRoomPages::buttons_data()
     QTest::newRow("room list, fan club: the id is one query value")
         << list << fan << qsizetype(2) << f
         << QStringList{"-a", "b c", "https://v.example/room/fan_club?room_id=1%26x%3Dy%20%232"};
+    QTest::newRow("room list, live: the key is one path segment")
+        << list << live << qsizetype(2) << l << QStringList{"https://v.example/k%2F..%2Fx%3Fy%23z%2541%20%E3%83%AB"};
     QTest::newRow("room list, row past the end") << list << live << qsizetype(3) << QString() << none;
 
     QTest::newRow("bookmarks, live") << bm << live << qsizetype(0) << l << QStringList{"https://v.example/k202"};
@@ -130,6 +135,31 @@ void TestRoomPages::buttons()
     QCOMPARE(launcher.starts[0].program, program);
     QCOMPARE(launcher.starts[0].arguments, arguments);
     QVERIFY(launcher.starts[0].maximized);
+}
+
+// A profile address pasted into the search box becomes a room whose profile button opens that same
+// address: an id the address holds encoded is not encoded a second time.
+void TestRoomPages::pastedProfileAddressOpensThatPage_data()
+{
+    QTest::addColumn<QString>("id"); // as the address holds it
+    QTest::newRow("digits") << "123";
+    QTest::newRow("an encoded ampersand") << "123%26x";
+    QTest::newRow("an encoded percent sign") << "12%2541";
+    QTest::newRow("encoded UTF-8") << "%E3%83%AB1";
+}
+
+void TestRoomPages::pastedProfileAddressOpensThatPage()
+{
+    QFETCH(QString, id);
+    const QString pasted = kRoot + QStringLiteral("/room/profile?room_id=") + id;
+    QString roomId;
+    QVERIFY(profileRoomId(pasted, kRoot, &roomId));
+    Pages pages;
+    pages.rooms = {room(roomId, QString())};
+    const std::optional<PageTarget> target =
+        roomPageTarget(PageButton::Profile, MainPage::RoomList, 0, pages.lists(), pages.host, kRoot);
+    QVERIFY(target);
+    QCOMPARE(target->address, pasted);
 }
 
 QTEST_APPLESS_MAIN(TestRoomPages)

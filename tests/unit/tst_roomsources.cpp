@@ -77,6 +77,9 @@ private Q_SLOTS:
             << root + "/room/profile?room_id=12345678901234567890" << true << "1234567890123456";
         QTest::newRow("short id") << root + "/room/profile?room_id=42" << true << "42";
         QTest::newRow("empty id") << root + "/room/profile?room_id=" << true << "";
+        QTest::newRow("encoded id is decoded") << root + "/room/profile?room_id=123%26x" << true << "123&x";
+        QTest::newRow("16 characters after decoding")
+            << root + "/room/profile?room_id=%41%42345678901234567890" << true << "AB34567890123456";
         QTest::newRow("keyword") << "歌" << false << "";
         QTest::newRow("other host") << "https://other/room/profile?room_id=42" << false << "";
     }
