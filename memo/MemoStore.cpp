@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -60,6 +61,19 @@ bool folderTakesNewFiles(const QString &file)
     const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
     return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
+
+// The file is an SQLite database in WAL mode (its header's read and write versions are 2) and has
+// no shared-memory and WAL files beside it to read it through.
+bool walWithoutSharedMemory(const QString &file)
+{
+    QFile db(file);
+    if (!db.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = db.read(20);
+    const bool wal = header.size() == 20 && header.startsWith("SQLite format 3") && header[18] == 2 && header[19] == 2;
+    return wal &&
+           !(QFileInfo::exists(file + QStringLiteral("-shm")) && QFileInfo::exists(file + QStringLiteral("-wal")));
+}
 } // namespace
 
 MemoStore::MemoStore(QString path) : m_path(std::move(path)) {}
@@ -85,10 +99,16 @@ void MemoStore::open()
     // journal on disk a cut commit would leave the file malformed, so no journal: no writing.
     const QString file = QFileInfo(m_path).absoluteFilePath();
     const bool journalImpossible = !folderTakesNewFiles(file);
+    // A WAL memo is read through its shared-memory file, which SQLite makes beside it. Where none
+    // exists and none can be made, the file is read as it stands (immutable): whatever the last
+    // writer left in a WAL file is not seen then, but the memo reads.
+    const bool immutable = journalImpossible && walWithoutSharedMemory(file);
+    const QByteArray name = immutable ? QUrl::fromLocalFile(file).toEncoded() + "?immutable=1" : file.toUtf8();
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(
-        file.toUtf8().constData(), &db,
-        (journalImpossible ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &db,
+                                   (journalImpossible ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                                       SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0),
+                                   nullptr);
     if (rc != SQLITE_OK) {
         const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);

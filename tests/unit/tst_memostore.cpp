@@ -5,6 +5,7 @@
 #include "platform/AppError.h"
 
 #include "NoCreateFolder.h"
+#include "SmallDisk.h"
 #include "TestSupport.h"
 
 #include <QTemporaryDir>
@@ -237,50 +238,68 @@ private Q_SLOTS:
                  (Rows{{"CREATE TABLE user (UserId TEXT, Name TEXT, Real TEXT, Mode TEXT)"}}));
     }
 
-    // Where the memo's folder lets no journal be made, or the file is read-only, the memo is read and
-    // never written: viewers read as stored (the first row of an id), a new one under its current
-    // name without a row, and an edit raises the reason, which names the setting for another place.
+    // Where the memo's folder lets no journal be made, the file is read-only, or the file system is,
+    // the memo is read and never written: viewers read as stored (the first row of an id), a new one
+    // under its current name without a row, and an edit raises the reason, which names the setting
+    // for another place. A memo in WAL mode reads there too, though no shared-memory file can be made.
     void readOnlyMemo_data()
     {
-        QTest::addColumn<bool>("readOnlyFile"); // else a folder where nothing can be created
-        QTest::newRow("no-create folder") << false;
-        QTest::newRow("read-only file") << true;
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("no-create folder") << "folder" << false;
+        QTest::newRow("read-only file") << "file" << false;
+        QTest::newRow("WAL, no-create folder") << "folder" << true;
+        QTest::newRow("WAL, read-only file") << "file" << true;
+        QTest::newRow("WAL, read-only file system") << "mount" << true;
     }
     void readOnlyMemo()
     {
-        QFETCH(bool, readOnlyFile);
-        if (readOnlyFile && geteuid() == 0)
+        QFETCH(QString, where);
+        QFETCH(bool, wal);
+        if (where == QLatin1String("file") && geteuid() == 0)
             QSKIP("root writes read-only files");
-        QTemporaryDir dir;
-        MemoFile file(dir.path());
+        std::optional<SmallDisk> disk;
+        if (where == QLatin1String("mount") && !disk.emplace(1024 * 1024).active())
+            QSKIP(qPrintable(disk->reason()));
+        QTemporaryDir temporary;
+        const QString dir = disk ? disk->path() : temporary.path();
+        MemoFile file(dir);
+        if (wal)
+            file.exec("PRAGMA journal_mode=WAL");
         file.exec("INSERT INTO user VALUES('11','a','first','歌詞出し'); INSERT INTO user VALUES('11','a','x','一般')");
         const QByteArray before = readBytes(file.path);
+        QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{"lw.db3"});
         std::optional<NoCreateFolder> folder;
-        if (readOnlyFile)
+        if (where == QLatin1String("file"))
             QVERIFY(QFile::setPermissions(file.path, QFile::ReadOwner));
+        else if (where == QLatin1String("folder"))
+            QVERIFY(folder.emplace(dir).active());
         else
-            QVERIFY(folder.emplace(dir.path()).active());
-        ViewerMemo memo(file.path, true);
-        memo.beginList();
-        QCOMPARE(memo.GetRealName(QStringLiteral("11"), QStringLiteral("b")), QStringLiteral("★first"));
-        QCOMPARE(memo.GetMode(QStringLiteral("11")), QStringLiteral("歌詞出し"));
-        QCOMPARE(memo.GetRealName(QStringLiteral("12"), QStringLiteral("new")), QStringLiteral("new"));
-        QCOMPARE(memo.GetMode(QStringLiteral("12")), QStringLiteral("一般"));
-        memo.endList(true);
-        QVERIFY(memo.readOnly());
-        QVERIFY(memo.readOnlyMessage().contains(QLatin1String("[SQlite3] DB")));
-        QVERIFY(memo.readOnlyMessage().contains(file.path));
-        try {
-            memo.update(QStringLiteral("11"), QStringLiteral("Friend"), QStringLiteral("知り合い"));
-            QFAIL("an edit of a read-only memo was taken as saved");
-        } catch (const AppError &e) {
-            QCOMPARE(e.message(), memo.readOnlyMessage());
+            QVERIFY(disk->makeReadOnly());
+        {
+            ViewerMemo memo(file.path, true);
+            memo.beginList();
+            QCOMPARE(memo.GetRealName(QStringLiteral("11"), QStringLiteral("b")), QStringLiteral("★first"));
+            QCOMPARE(memo.GetMode(QStringLiteral("11")), QStringLiteral("歌詞出し"));
+            QCOMPARE(memo.GetRealName(QStringLiteral("12"), QStringLiteral("new")), QStringLiteral("new"));
+            QCOMPARE(memo.GetMode(QStringLiteral("12")), QStringLiteral("一般"));
+            memo.endList(true);
+            QVERIFY(memo.readOnly());
+            QVERIFY(memo.readOnlyMessage().contains(QLatin1String("[SQlite3] DB")));
+            QVERIFY(memo.readOnlyMessage().contains(file.path));
+            try {
+                memo.update(QStringLiteral("11"), QStringLiteral("Friend"), QStringLiteral("知り合い"));
+                QFAIL("an edit of a read-only memo was taken as saved");
+            } catch (const AppError &e) {
+                QCOMPARE(e.message(), memo.readOnlyMessage());
+            }
+            QVERIFY(!memo.lookup(QStringLiteral("12")));
+            memo.FreeSQlite3();
         }
-        QVERIFY(!memo.lookup(QStringLiteral("12")));
-        memo.FreeSQlite3();
         folder.reset();
         QCOMPARE(readBytes(file.path), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"lw.db3"});
+        if (where != QLatin1String("file"))
+            QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{"lw.db3"});
     }
 
     // Kills while new viewers are being committed, in a folder where no journal can be made: the
