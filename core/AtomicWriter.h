@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/RedoCopy.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QFileDevice;
 class QIODevice;
@@ -15,6 +18,10 @@ class QIODevice;
 // may let the user rewrite its files but not create new ones), an existing file is rewritten in
 // place, after its new content is kept in a redo copy (core/RedoCopy.h): a write cut there by a
 // crash is completed by completeCutWrites() at the next start.
+//
+// An in-place write touches nothing before it knows the file can take the new content: the file is
+// opened for writing and the space for its new length reserved before the copy is kept, and a
+// failure before the first byte is overwritten leaves no copy behind to put that content back later.
 class AtomicWriter
 {
 public:
@@ -33,9 +40,11 @@ public:
     void writeFile(const QString &path, qint64 size, const Producer &produce) const;
 
     // At start, before any file of the folder is read: every file of the folder whose in-place
-    // write was cut gets the content of its redo copy; cut or stray copies of the folder's files are
-    // dropped. A copy that cannot be written into its file stays for the next start; the messages
-    // say which.
+    // write was cut, and which is still that file as the write left it, gets the content of its redo
+    // copy; cut or stray copies of the folder's files are dropped. A copy whose file was replaced or
+    // changed since is put aside in the redo folder, unapplied. A copy that cannot be written into its
+    // file stays for the next start, and the file is read from the copy meanwhile. The messages say
+    // which file and why, for the user.
     QStringList completeCutWrites(const QString &folder) const;
 
 protected:
@@ -43,6 +52,8 @@ protected:
     virtual bool put(QIODevice &device, const QByteArray &bytes) const;
     // Free bytes on the file system of the folder, -1 when unknown.
     virtual qint64 bytesAvailable(const QString &folder) const;
+    // Makes a folder's entries (a copy's new name) lasting on disk; false when it cannot.
+    virtual bool syncFolder(const QString &folder) const;
     // Called before each step that changes a file on disk (each piece written, a rename, a cut to
     // length, a removal), so tests can stop the process at any one of them.
     virtual void beforeStep() const {}
@@ -51,10 +62,16 @@ protected:
     virtual qsizetype pieceSize() const { return 1024 * 1024; }
 
 private:
+    class InPlace;
     void writeInPlace(const QString &target, const QByteArray &bytes) const;
-    void keepRedoCopy(const QString &copy, const QString &target, const QByteArray &bytes) const;
+    void keepRedoCopy(const QString &copy, const QString &target, const QByteArray &header,
+                      const QByteArray &bytes) const;
     // The new bytes over the old ones, then the file cut to their length, then to disk.
-    void overwrite(const QString &target, const QByteArray &bytes) const;
+    void overwrite(InPlace &file, const QByteArray &bytes) const;
+    // One cut write completed from its copy (content: nothing when the copy is not whole) at start;
+    // a message for the user when it could not be.
+    QString completeFromCopy(const QString &copyPath, const QString &target,
+                             const std::optional<RedoCopy::Content> &content, bool earlierForm) const;
     // The bytes in pieces, each a step of its own.
     bool putPieces(QIODevice &device, const QByteArray &bytes) const;
     // Why a write of size bytes failed: a full disk said as such, else the device's own reason.

@@ -3,6 +3,7 @@
 #include "core/CrLfPieces.h"
 #include "core/FileCase.h"
 #include "core/ListFile.h"
+#include "core/RedoCopy.h"
 #include "core/TimeText.h"
 #include "core/Utf16Le.h"
 #include "core/WholeFile.h"
@@ -76,6 +77,14 @@ TextLines LogFile::readLines() const
 void LogFile::rewriteAsRead() const
 {
     const QString path = existingCase(m_path);
+    // A log whose cut write-back could not be completed at start is written back from its copy.
+    if (const std::optional<QByteArray> instead = RedoCopy::contentInsteadOf(path)) {
+        m_writer.writeFile(m_path, instead->size(), [&](const AtomicWriter::Sink &put) {
+            CrLfPieces out(put);
+            return out.add(*instead) && out.finish();
+        });
+        return;
+    }
     QFile in(path);
     QString reason;
     const WholeFile::Status status = openForReading(in, reason);

@@ -1,6 +1,7 @@
 #include "core/WholeFile.h"
 
 #include "core/LargePages.h"
+#include "core/RedoCopy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,12 @@ WholeFile::Status openForReading(QFile &file, QString &reason)
 WholeFile readWholeFile(const QString &path)
 {
     WholeFile result;
+    // A file whose cut save could not be completed at start reads as its redo copy.
+    if (std::optional<QByteArray> instead = RedoCopy::contentInsteadOf(path)) {
+        result.status = WholeFile::Read;
+        result.bytes = std::move(*instead);
+        return result;
+    }
     QFile file(path);
     result.status = openForReading(file, result.reason);
     if (result.status != WholeFile::Read)

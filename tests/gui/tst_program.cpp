@@ -343,8 +343,8 @@ void TestProgram::unreadableListFileIsReportedAndKept()
     QCOMPARE(readBytes(program.path("_user_host.CmdLst")), utf16File(fixtureFiles().value("_user_host.CmdLst")));
 }
 
-// A bookmark save cut half-way in place, its redo copy kept, and temporary files of cut saves: the
-// start completes the file before reading it and removes the leftovers, and nothing else.
+// A bookmark save cut half-way in place, its redo copy kept: the start completes the file before
+// reading it. Files named like temporary files of saves stay: they may be the user's.
 void TestProgram::cutSavesArePutRightBeforeAnythingIsRead()
 {
     const StateHome state;
@@ -352,10 +352,15 @@ void TestProgram::cutSavesArePutRightBeforeAnythingIsRead()
     writeFixture(program, fixtureFiles());
     const QString bookmarks = QFileInfo(program.path("_user.lst")).absoluteFilePath();
     const QByteArray saved = utf16File(crlf({"新\t300\tnew\tお気に入り", "山田\t100\tyamada\tお気に入り"}));
-    writeBytes(bookmarks, saved.left(20) + readBytes(bookmarks).mid(20));
+    QFile file(bookmarks);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const std::optional<RedoCopy::FileState> before = RedoCopy::stateOf(file.handle());
+    QVERIFY(before);
+    QCOMPARE(file.write(saved.left(20)), 20);
+    file.close();
     QVERIFY(QDir().mkpath(RedoCopy::folder()));
-    writeBytes(RedoCopy::pathFor(bookmarks), RedoCopy::encode(bookmarks, saved));
-    for (const char *name : {"_user.lst.SjbptC", "_user_host.INI.a1B2c3", "_user.notes.aaaaaa"})
+    writeBytes(RedoCopy::pathFor(bookmarks), RedoCopy::encode(bookmarks, *before, saved));
+    for (const char *name : {"_user.lst.SjbptC", "_user_host.INI.a1B2c3"})
         writeBytes(program.path(name), "left");
     program.start();
 
@@ -364,9 +369,8 @@ void TestProgram::cutSavesArePutRightBeforeAnythingIsRead()
     QCOMPARE(FormMain->program().lists().BMList[0][RoomRow::RoomId], QStringLiteral("300"));
     QCOMPARE(readBytes(bookmarks), saved);
     QCOMPARE(state.redoCopies(), QStringList());
-    QVERIFY(!QFile::exists(program.path("_user.lst.SjbptC")));
-    QVERIFY(!QFile::exists(program.path("_user_host.INI.a1B2c3")));
-    QVERIFY(QFile::exists(program.path("_user.notes.aaaaaa")));
+    QCOMPARE(readBytes(program.path("_user.lst.SjbptC")), QByteArray("left"));
+    QCOMPARE(readBytes(program.path("_user_host.INI.a1B2c3")), QByteArray("left"));
 }
 
 void TestProgram::unreadableSettingsFileIsReportedAndKept_data()

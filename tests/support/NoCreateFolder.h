@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "OrdinaryUser.h"
 
-#include <sys/types.h>
+#include <QString>
 
 // While it lives, the folder lets this process rewrite the files in it but not create new ones (a
 // shared program folder). Root passes permission checks, so as root the process acts as an
-// unprivileged user meanwhile, and the folder and its files are handed to that user first.
+// ordinary user meanwhile (OrdinaryUser), to whom the folder and its files are handed first.
 class NoCreateFolder
 {
 public:
@@ -20,6 +20,6 @@ public:
 
 private:
     QString m_dir;
-    bool m_wasRoot = false;
+    OrdinaryUser m_user;
     bool m_active = false;
 };
