@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(w.wmInstance, QFileInfo(exe()).fileName());
 
         const QStringList expected{kProbeOption, m_record, QStringLiteral("two words"),
-                                   QStringLiteral("https://velloria.example/x --evil")};
+                                   QStringLiteral("https://velloria.example/x%20--evil")};
         QVERIFY(recorded(QStringLiteral("args\t") + expected.join(QChar(0x1F))));
         // The launcher asks for the new window to show maximised.
         QVERIFY2(recorded(QStringLiteral("state\tmaximized")), qPrintable(records().join(QLatin1Char('|'))));
