@@ -179,7 +179,13 @@ void CollectionRun::LoopRoom()
         m_host.log(text);
         m_host.raiseStatus();
         m_waiter.breathe();
-        m_host.liveTab(row[RoomRow::UrlKey], queryText());
+        // A browser that ended without a window opened no page: the room stays to be visited.
+        const VisitedPair visited{roomId, row[RoomRow::LiveStart]};
+        const auto notOpened = [alive = std::weak_ptr<int>(m_alive), &list = m.GetList, visited] {
+            if (!alive.expired())
+                list.remove(visited);
+        };
+        m_host.liveTab(row[RoomRow::UrlKey], queryText(), notOpened);
         ++m_params.TabCount;
         ++batch;
     }

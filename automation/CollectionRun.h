@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class Waiter;
 
 // What a collection run needs from the program around it: the log, the service, the collection
@@ -17,7 +20,9 @@ public:
     // Fills rows with the rooms on live, sorted; logs the fetch. Leaves rows empty when it fails.
     virtual void fetchOnlive(RoomList &rows) = 0;
     virtual bool checkOnlive(const QString &roomId) = 0;
-    virtual void liveTab(const QString &urlKey, const QString &query) = 0;
+    // Opens the page in the collection browser. notOpened is called, later and at most once, when
+    // that browser ended at once without a window.
+    virtual void liveTab(const QString &urlKey, const QString &query, const std::function<void()> &notOpened) = 0;
     // Adds the planned pages to the star or seed window.
     virtual void addPlanned(bool seedMode, int pages) = 0;
     virtual const RoomList &bookmarks() const = 0;
@@ -118,4 +123,6 @@ private:
     CollectLists m;
     CollectParams m_params;
     bool m_running = false;
+    // Held by the reports of pages not opened, which may come after the run, even after this object.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

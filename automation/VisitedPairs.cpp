@@ -15,6 +15,14 @@ bool VisitedList::insert(const VisitedPair &pair)
     return true;
 }
 
+bool VisitedList::remove(const VisitedPair &pair)
+{
+    if (!m_set.remove(pair))
+        return false;
+    m_pairs.removeOne(pair);
+    return true;
+}
+
 void VisitedList::keepOnly(const QSet<VisitedPair> &keep)
 {
     m_pairs.removeIf([&keep](const VisitedPair &p) { return !keep.contains(p); });

@@ -37,6 +37,8 @@ public:
     bool contains(const VisitedPair &pair) const { return m_set.contains(pair); }
     // Records the pair; false when it was there already.
     bool insert(const VisitedPair &pair);
+    // Forgets the pair; false when it was not there.
+    bool remove(const VisitedPair &pair);
     // Keeps the pairs in the set given, in their order.
     void keepOnly(const QSet<VisitedPair> &keep);
     void clear();

@@ -59,9 +59,8 @@ QList<PickerRow> pickerRows(WindowDriver &driver, const QString &keyword)
     if (!driver.available())
         return rows;
     for (const WindowInfo &window : driver.topLevelWindows()) {
-        if (window.title.isEmpty())
-            continue;
-        if (windowTitleMatches(window.title, keyword))
+        // What the window search would find: a dialog's keyword would drive nothing.
+        if (isPageWindow(window) && windowTitleMatches(window.title, keyword))
             rows.append({upperSimple(window.title), window.id});
     }
     return rows;
@@ -83,12 +82,20 @@ std::optional<QString> pickWindowKeyword(WindowDriver &driver, PickerView &view,
     }
 }
 
-std::optional<QString> testLaunch(Launcher &launcher, const QString &program, const QString &address)
+std::optional<QString> testLaunch(Launcher &launcher, const QString &program, const QString &address,
+                                  const std::function<void(const QString &)> &endedWithoutWindow)
 {
     QString error;
+    const LaunchFailed failed = [program, endedWithoutWindow](int exitCode) {
+        if (endedWithoutWindow)
+            endedWithoutWindow(QStringLiteral("「%1」はウィンドウを開かずに終了しました（終了コード %2）。\n"
+                                              "「起動」はオプションを付けずに起動します。")
+                                   .arg(program)
+                                   .arg(exitCode));
+    };
     if (program.isEmpty())
         error = QStringLiteral("プログラムが設定されていません");
-    else if (launcher.start(program, QStringList{address}, true, &error))
+    else if (launcher.start(program, QStringList{address}, true, &error, failed))
         return std::nullopt;
     return QStringLiteral("「%1」を起動できませんでした。\n%2").arg(program, error);
 }

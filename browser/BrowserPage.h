@@ -44,7 +44,7 @@ struct PickerRow
     WindowId window = 0;
 };
 
-// Every titled top-level window whose title matches the keyword, topmost first.
+// Every page window (titled, not a dialog) whose title matches the keyword, topmost first.
 QList<PickerRow> pickerRows(WindowDriver &driver, const QString &keyword);
 
 // What the picker window shows and how it closed.
@@ -64,5 +64,8 @@ public:
 std::optional<QString> pickWindowKeyword(WindowDriver &driver, PickerView &view, const QString &typed);
 
 // The test launch: starts the program maximised with the pre-launch address as its only argument
-// (the entry's options are not used). Returns the message for an error box when it fails.
-std::optional<QString> testLaunch(Launcher &launcher, const QString &program, const QString &address);
+// (the entry's options are not used). Returns the message for an error box when it fails. When the
+// program ends at once without a window, endedWithoutWindow gets the message for the user, who is
+// waiting for a window, later from the event loop.
+std::optional<QString> testLaunch(Launcher &launcher, const QString &program, const QString &address,
+                                  const std::function<void(const QString &)> &endedWithoutWindow);

@@ -9,11 +9,12 @@
 namespace {
 constexpr int kRestartPauseMs = 5000;
 
-void launchOrLog(const BrowserContext &ctx, const QString &title, const QString &address)
+void launchOrLog(const BrowserContext &ctx, const QString &title, const QString &address,
+                 const LaunchFailed &failed = {})
 {
     if (!ctx.launcher || !ctx.cmdList)
         return;
-    launchBrowserEntry(*ctx.launcher, *ctx.cmdList, title, address, ctx.log);
+    launchBrowserEntry(*ctx.launcher, *ctx.cmdList, title, address, ctx.log, failed);
 }
 
 void log(const BrowserContext &ctx, const QString &line)
@@ -77,10 +78,10 @@ QString profilePageAddress(const QString &webRoot, const QString &roomId)
 }
 
 bool launchBrowserEntry(Launcher &launcher, const CmdList &cmdList, const QString &title, const QString &address,
-                        const LogSink &log)
+                        const LogSink &log, const LaunchFailed &failed)
 {
-    return launchProgram(launcher, GetCmdLstStr(cmdList, title, 1), GetCmdLstStr(cmdList, title, 2), address, true,
-                         log);
+    return launchProgram(launcher, GetCmdLstStr(cmdList, title, 1), GetCmdLstStr(cmdList, title, 2), address, true, log,
+                         failed);
 }
 
 void LiveStart(const BrowserContext &ctx, const QString &urlKey, const QString &title)
@@ -93,10 +94,10 @@ void FanClubStart(const BrowserContext &ctx, const QString &roomId, const QStrin
     launchOrLog(ctx, title, fanClubPageAddress(ctx.webRoot, roomId));
 }
 
-void LiveTab(const BrowserContext &ctx, const QString &urlKey, const QString &)
+void LiveTab(const BrowserContext &ctx, const QString &urlKey, const QString &, const LaunchFailed &failed)
 {
     launchOrLog(ctx, ctx.getChrome,
-                ctx.liteGet ? liteLivePageAddress(ctx.webRoot, urlKey) : livePageAddress(ctx.webRoot, urlKey));
+                ctx.liteGet ? liteLivePageAddress(ctx.webRoot, urlKey) : livePageAddress(ctx.webRoot, urlKey), failed);
 }
 
 void LiveGetStart(const BrowserContext &ctx)

@@ -2,11 +2,11 @@
 
 #include "browser/WindowSearch.h"
 #include "core/Records.h"
+#include "platform/Launcher.h"
 
 #include <QRect>
 #include <QString>
 
-class Launcher;
 class Waiter;
 class WindowDriver;
 
@@ -35,14 +35,16 @@ QString fanClubPageAddress(const QString &webRoot, const QString &roomId);
 QString profilePageAddress(const QString &webRoot, const QString &roomId);
 
 // The browser launch rule: the entry's program (parameter 1) with its options (parameter 2) and the
-// address, maximised, nobody waits. Every part of the program that opens a page uses it.
+// address, maximised, nobody waits. Every part of the program that opens a page uses it. A browser
+// that ends at once without a window is logged, then failed (may be empty) is called.
 bool launchBrowserEntry(Launcher &launcher, const CmdList &cmdList, const QString &title, const QString &address,
-                        const LogSink &log);
+                        const LogSink &log, const LaunchFailed &failed = {});
 
 void LiveStart(const BrowserContext &ctx, const QString &urlKey, const QString &title);
 void FanClubStart(const BrowserContext &ctx, const QString &roomId, const QString &title);
-// query is handed over by the collection callers and not used in the address.
-void LiveTab(const BrowserContext &ctx, const QString &urlKey, const QString &query);
+// query is handed over by the collection callers and not used in the address. failed: as for
+// launchBrowserEntry.
+void LiveTab(const BrowserContext &ctx, const QString &urlKey, const QString &query, const LaunchFailed &failed = {});
 void LiveGetStart(const BrowserContext &ctx);
 void LivePreStart(const BrowserContext &ctx, const QString &title);
 

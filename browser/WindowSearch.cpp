@@ -1,8 +1,5 @@
 #include "browser/WindowSearch.h"
 
-#include <QFileInfo>
-#include <QStringList>
-
 #include <optional>
 
 QString gg_usPath;
@@ -10,43 +7,6 @@ bool gg_bFind = false;
 WindowId gg_hWnd = 0;
 
 namespace {
-// The windows of a configured program. Browsers are often started through a wrapper script
-// (/usr/bin/chromium execs /usr/lib/chromium/chromium), so the window's executable is not the
-// configured file; such browsers name their windows' WM_CLASS after the launcher instead.
-class ProgramMatch
-{
-public:
-    explicit ProgramMatch(const QString &program) : m_configured(program), m_executable(resolveProgramPath(program))
-    {
-        // The link's own name too: google-chrome-stable leads to google-chrome, the class name.
-        for (const QString &path : {program, m_executable}) {
-            const QString name = QFileInfo(path).fileName();
-            if (!name.isEmpty() && !m_names.contains(name, Qt::CaseInsensitive))
-                m_names.append(name);
-        }
-    }
-
-    const QString &configured() const { return m_configured; }
-
-    bool matches(const WindowInfo &window) const
-    {
-        // A window whose program is unknown matches by its class names only.
-        if (!window.program.isEmpty() && window.program == m_executable)
-            return true;
-        for (const QString &name : m_names) {
-            if (name.compare(window.wmInstance, Qt::CaseInsensitive) == 0 ||
-                name.compare(window.wmClass, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    }
-
-private:
-    QString m_configured;
-    QString m_executable;
-    QStringList m_names;
-};
-
 // The program of the walk under way: looked up (PATH, links) once per walk, not once per window.
 std::optional<ProgramMatch> s_walkProgram;
 bool s_walking = false;
@@ -109,7 +69,7 @@ bool EnumWindowsProc(WindowDriver &driver, const WindowInfo &window, qintptr)
 
 bool EnumWindowsProcCheck(WindowDriver &, const WindowInfo &window, qintptr)
 {
-    if (window.title.isEmpty())
+    if (!isPageWindow(window))
         return true;
     if (isProgram(window)) {
         gg_hWnd = window.id;
@@ -120,7 +80,7 @@ bool EnumWindowsProcCheck(WindowDriver &, const WindowInfo &window, qintptr)
 
 bool EnumWindowsProcFind(WindowDriver &, const WindowInfo &window, qintptr)
 {
-    if (window.title.isEmpty())
+    if (!isPageWindow(window))
         return true;
     if (!windowTitleMatches(window.title, gg_usPath))
         return true;
@@ -154,14 +114,16 @@ bool windowTitleMatches(const QString &title, const QString &keyword)
 {
     if (keyword.isEmpty())
         return false;
+    // Both sides alike: a keyword typed in lower or mixed case matches as the user means it.
     const QString upper = upperSimple(title);
-    if (keyword == QLatin1String("MICROSOFT EDGE")) {
+    const QString key = upperSimple(keyword);
+    if (key == QLatin1String("MICROSOFT EDGE")) {
         // Positions count from 1, 0 = absent.
         const qsizetype a = upper.indexOf(QLatin1String(" - MICROSOFT")) + 1;
         const qsizetype b = upper.indexOf(QLatin1String(" EDGE")) + 1;
         return 0 < a && a < b && b >= 10;
     }
-    return upper.contains(keyword);
+    return upper.contains(key);
 }
 
 QString windowsUnavailableLine(const WindowDriver &driver)

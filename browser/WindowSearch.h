@@ -18,21 +18,19 @@ using WindowEnumProc = bool (*)(WindowDriver &driver, const WindowInfo &window, 
 // without calling it when the driver is unavailable.
 bool EnumWindows(WindowDriver &driver, WindowEnumProc proc, qintptr lParam);
 
-// A window belongs to the program when its executable is the program's (bare names looked up in
-// PATH, links resolved) or when its WM_CLASS instance or class name equals the file name of the
-// program or of the file its links lead to, letter case ignored (a wrapper script such as /usr/bin/chromium whose
-// windows say "chromium").
+// A window belongs to the program by ProgramMatch (platform/WindowDriver.h). The searches pass over
+// untitled windows and dialogs (isPageWindow); closing asks every titled window, dialogs included.
 
 // Asks every titled window of the program gg_usPath to close.
 bool EnumWindowsProc(WindowDriver &driver, const WindowInfo &window, qintptr lParam);
-// Sets gg_bFind and gg_hWnd (the last one) for titled windows of the program gg_usPath.
+// Sets gg_bFind and gg_hWnd (the last one) for page windows of the program gg_usPath.
 bool EnumWindowsProcCheck(WindowDriver &driver, const WindowInfo &window, qintptr lParam);
-// Stops at the first titled window whose title matches the keyword gg_usPath; sets gg_hWnd.
+// Stops at the first page window whose title matches the keyword gg_usPath; sets gg_hWnd.
 bool EnumWindowsProcFind(WindowDriver &driver, const WindowInfo &window, qintptr lParam);
 
-// The title rule of the window search and the window picker: the title upper-cased letter by letter
-// against the keyword as stored; "MICROSOFT EDGE" matches " - MICROSOFT" followed later by " EDGE";
-// an empty keyword matches nothing.
+// The title rule of the window search and the window picker: title and keyword upper-cased letter
+// by letter alike; the keyword "MICROSOFT EDGE" matches " - MICROSOFT" followed later by " EDGE"; an
+// empty keyword matches nothing.
 bool windowTitleMatches(const QString &title, const QString &keyword);
 // Upper case, one character for one (no letter becomes two).
 QString upperSimple(const QString &text);

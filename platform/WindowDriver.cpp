@@ -29,3 +29,26 @@ QString processProgramPath(qint64 pid)
         target.chop(deleted.size());
     return target;
 }
+
+ProgramMatch::ProgramMatch(const QString &program) : m_configured(program), m_executable(resolveProgramPath(program))
+{
+    // The link's own name too: google-chrome-stable leads to google-chrome, the class name.
+    for (const QString &path : {program, m_executable}) {
+        const QString name = QFileInfo(path).fileName();
+        if (!name.isEmpty() && !m_names.contains(name, Qt::CaseInsensitive))
+            m_names.append(name);
+    }
+}
+
+bool ProgramMatch::matches(const WindowInfo &window) const
+{
+    // A window whose program is unknown matches by its class names only.
+    if (!window.program.isEmpty() && window.program == m_executable)
+        return true;
+    for (const QString &name : m_names) {
+        if (name.compare(window.wmInstance, Qt::CaseInsensitive) == 0 ||
+            name.compare(window.wmClass, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}

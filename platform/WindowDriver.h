@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // Handle of a top-level window (an X11 window id on this platform).
 using WindowId = quint64;
@@ -17,7 +18,17 @@ struct WindowInfo
     // WM_CLASS: the instance and class names the program gave the window; empty when unset.
     QString wmInstance;
     QString wmClass;
+    // Transient for another window (WM_TRANSIENT_FOR), or typed a dialog or utility window: a
+    // program's dialog, never the window of a page.
+    bool dialog = false;
 };
+
+// A window that may show a page: titled and not a dialog. The automation drives, maximises and
+// counts only these, so a browser's dialog ("Close ...") is never taken for the browser.
+inline bool isPageWindow(const WindowInfo &window)
+{
+    return !window.title.isEmpty() && !window.dialog;
+}
 
 // The keys the automation types into the window in front.
 enum class InputKey
@@ -65,6 +76,26 @@ public:
 // resolved, so a launcher link matches the browser's own executable. A path that cannot be resolved
 // is returned cleaned but otherwise unchanged; an empty path stays empty.
 QString resolveProgramPath(const QString &path);
+
+// The windows of a configured program. Browsers are often started through a wrapper script
+// (/usr/bin/chromium execs /usr/lib/chromium/chromium), so the window's executable is not the
+// configured file; such browsers name their windows' WM_CLASS after the launcher instead. A window
+// belongs to the program when its executable is the program's (bare names looked up in PATH, links
+// resolved) or when its WM_CLASS instance or class name equals the file name of the program or of
+// the file its links lead to, letter case ignored.
+class ProgramMatch
+{
+public:
+    explicit ProgramMatch(const QString &program);
+
+    const QString &configured() const { return m_configured; }
+    bool matches(const WindowInfo &window) const;
+
+private:
+    QString m_configured;
+    QString m_executable;
+    QStringList m_names;
+};
 
 // The executable of a local process, symlinks resolved; empty when it cannot be read. A program
 // replaced on disk while it runs (a browser update) still reports the path it was started from.

@@ -8,7 +8,7 @@ LW_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libcurl4-openssl-dev zlib1g-dev libsimdjson-dev libsqlite3-dev sqlite3 libicu-dev
     libx11-dev libxtst-dev libbenchmark-dev clang-format-14
-    xvfb xauth openbox x11-utils fonts-noto-cjk
+    xvfb xauth openbox x11-utils fonts-noto-cjk dbus
 )
 
 lw_install_deps()
@@ -27,6 +27,20 @@ lw_install_deps()
     export DEBIAN_FRONTEND=noninteractive
     "${sudo[@]}" apt-get update </dev/null
     "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# Installs a package only some tests need (a real browser); never fails: false when it could not be
+# installed, so the caller can say what is skipped.
+lw_install_optional()
+{
+    local p=$1
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' && return 0
+    echo "Installing for the tests: $p"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo -n)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update </dev/null >/dev/null 2>&1 || true
+    "${sudo[@]}" apt-get install -y --no-install-recommends "$p" </dev/null
 }
 
 lw_build()

@@ -131,4 +131,17 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         sleep 0.05
     done
 fi
+
+# A desktop session gives its programs a D-Bus session bus: Firefox needs it to hand a page to its
+# running process, and the program's keep-awake request goes through it. Without one (the bus
+# address unset and no per-user bus socket), the program runs under a bus of its own.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && ! [ -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ]; then
+    if command -v dbus-run-session >/dev/null; then
+        echo "No D-Bus session bus is set: starting Lanternwick under dbus-run-session, as a desktop session would."
+        status=0
+        dbus-run-session -- "$exe" || status=$?
+        exit "$status"
+    fi
+    echo "No D-Bus session bus and no dbus-run-session (package dbus): Firefox cannot take a second page." >&2
+fi
 "$exe"

@@ -99,9 +99,9 @@ public:
 
     bool checkOnlive(const QString &roomId) override { return CheckOnlive(m_service.client(), roomId); }
 
-    void liveTab(const QString &urlKey, const QString &query) override
+    void liveTab(const QString &urlKey, const QString &query, const std::function<void()> &notOpened) override
     {
-        LiveTab(browserContextOf(m_program), urlKey, query);
+        LiveTab(browserContextOf(m_program), urlKey, query, [notOpened](int) { notOpened(); });
     }
 
     void addPlanned(bool seedMode, int pages) override

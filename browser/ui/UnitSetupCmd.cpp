@@ -100,6 +100,11 @@ void TFormSetup::ButtonCmdDispClick()
 
 void TFormSetup::ButtonTestClick()
 {
-    if (const auto error = testLaunch(*appPlatform().launcher, ui->EditCmdPath->text(), ui->LE_PreVELLORIA->text()))
-        appPlatform().dialogs->errorMessage(*error);
+    const auto tell = [](const QString &message) {
+        if (Dialogs *dialogs = appPlatform().dialogs)
+            dialogs->errorMessage(message);
+    };
+    if (const auto error =
+            testLaunch(*appPlatform().launcher, ui->EditCmdPath->text(), ui->LE_PreVELLORIA->text(), tell))
+        tell(*error);
 }

@@ -60,7 +60,8 @@ struct X11WindowDriver::Private
 
     Atom netSupported, netClientList, netClientListStacking, netWmName, utf8String, netWmPid, wmState, netCloseWindow,
         wmProtocols, wmDeleteWindow, netWmState, netMaxVert, netMaxHorz, netFrameExtents, netMoveResizeWindow,
-        netRestackWindow, netActiveWindow, netWorkarea, netCurrentDesktop, wmClientMachine, timestampProp;
+        netRestackWindow, netActiveWindow, netWorkarea, netCurrentDesktop, wmClientMachine, timestampProp,
+        netWmWindowType, typeDialog, typeUtility;
 
     Atom atom(const char *name) const { return XInternAtom(dpy, name, False); }
 
@@ -179,6 +180,15 @@ struct X11WindowDriver::Private
         }
     }
 
+    bool isDialog(Window w) const
+    {
+        Window owner = 0;
+        if (XGetTransientForHint(dpy, w, &owner))
+            return true;
+        const QList<unsigned long> types = longs(w, netWmWindowType, XA_ATOM);
+        return types.contains(typeDialog) || types.contains(typeUtility);
+    }
+
     bool hasWmState(Window w) const
     {
         unsigned long n = 0;
@@ -275,6 +285,9 @@ X11WindowDriver::X11WindowDriver(Waiter *waiter) : d(std::make_unique<Private>()
     d->netCurrentDesktop = d->atom("_NET_CURRENT_DESKTOP");
     d->wmClientMachine = XA_WM_CLIENT_MACHINE;
     d->timestampProp = d->atom("_LANTERNWICK_TIMESTAMP");
+    d->netWmWindowType = d->atom("_NET_WM_WINDOW_TYPE");
+    d->typeDialog = d->atom("_NET_WM_WINDOW_TYPE_DIALOG");
+    d->typeUtility = d->atom("_NET_WM_WINDOW_TYPE_UTILITY");
 
     XSetWindowAttributes attrs{};
     attrs.event_mask = PropertyChangeMask;
@@ -315,6 +328,7 @@ QList<WindowInfo> X11WindowDriver::topLevelWindows()
         info.pid = d->pid(w);
         info.program = processProgramPath(info.pid);
         d->wmClass(w, info);
+        info.dialog = d->isDialog(w);
         out.append(info);
     }
     return out;

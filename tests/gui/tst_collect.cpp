@@ -151,6 +151,35 @@ private Q_SLOTS:
         program.stop();
     }
 
+    // A collection browser that ends at once without a window (Chromium as root without its option)
+    // opens no page: each is logged and no room counts as visited, so the next run tries them again.
+    void browserEndingAtOnceVisitsNothing()
+    {
+        ProgramFixture program;
+        writeFileMakingDirs(program.system.base() + ".ini",
+                            QStringLiteral("[Service]\r\nWebRoot=http://127.0.0.1:%1\r\n").arg(m_port).toUtf8());
+        program.start();
+        program.launcher.exitAtOnce = 1;
+        TCmdItem chrome;
+        chrome.Title = QStringLiteral("Chrome");
+        chrome.Params[1] = QStringLiteral("chromium");
+        FormMain->program().lists().CmdList = {chrome};
+        FormMain->program().host().onceMax = 2;
+        ProgramFixture::control<QPushButton>("ButtonGetStar1")->click();
+
+        QCOMPARE(program.dialogs.errors, QStringList());
+        QCOMPARE(program.launcher.starts.size(), 2);
+        const QStringList log = logMessages(program.path("_user_host.log"));
+        QCOMPARE(log.filter(QStringLiteral("chromium exited (code 1) without a window")).size(), 2);
+        // The off-line room reached the visited check and stays visited; the two pages do not.
+        QCOMPARE(FormMain->collection().GetList().size(), 1);
+
+        ProgramFixture::control<QPushButton>("ButtonGetStar1")->click();
+        QCOMPARE(program.launcher.starts.size(), 4);
+        QCOMPARE(program.launcher.starts[2].arguments.last(), program.launcher.starts[0].arguments.last());
+        program.stop();
+    }
+
     // Clicks that arrive while the run breathes: a second run is refused, closing waits for the end.
     void runHoldsTheProgram()
     {

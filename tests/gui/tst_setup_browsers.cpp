@@ -282,12 +282,14 @@ private Q_SLOTS:
 
         const QStringList none;
         const QStringList chrome{"NEW TAB - GOOGLE CHROME", "CHROMIUM HELP - GOOGLE CHROME"};
-        QTest::newRow("lower case lists nothing until reread")
-            << "chrome" << QStringList{"|ButtonRead", "|ButtonOK"} << QList<QStringList>{none, chrome}
-            << QStringList{"chrome", "CHROME"} << "CHROME";
+        QTest::newRow("lower case lists at once and is kept as typed")
+            << "chrome" << QStringList{"|ButtonOK"} << QList<QStringList>{chrome} << QStringList{"chrome"} << "chrome";
+        QTest::newRow("mixed case") << "Chromium" << QStringList{"|ButtonOK"}
+                                    << QList<QStringList>{{"CHROMIUM HELP - GOOGLE CHROME"}} << QStringList{"Chromium"}
+                                    << "Chromium";
         QTest::newRow("reread takes the edit upper-cased")
             << "chrome" << QStringList{"edge|ButtonRead", "|ButtonOK"}
-            << QList<QStringList>{none, {"EXAMPLE - MICROSOFT EDGE", "MY EDGE TEST - MICROSOFT EDGE"}}
+            << QList<QStringList>{chrome, {"EXAMPLE - MICROSOFT EDGE", "MY EDGE TEST - MICROSOFT EDGE"}}
             << QStringList{"chrome", "EDGE"} << "EDGE";
         QTest::newRow("the edge rule") << "MICROSOFT EDGE" << QStringList{"|ButtonOK"}
                                        << QList<QStringList>{{"EXAMPLE - MICROSOFT EDGE"}}
@@ -296,10 +298,12 @@ private Q_SLOTS:
             << "CHROME" << QStringList{"EDGE|ButtonOK"} << QList<QStringList>{chrome} << QStringList{"CHROME"}
             << "CHROME";
         QTest::newRow("cancel after reread")
-            << "chrome" << QStringList{"|ButtonRead", "|ButtonCancel"} << QList<QStringList>{none, chrome}
+            << "chrome" << QStringList{"|ButtonRead", "|ButtonCancel"} << QList<QStringList>{chrome, chrome}
             << QStringList{"chrome", "CHROME"} << "chrome";
         QTest::newRow("closed by its box")
-            << "chrome" << QStringList{"|"} << QList<QStringList>{none} << QStringList{"chrome"} << "chrome";
+            << "chrome" << QStringList{"|"} << QList<QStringList>{chrome} << QStringList{"chrome"} << "chrome";
+        QTest::newRow("nothing matches") << "firefox" << QStringList{"|ButtonOK"} << QList<QStringList>{none}
+                                         << QStringList{"firefox"} << "firefox";
     }
     void picker()
     {
@@ -310,6 +314,7 @@ private Q_SLOTS:
         QFETCH(QString, result);
 
         FakeWindowDriver &desktop = m_program->windows;
+        desktop.addDialog("Close Google Chrome"); // the browser's dialog: never listed
         const WindowId first = desktop.addWindow("New Tab - Google Chrome");
         desktop.addWindow("Example - Microsoft Edge");
         desktop.addWindow("");
@@ -360,28 +365,35 @@ private Q_SLOTS:
     }
 
     // The test launch starts the program in the path edit maximised, with the pre-launch address as
-    // its only argument whatever the options; a failure is reported naming the program.
+    // its only argument whatever the options; a failure is reported naming the program, and so is a
+    // program that ends at once without a window (Chromium as root without its option).
     void testLaunch_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("failWith");
+        QTest::addColumn<int>("exitAtOnce");
         QTest::addColumn<int>("starts");
         QTest::addColumn<QString>("message"); // a part of the error box, empty when none shows
 
         QTest::newRow("started") << "/usr/bin/chromium"
-                                 << "" << 1 << "";
+                                 << "" << 0 << 1 << "";
         QTest::newRow("cannot start") << "/opt/none/browser"
-                                      << "No such file" << 1 << "/opt/none/browser";
+                                      << "No such file" << 0 << 1 << "/opt/none/browser";
         QTest::newRow("no program") << ""
-                                    << "" << 0 << "起動できませんでした";
+                                    << "" << 0 << 0 << "起動できませんでした";
+        QTest::newRow("ends without a window")
+            << "/usr/bin/chromium"
+            << "" << 1 << 1 << "「/usr/bin/chromium」はウィンドウを開かずに終了しました（終了コード 1）";
     }
     void testLaunch()
     {
         QFETCH(QString, path);
         QFETCH(QString, failWith);
+        QFETCH(int, exitAtOnce);
         QFETCH(int, starts);
         QFETCH(QString, message);
         m_program->launcher.failWith = failWith;
+        m_program->launcher.exitAtOnce = exitAtOnce;
         FormMain->program().host().preVlo = "https://example.test/pre?a=1&b=2";
         setEntries({entry("chrome", kChrome)});
         openSetup([&] {

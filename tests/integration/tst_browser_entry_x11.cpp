@@ -110,25 +110,21 @@ private Q_SLOTS:
             QCOMPARE(in<QLineEdit>(FormSetup, "EditGetMPosY")->text(), QString::number(kPoint.y()));
             clickButton(FormSetup, "ButtonCmdCopyCount");
 
-            // the picker: a keyword in lower case matches nothing until "再読込" has upper-cased it
+            // the picker: a keyword in lower case lists the window at once and is kept as typed
             dialogs::retype(in<QLineEdit>(FormSetup, "EditCmdDisp"), "lanternwick probe");
-            const auto asTyped = [] {
-                QCOMPARE(in<QTreeWidget>(FormList, "ListView1")->topLevelItemCount(), 0);
-                clickButton(FormList, "ButtonRead");
-            };
-            const auto reread = [&] {
+            const auto asTyped = [&] {
                 auto *list = in<QTreeWidget>(FormList, "ListView1");
-                QCOMPARE(in<QLineEdit>(FormList, "EditWin")->text(), QStringLiteral("LANTERNWICK PROBE"));
+                QCOMPARE(in<QLineEdit>(FormList, "EditWin")->text(), QStringLiteral("lanternwick probe"));
                 QCOMPARE(list->topLevelItemCount(), 1);
                 QCOMPARE(list->topLevelItem(0)->text(0), probe::kKeyword);
                 picked = true;
                 clickButton(FormList, "ButtonOK");
             };
-            const auto listSteps = dialogs::whenShown(FormList, {asTyped, reread});
+            const auto listSteps = dialogs::whenShown(FormList, asTyped);
             clickButton(FormSetup, "ButtonCmdDisp");
-            QCOMPARE(listSteps.showings(), 2);
+            QCOMPARE(listSteps.showings(), 1);
             QVERIFY(picked);
-            QCOMPARE(in<QLineEdit>(FormSetup, "EditCmdDisp")->text(), QStringLiteral("LANTERNWICK PROBE"));
+            QCOMPARE(in<QLineEdit>(FormSetup, "EditCmdDisp")->text(), QStringLiteral("lanternwick probe"));
             clickButton(FormSetup, "ButtonCmdUpd");
 
             // the new entry serves the mouse actions
@@ -145,7 +141,8 @@ private Q_SLOTS:
         QCOMPARE(FormMain->program().host().mouseChrome, QStringLiteral("Probe"));
         const CmdList &entries = FormMain->program().lists().CmdList;
         QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries[0].Params[3], QStringLiteral("LANTERNWICK PROBE"));
+        // stored as typed; the count below finds its window by it
+        QCOMPARE(entries[0].Params[3], QStringLiteral("lanternwick probe"));
         QCOMPARE(entries[0].Params[4], QString::number(kPoint.x()));
         QCOMPARE(entries[0].Params[5], QString::number(kPoint.y()));
         QVERIFY(readUtf16Text(program.path("_user_host.CmdLst")).startsWith("Probe\t" + probe::program()));

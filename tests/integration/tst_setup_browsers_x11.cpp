@@ -1,6 +1,6 @@
 // The window picker of the settings dialog under X with a window manager: it lists a real window
-// by its title in upper case, stays above the other windows, and "再読込" then OK puts the keyword
-// into the entry's edit.
+// by its title in upper case for a keyword in any case, stays above the other windows, and "再読込"
+// then OK puts the keyword, upper-cased, into the entry's edit.
 #include "DialogSteps.h"
 #include "FormControls.h"
 #include "ProgramFixture.h"
@@ -104,7 +104,8 @@ private Q_SLOTS:
         QVERIFY(setupStep.shown());
 
         QCOMPARE(program.dialogs.errors, QStringList());
-        QCOMPARE(first, QStringList()); // the keyword as typed is lower case
+        // the keyword as typed is lower case: it lists the window all the same
+        QCOMPARE(first, QStringList{kTitle.toUpper()});
         QCOMPARE(second, QStringList{kTitle.toUpper()});
         QCOMPARE(listed, WindowId(target.winId()));
         QCOMPARE(keyword, QStringLiteral("PICKER TARGET"));

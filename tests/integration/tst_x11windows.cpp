@@ -1,5 +1,6 @@
 // Drives real windows on an X server with a window manager. The test program doubles as the probe
 // window it drives: started with --probe-window it shows a window that records what reaches it.
+#include "browser/BrowserPage.h"
 #include "browser/BrowserStarter.h"
 #include "platform/gui/QtClipboard.h"
 #include "platform/real/ProcessLauncher.h"
@@ -12,8 +13,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -86,13 +90,27 @@ private:
 };
 
 // argv: program --probe-window <record file> <anything else...>; every argument is recorded.
+// --probe-exit N: ends at once with code N, showing nothing (a browser that cannot start).
+// --probe-dialog: shows a dialog of its own above the window, its title holding the window's.
 int runProbe(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     ProbeWindow window(args.value(2));
     window.record(QStringLiteral("args\t") + args.mid(1).join(QChar(0x1F)));
-    window.show();
+    const qsizetype exitAt = args.indexOf(probe::kExitOption);
+    if (exitAt > 0)
+        return args.value(exitAt + 1).toInt();
+    QDialog dialog(&window);
+    if (args.contains(probe::kDialogOption)) {
+        // The dialog first, the window a moment later: whoever looks in between sees only the dialog.
+        dialog.setWindowTitle(probe::kDialogTitle);
+        dialog.resize(200, 100);
+        dialog.show();
+        QTimer::singleShot(1000, &window, [&window] { window.show(); });
+    } else {
+        window.show();
+    }
     QTimer::singleShot(120000, &app, &QApplication::quit); // never outlive a broken test run
     return app.exec();
 }
@@ -206,7 +224,13 @@ private Q_SLOTS:
         EnumWindows(m_driver, EnumWindowsProcFind, 0);
         QCOMPARE(gg_hWnd, m_window);
 
-        gg_usPath = QStringLiteral("lanternwick probe");
+        // The keyword in any case.
+        gg_usPath = QStringLiteral("Lanternwick probe");
+        gg_hWnd = 0;
+        EnumWindows(m_driver, EnumWindowsProcFind, 0);
+        QCOMPARE(gg_hWnd, m_window);
+
+        gg_usPath = QStringLiteral("lanternwick other");
         gg_hWnd = 0;
         EnumWindows(m_driver, EnumWindowsProcFind, 0);
         QCOMPARE(gg_hWnd, WindowId(0));
@@ -306,6 +330,97 @@ private Q_SLOTS:
         LiveGetStart(ctx);
         QCOMPARE(launcher.starts.size(), 1);
         QCOMPARE(launcher.starts[0].arguments.last(), QStringLiteral("https://velloria.example/mypage"));
+    }
+
+    // The browser shows a dialog before its page ("Close Firefox", whose title holds the keyword): the
+    // launcher maximises the page, the searches by title and by program and the picker find the page,
+    // never the dialog; closing the program closes both.
+    void dialogIsNotThePage()
+    {
+        const QString record = m_dir.filePath(QStringLiteral("dialog.txt"));
+        CmdList entries{probe::entry(QStringLiteral("Probe"), exe(), record, 0, 0)};
+        entries[0].Params[2] += QLatin1Char(' ') + probe::kDialogOption;
+        BrowserContext ctx = context();
+        ctx.cmdList = &entries;
+        LiveStart(ctx, QStringLiteral("k"), QStringLiteral("Probe"));
+        const auto listed = [&](const QString &title) {
+            for (const WindowInfo &w : m_driver.topLevelWindows())
+                if (w.title == title)
+                    return w;
+            return WindowInfo{};
+        };
+        const auto closeAll = qScopeGuard([&] { closeProgramWindows(m_driver, exe(), {}); });
+        WindowInfo page;
+        WindowInfo dialog;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                page = listed(kTitle);
+                dialog = listed(probe::kDialogTitle);
+                return page.id && dialog.id;
+            },
+            kDeadlineMs));
+        QVERIFY(dialog.dialog);
+        QVERIFY(!page.dialog);
+        QVERIFY2(QTest::qWaitFor([&] { return probe::records(record).contains(QStringLiteral("state\tmaximized")); },
+                                 kDeadlineMs),
+                 qPrintable(probe::records(record).join(QLatin1Char('|'))));
+
+        gg_usPath = kKeyword;
+        gg_hWnd = 0;
+        EnumWindows(m_driver, EnumWindowsProcFind, 0);
+        QCOMPARE(gg_hWnd, page.id);
+        gg_usPath = exe();
+        gg_hWnd = 0;
+        EnumWindows(m_driver, EnumWindowsProcCheck, 0);
+        QCOMPARE(gg_hWnd, page.id);
+        const QList<PickerRow> rows = pickerRows(m_driver, kKeyword);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].window, page.id);
+
+        closeProgramWindows(m_driver, exe(), {});
+        QVERIFY(QTest::qWaitFor([&] { return !listed(kTitle).id && !listed(probe::kDialogTitle).id; }, kDeadlineMs));
+    }
+
+    // A browser that ends at once without a window is logged while the launcher watches it; one that
+    // ends with code 0 (it handed its address to a running one) or while another window of its program
+    // is on the screen is not.
+    void endWithoutWindow_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("otherWindow");
+        QTest::addColumn<bool>("logged");
+
+        QTest::newRow("code 3") << 3 << false << true;
+        QTest::newRow("code 0") << 0 << false << false;
+        QTest::newRow("code 3 beside a window of the program") << 3 << true << false;
+    }
+    void endWithoutWindow()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, otherWindow);
+        QFETCH(bool, logged);
+
+        QProcess other;
+        const auto stopOther = qScopeGuard([&] {
+            other.terminate();
+            other.waitForFinished(kDeadlineMs);
+        });
+        if (otherWindow) {
+            other.start(exe(), {kProbeOption, m_dir.filePath(QStringLiteral("other.txt"))});
+            QVERIFY(QTest::qWaitFor([&] { return probeWindow().id != 0; }, kDeadlineMs));
+        }
+        const QString record = m_dir.filePath(QStringLiteral("exit.txt"));
+        CmdList entries{probe::entry(QStringLiteral("Probe"), exe(), record, 0, 0)};
+        entries[0].Params[2] += QStringLiteral(" %1 %2").arg(probe::kExitOption).arg(exitCode);
+        ProcessLauncher launcher(&m_driver);
+        BrowserContext ctx = context();
+        ctx.cmdList = &entries;
+        ctx.launcher = &launcher;
+        m_logged.clear();
+        LiveStart(ctx, QStringLiteral("k"), QStringLiteral("Probe"));
+        QVERIFY(QTest::qWaitFor([&] { return !launcher.hasChildren(); }, kDeadlineMs));
+        const QStringList expected{exe() + QStringLiteral(" exited (code 3) without a window")};
+        QCOMPARE(m_logged, logged ? expected : QStringList());
     }
 };
 

@@ -11,6 +11,13 @@ WindowId FakeWindowDriver::addWindow(const QString &title, const QString &progra
     return w.info.id;
 }
 
+WindowId FakeWindowDriver::addDialog(const QString &title, const QString &program, qint64 pid)
+{
+    const WindowId id = addWindow(title, program, pid);
+    windows.last().info.dialog = true;
+    return id;
+}
+
 FakeWindowDriver::Window *FakeWindowDriver::window(WindowId id)
 {
     for (Window &w : windows) {

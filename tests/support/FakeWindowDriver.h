@@ -19,6 +19,8 @@ public:
 
     // Adds a window below those already there (windows are listed topmost first); returns its id.
     WindowId addWindow(const QString &title, const QString &program = QString(), qint64 pid = 0);
+    // The same for a program's dialog (transient for its window, or typed a dialog).
+    WindowId addDialog(const QString &title, const QString &program = QString(), qint64 pid = 0);
     Window *window(WindowId id);
 
     bool available() const override { return isAvailable; }

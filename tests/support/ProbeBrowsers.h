@@ -18,10 +18,11 @@ class CountingLauncher : public Launcher
 {
 public:
     explicit CountingLauncher(WindowDriver *windows) : m_inner(windows) {}
-    bool start(const QString &program, const QStringList &arguments, bool maximized, QString *error) override
+    bool start(const QString &program, const QStringList &arguments, bool maximized, QString *error,
+               const LaunchFailed &failed) override
     {
         ++started;
-        return m_inner.start(program, arguments, maximized, error);
+        return m_inner.start(program, arguments, maximized, error, failed);
     }
     int started = 0;
 

@@ -24,6 +24,10 @@ inline const QString kTitle = QStringLiteral("Lanternwick Probe 窓");
 // Its title as the window picker reads it: the search ignores letter case.
 inline const QString kKeyword = QStringLiteral("LANTERNWICK PROBE 窓");
 constexpr int kDeadlineMs = kWaitDeadlineMs;
+// Options of the probe: end at once with the code that follows; show a dialog titled kDialogTitle.
+inline const QString kExitOption = QStringLiteral("--probe-exit");
+inline const QString kDialogOption = QStringLiteral("--probe-dialog");
+inline const QString kDialogTitle = QStringLiteral("Close Lanternwick Probe 窓");
 
 #ifdef LW_BINARY_DIR
 inline QString program()

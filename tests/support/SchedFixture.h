@@ -53,10 +53,11 @@ class TraceLauncher : public FakeLauncher
 {
 public:
     explicit TraceLauncher(SchedTrace &trace) : m_trace(trace) {}
-    bool start(const QString &program, const QStringList &arguments, bool maximized, QString *error) override
+    bool start(const QString &program, const QStringList &arguments, bool maximized, QString *error,
+               const LaunchFailed &failed) override
     {
         m_trace.add(QStringLiteral("start ") + program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
-        return FakeLauncher::start(program, arguments, maximized, error);
+        return FakeLauncher::start(program, arguments, maximized, error, failed);
     }
 
 private:
@@ -106,7 +107,7 @@ public:
         rows = onlive;
     }
     bool checkOnlive(const QString &) override { return true; }
-    void liveTab(const QString &urlKey, const QString &query) override
+    void liveTab(const QString &urlKey, const QString &query, const std::function<void()> &) override
     {
         m_trace.add(QStringLiteral("liveTab ") + urlKey + QLatin1Char(' ') + query);
     }

@@ -197,9 +197,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("picked"); // null = nothing picked
 
         const QStringList chromeRows{"NEW TAB - GOOGLE CHROME", "ÉTÉ - CHROME"};
-        QTest::newRow("lower case lists nothing until reread")
+        QTest::newRow("lower case lists at once, kept as typed")
+            << "chrome" << QList<int>{1} << QStringList{QString()} << QStringList{"chrome"} << chromeRows << chromeRows
+            << "chrome";
+        QTest::newRow("mixed case lists at once") << "Chrome" << QList<int>{1} << QStringList{QString()}
+                                                  << QStringList{"Chrome"} << chromeRows << chromeRows << "Chrome";
+        QTest::newRow("reread upper-cases the edit")
             << "chrome" << QList<int>{4, 1} << QStringList{QString(), QString()} << QStringList{"chrome", "CHROME"}
-            << QStringList{} << chromeRows << "CHROME";
+            << chromeRows << chromeRows << "CHROME";
         QTest::newRow("upper case lists at once") << "CHROME" << QList<int>{1} << QStringList{QString()}
                                                   << QStringList{"CHROME"} << chromeRows << chromeRows << "CHROME";
         QTest::newRow("reread takes the edited text")
@@ -213,7 +218,7 @@ private Q_SLOTS:
             << "CHROME";
         QTest::newRow("cancel after reread keeps nothing")
             << "chrome" << QList<int>{4, 2} << QStringList{QString(), QString()} << QStringList{"chrome", "CHROME"}
-            << QStringList{} << chromeRows << QString();
+            << chromeRows << chromeRows << QString();
         QTest::newRow("closed by the frame") << "CHROME" << QList<int>{0} << QStringList{QString()}
                                              << QStringList{"CHROME"} << chromeRows << chromeRows << QString();
     }
@@ -228,6 +233,7 @@ private Q_SLOTS:
         QFETCH(QString, picked);
 
         FakeWindowDriver driver;
+        driver.addDialog("Close Google Chrome"); // a dialog's keyword would drive nothing: not listed
         driver.addWindow("New Tab - Google Chrome");
         driver.addWindow("");
         driver.addWindow("Example - Microsoft Edge");
@@ -266,31 +272,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("failWith");
+        QTest::addColumn<int>("exitAtOnce");
         QTest::addColumn<bool>("started");
         QTest::addColumn<bool>("error");
 
         QTest::newRow("address is the only argument")
             << "/usr/bin/chromium"
-            << "https://example.test/a b?c=\"d\"" << QString() << true << false;
+            << "https://example.test/a b?c=\"d\"" << QString() << 0 << true << false;
         QTest::newRow("empty address still one argument") << "chromium"
-                                                          << "" << QString() << true << false;
+                                                          << "" << QString() << 0 << true << false;
         QTest::newRow("start fails") << "/no/such"
                                      << "https://x.test/"
-                                     << "not found" << true << true;
+                                     << "not found" << 0 << true << true;
         QTest::newRow("no program") << ""
-                                    << "https://x.test/" << QString() << false << true;
+                                    << "https://x.test/" << QString() << 0 << false << true;
+        QTest::newRow("ends at once without a window") << "chromium"
+                                                       << "https://x.test/" << QString() << 21 << true << false;
     }
     void testLaunch()
     {
         QFETCH(QString, program);
         QFETCH(QString, address);
         QFETCH(QString, failWith);
+        QFETCH(int, exitAtOnce);
         QFETCH(bool, started);
         QFETCH(bool, error);
 
         FakeLauncher launcher;
         launcher.failWith = failWith;
-        const std::optional<QString> message = ::testLaunch(launcher, program, address);
+        launcher.exitAtOnce = exitAtOnce;
+        QStringList later;
+        const std::optional<QString> message =
+            ::testLaunch(launcher, program, address, [&](const QString &m) { later << m; });
 
         QCOMPARE(launcher.starts.size(), started ? 1 : 0);
         if (started) {
@@ -302,6 +315,13 @@ private Q_SLOTS:
         if (message && !program.isEmpty()) {
             QVERIFY(message->contains(program));
             QVERIFY(message->contains(failWith));
+        }
+        // The user waits for a window: an end without one is told, with the program and its code.
+        QCOMPARE(later.size(), exitAtOnce != 0 ? 1 : 0);
+        if (exitAtOnce != 0) {
+            QVERIFY2(
+                later[0].contains(QStringLiteral("「chromium」はウィンドウを開かずに終了しました（終了コード 21）")),
+                qPrintable(later[0]));
         }
     }
 };

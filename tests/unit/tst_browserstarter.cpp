@@ -194,6 +194,47 @@ private Q_SLOTS:
         QCOMPARE(gg_hWnd, edge);
     }
 
+    // A dialog of the browser above its page ("Close Google Chrome" holds the keyword CHROME) is never
+    // placed or counted as the browser; with only the dialog on the screen the browser is started.
+    void browserDialogIsPassedOver()
+    {
+        Fixture f;
+        f.windows.addDialog("Close Google Chrome", kChrome);
+        LivePreStart(f.context(), "Get");
+        QCOMPARE(f.launcher.starts.size(), 1);
+        SmallWindow(f.context());
+        QVERIFY(f.windows.ops.isEmpty());
+        QVERIFY(f.logged.isEmpty());
+
+        const WindowId page = f.windows.addWindow("Room - Google Chrome", kChrome);
+        LivePreStart(f.context(), "Get");
+        QCOMPARE(f.launcher.starts.size(), 1);
+        SmallWindow(f.context());
+        QVERIFY(!f.logged.isEmpty());
+        QVERIFY(f.logged.last().startsWith(QStringLiteral("Window Small %1,").arg(page)));
+        QCOMPARE(f.windows.ops.filter(QString::number(page)).size(), f.windows.ops.size());
+    }
+
+    // A keyword stored as the user typed it finds its window in any case.
+    void keywordInAnyCase_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("lower") << "chrome";
+        QTest::newRow("mixed") << "Google Chrome";
+        QTest::newRow("upper") << "CHROME";
+    }
+    void keywordInAnyCase()
+    {
+        QFETCH(QString, keyword);
+        Fixture f;
+        f.cmdList[0].Params[3] = keyword;
+        f.windows.addWindow("Other - Microsoft Edge", "/usr/bin/edge");
+        const WindowId w = f.windows.addWindow("Room - Google Chrome", kChrome);
+        SmallWindow(f.context());
+        QCOMPARE(f.logged.size(), 1);
+        QVERIFY(f.logged[0].startsWith(QStringLiteral("Window Small %1,").arg(w)));
+    }
+
     void noWindowNoStep_data()
     {
         QTest::addColumn<QString>("keyword");

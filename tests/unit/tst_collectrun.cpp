@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 
 namespace {
 // Records what the run asks of the program around it.
@@ -30,6 +31,7 @@ public:
     QString title;
     QString roomName, urlKey;
     bool throwOnOpen = false;
+    QList<std::function<void()>> notOpenedReports; // one a page opened, to report it not opened
 
     void log(const QString &line) override { lines.append(line); }
     void fetchOnlive(RoomList &rows) override
@@ -38,12 +40,13 @@ public:
         rows = onlive;
     }
     bool checkOnlive(const QString &roomId) override { return !offline.contains(roomId); }
-    void liveTab(const QString &key, const QString &query) override
+    void liveTab(const QString &key, const QString &query, const std::function<void()> &notOpened) override
     {
         if (throwOnOpen)
             throw std::runtime_error("browser");
         opened.append(key);
         queries.append(query);
+        notOpenedReports.append(notOpened);
     }
     void addPlanned(bool seedMode, int pages) override { planned.append(seedMode ? -pages : pages); }
     const RoomList &bookmarks() const override { return bm; }
@@ -115,6 +118,32 @@ class TestCollectRun : public QObject
 
 private Q_SLOTS:
     void init() { resetTables(); }
+
+    // A page whose browser ended at once without a window opened nothing: its room is not counted as
+    // visited, also when that is told after the run, and the next run opens it again.
+    void pageNotOpenedIsNotVisited()
+    {
+        auto f = std::make_unique<Fixture>();
+        f->host.onlive = {room("1", "101"), room("2", "101")};
+        QVERIFY(f->run.run(starRequest(2, 5)));
+        QCOMPARE(f->host.opened, QStringList({"key1", "key2"}));
+        QCOMPARE(f->state.GetList, VisitedList({{"1", kStart}, {"2", kStart}}));
+        QCOMPARE(f->host.notOpenedReports.size(), 2);
+        f->host.notOpenedReports[0]();
+        QCOMPARE(f->state.GetList, VisitedList({{"2", kStart}}));
+
+        f->host.opened.clear();
+        f->host.lines.clear();
+        QVERIFY(f->run.run(starRequest(2, 5)));
+        QCOMPARE(f->host.opened, QStringList{"key1"});
+        QVERIFY(f->host.lines.contains(line("●", "(02/02)", "2", "101", "：スキップ＝既に回収済み")));
+        QCOMPARE(f->state.GetList, VisitedList({{"2", kStart}, {"1", kStart}}));
+
+        // Told after the run and its lists are gone: nothing is touched.
+        const std::function<void()> late = f->host.notOpenedReports.last();
+        f.reset();
+        late();
+    }
 
     // Every pass-over mark in its place, batches of one, the walk ending at the target.
     void starRunOverEveryCase()

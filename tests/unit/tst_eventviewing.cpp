@@ -45,11 +45,12 @@ class SeqLauncher : public FakeLauncher
 {
 public:
     SeqLauncher(Sequence &seq, FakeWindowDriver &windows) : m_seq(seq), m_windows(windows) {}
-    bool start(const QString &program, const QStringList &arguments, bool maximized, QString *error) override
+    bool start(const QString &program, const QStringList &arguments, bool maximized, QString *error,
+               const LaunchFailed &failed) override
     {
         m_seq.ops.append(QStringLiteral("launch ") + program + QLatin1Char(' ') + arguments.join(QLatin1Char('|')));
         m_windows.addWindow(program + QStringLiteral(" window"), program);
-        return FakeLauncher::start(program, arguments, maximized, error);
+        return FakeLauncher::start(program, arguments, maximized, error, failed);
     }
 
 private:

@@ -38,6 +38,24 @@ private Q_SLOTS:
         QCOMPARE(launchArguments(options, address), expected);
     }
 
+    // A started program that ends at once without a window is logged in the line the log readers
+    // know, then the caller is told.
+    void endWithoutWindowIsLoggedThenTold()
+    {
+        FakeLauncher launcher;
+        launcher.exitAtOnce = 21;
+        QStringList events;
+        QVERIFY(launchProgram(
+            launcher, "chromium", "--x", "https://h/a", true, [&](const QString &l) { events << l; },
+            [&](int code) { events << QStringLiteral("told %1").arg(code); }));
+        QCOMPARE(events, QStringList({QStringLiteral("chromium exited (code 21) without a window"), "told 21"}));
+
+        // Nobody to tell: the log line alone.
+        events.clear();
+        QVERIFY(launchProgram(launcher, "/usr/bin/firefox-esr", "", "u", true, [&](const QString &l) { events << l; }));
+        QCOMPARE(events, QStringList{QStringLiteral("/usr/bin/firefox-esr exited (code 21) without a window")});
+    }
+
     void emptyProgramStartsNothing()
     {
         FakeLauncher launcher;

@@ -27,8 +27,12 @@ private Q_SLOTS:
 
         QTest::newRow("upper-case keyword") << "CHROME"
                                             << "New Tab - Google Chrome" << true;
-        QTest::newRow("lower-case keyword matches nothing") << "chrome"
-                                                            << "New Tab - Google Chrome" << false;
+        QTest::newRow("lower-case keyword") << "chrome"
+                                            << "New Tab - Google Chrome" << true;
+        QTest::newRow("mixed-case keyword") << "Chromium"
+                                            << "Room - Chromium" << true;
+        QTest::newRow("other word in any case") << "Firefox"
+                                                << "Room - Chromium" << false;
         QTest::newRow("empty keyword matches nothing") << ""
                                                        << "New Tab - Google Chrome" << false;
         QTest::newRow("edge plain") << "MICROSOFT EDGE"
@@ -41,18 +45,22 @@ private Q_SLOTS:
                                                       << "X - MICROSOFT EDGE" << true;
         QTest::newRow("edge needs both parts") << "MICROSOFT EDGE"
                                                << "Microsoft Edge" << false;
-        QTest::newRow("keyword is not upper-cased") << "microsoft edge"
-                                                    << "Example - Microsoft Edge" << false;
+        QTest::newRow("edge rule in lower case") << "microsoft edge"
+                                                 << "Example - Microsoft Edge" << true;
+        QTest::newRow("edge rule in lower case, word before") << "Microsoft Edge"
+                                                              << "My Edge test - Microsoft Edge" << false;
         QTest::newRow("full-width keyword") << "\uFF23\uFF28\uFF32\uFF2F\uFF2D\uFF25"
                                             << "\uFF43\uFF48\uFF52\uFF4F\uFF4D\uFF45 \u30BF\u30D6" << true;
         QTest::newRow("full-width lower-case keyword") << "\uFF43\uFF48\uFF52\uFF4F\uFF4D\uFF45"
-                                                       << "\uFF43\uFF48\uFF52\uFF4F\uFF4D\uFF45" << false;
+                                                       << "\uFF23\uFF28\uFF32\uFF2F\uFF2D\uFF25" << true;
         QTest::newRow("Japanese keyword") << "配信"
                                           << "ライブ配信 - Chromium" << true;
         QTest::newRow("sharp s stays one letter") << "STRASSE"
                                                   << "Straße" << false;
         QTest::newRow("accented letters upper-case") << "ÉTÉ"
                                                      << "été - Firefox" << true;
+        QTest::newRow("accented keyword in lower case") << "été"
+                                                        << "ÉTÉ - Firefox" << true;
     }
 
     void titleRule()
@@ -79,6 +87,38 @@ private Q_SLOTS:
         gg_usPath = "CHROME";
         QVERIFY(EnumWindows(driver, EnumWindowsProcFind, 0));
         QCOMPARE(gg_hWnd, first);
+    }
+
+    // A browser's dialog ("Close Firefox", transient or typed a dialog) is never its page window: the
+    // searches pass over it, also when its title holds the keyword; closing the browser asks it too.
+    void dialogsAreNoPageWindows()
+    {
+        const QString firefox = QStringLiteral("/usr/bin/firefox");
+        FakeWindowDriver driver;
+        driver.closeRemovesWindow = false;
+        const WindowId before = driver.addDialog("Close Firefox", firefox);
+        gg_usPath = "FIREFOX";
+        EnumWindows(driver, EnumWindowsProcFind, 0);
+        QCOMPARE(gg_hWnd, WindowId(0));
+        // only a dialog on the screen: no window of the browser counts as open
+        gg_usPath = firefox;
+        EnumWindows(driver, EnumWindowsProcCheck, 0);
+        QVERIFY(!gg_bFind);
+        QCOMPARE(gg_hWnd, WindowId(0));
+
+        const WindowId page = driver.addWindow("Room - Mozilla Firefox", firefox);
+        const WindowId after = driver.addDialog("Firefox - Choose User Profile", firefox);
+        gg_usPath = "FIREFOX";
+        EnumWindows(driver, EnumWindowsProcFind, 0);
+        QCOMPARE(gg_hWnd, page);
+        gg_usPath = firefox;
+        EnumWindows(driver, EnumWindowsProcCheck, 0);
+        QVERIFY(gg_bFind);
+        QCOMPARE(gg_hWnd, page);
+
+        closeProgramWindows(driver, firefox, {});
+        QCOMPARE(driver.ops, QStringList({QStringLiteral("close %1").arg(before), QStringLiteral("close %1").arg(page),
+                                          QStringLiteral("close %1").arg(after)}));
     }
 
     void checkKeepsLastWindowOfProgram()
