@@ -102,8 +102,8 @@ void ScheduleEditor::shift(const QList<ReservationList::Id> &ids, int minutes)
         e.Caption = minuteText(readDateTimeOrThrow(e.Caption).addSecs(qint64(minutes) * 60));
         moved.append({id, e});
     }
-    for (const auto &[id, e] : moved)
-        m_list.replace(id, e);
+    // at once: rows due together keep their order, as one sort of the list after the shift leaves them
+    m_list.replaceAll(moved);
 }
 
 void ScheduleEditor::shiftChecked(int minutes)

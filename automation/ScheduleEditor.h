@@ -49,8 +49,9 @@ public:
     void deleteChecked();
     int checkedCount() const;
 
-    // Moves the rows (given in list order) by minutes; the notice mark and check marks stay. When a
-    // time cannot be read nothing moves and one AppError names it.
+    // Moves the rows by minutes, placed as one sort of the list after the shift places them: rows due
+    // at one time keep their order. The notice mark and check marks stay. When a time cannot be read
+    // nothing moves and one AppError names it.
     void shift(const QList<ReservationList::Id> &ids, int minutes);
     void shiftChecked(int minutes);
     QList<ReservationList::Id> checkedIds() const;

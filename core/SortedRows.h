@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Rows kept in ascending ordinal order of one text member, each with an id that stays with the row
@@ -205,6 +206,36 @@ public:
         slot->row.value = value;
         rowsChanged(change);
         return true;
+    }
+    // Replaces several rows (rows that are gone are passed over), placed as one stable sort of the
+    // list with all the new values places them: rows that move keep their order among themselves
+    // and against the rest. Followers hear of each row as by replace().
+    void replaceAll(const QList<std::pair<Id, T>> &rows)
+    {
+        struct Edit
+        {
+            qsizetype at;
+            bool later; // its key grows
+            const std::pair<Id, T> *row;
+        };
+        std::vector<Edit> edits;
+        edits.reserve(size_t(rows.size()));
+        for (const auto &r : rows) {
+            const auto it = m_byId.find(r.first);
+            if (it != m_byId.end())
+                edits.push_back(
+                    {positionOf(&it->second), QString::compare(r.second.*Key, it->second.row.value.*Key) > 0, &r});
+        }
+        // replace() puts a row whose key grows before the rows of its new key, and one whose key
+        // shrinks after them. Taken from the last for the first kind and from the first for the
+        // second, each row meets at its new key only rows that one sort puts after it (or before it).
+        std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
+            if (a.later != b.later)
+                return a.later;
+            return a.later ? a.at > b.at : a.at < b.at;
+        });
+        for (const Edit &e : edits)
+            replace(e.row->first, e.row->second);
     }
     bool remove(Id id)
     {

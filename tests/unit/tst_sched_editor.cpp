@@ -340,6 +340,36 @@ private Q_SLOTS:
         QCOMPARE(f.stops, 0);
     }
 
+    // Shifted rows take their places as one sort after the shift gives them: rows due at one time
+    // keep their order among themselves and against the rows left alone, whichever way they move.
+    void shiftKeepsTheOrderOfEqualTimes_data()
+    {
+        QTest::addColumn<QList<int>>("shifts");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("+1") << QList<int>{1} << QStringList{"10:00 X", "10:01 A*", "10:01 B*", "10:01 C", "10:03 D*"};
+        QTest::newRow("+1 twice") << QList<int>{1, 1}
+                                  << QStringList{"10:00 X", "10:01 C", "10:02 A*", "10:02 B*", "10:04 D*"};
+        QTest::newRow("+5") << QList<int>{5} << QStringList{"10:00 X", "10:01 C", "10:05 A*", "10:05 B*", "10:07 D*"};
+        QTest::newRow("-1") << QList<int>{-1} << QStringList{"09:59 A*", "09:59 B*", "10:00 X", "10:01 C", "10:01 D*"};
+        // back to 10:00 after X, which no longer stands between them
+        QTest::newRow("+1 then -1") << QList<int>{1, -1}
+                                    << QStringList{"10:00 X", "10:00 A*", "10:00 B*", "10:01 C", "10:02 D*"};
+    }
+    void shiftKeepsTheOrderOfEqualTimes()
+    {
+        QFETCH(QList<int>, shifts);
+        QFETCH(QStringList, expected);
+        EditorFixture f;
+        f.add("2025/05/14 10:00", "A", {}, {}, true);
+        f.add("2025/05/14 10:00", "X");
+        f.add("2025/05/14 10:00", "B", {}, {}, true);
+        f.add("2025/05/14 10:01", "C");
+        f.add("2025/05/14 10:02", "D", {}, {}, true);
+        for (int minutes : shifts)
+            f.editor.shiftChecked(minutes);
+        QCOMPARE(f.captions(), expected);
+    }
+
     void shiftAcrossDayMonthAndYear_data()
     {
         QTest::addColumn<QString>("from");

@@ -48,9 +48,10 @@ class TestSortedRows : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Random adds, moves, changes in place, check marks and removals over lists long enough to
-    // split and empty the blocks the rows lie in: after each step the rows, positions and ids
-    // agree with a stable sort of the same edits, as does the view's model, and the checked count.
+    // Random adds, moves (one row or several at once), changes in place, check marks and removals
+    // over lists long enough to split and empty the blocks the rows lie in: after each step the
+    // rows, positions and ids agree with a stable sort of the same edits, as does the view's model,
+    // and the checked count.
     void editsAgreeWithAStableSort_data()
     {
         QTest::addColumn<int>("start");
@@ -95,11 +96,25 @@ private Q_SLOTS:
             if (what <= 3) {
                 const ScheduleEntry e = entry(caption(), step);
                 ref.rows.append({list.add(e), e.Caption});
-            } else if (what <= 5) {
+            } else if (what == 4) {
                 ScheduleEntry e = *list.find(id);
                 e.Caption = caption();
                 QVERIFY(list.replace(id, e));
                 ref.rows[at].caption = e.Caption;
+            } else if (what == 5) {
+                // several rows at once, times earlier and later mixed: placed as one sort places them
+                QList<std::pair<ReservationList::Id, ScheduleEntry>> several;
+                for (quint32 k = 1 + next(4); k > 0; --k) {
+                    const qsizetype i = qsizetype(next(quint32(ref.rows.size())));
+                    if (std::any_of(several.cbegin(), several.cend(),
+                                    [&](const auto &s) { return s.first == ref.rows.at(i).id; }))
+                        continue;
+                    ScheduleEntry e = *list.find(ref.rows.at(i).id);
+                    e.Caption = caption();
+                    several.append({ref.rows.at(i).id, e});
+                    ref.rows[i].caption = e.Caption;
+                }
+                list.replaceAll(several);
             } else if (what == 6) {
                 QVERIFY(list.setChecked(id, !ref.rows.at(at).checked));
                 ref.rows[at].checked = !ref.rows.at(at).checked;
