@@ -30,8 +30,11 @@ void PickedReservation::leaving(int first, int last)
 {
     if (!m_selection)
         return;
+    // The view moves its current row off a removed one and selects where it lands. With nothing
+    // selected (a Ctrl+click took the pick away) the current row is what the view goes by.
     const QModelIndexList rows = m_selection->selectedRows();
-    m_leaving = !rows.isEmpty() && rows.first().row() >= first && rows.first().row() <= last;
+    const int row = rows.isEmpty() ? m_selection->currentIndex().row() : rows.first().row();
+    m_leaving = row >= first && row <= last;
 }
 
 void PickedReservation::settle()

@@ -11,7 +11,8 @@ class ScheduleModel;
 
 // Keeps the reservation list's selection on the reservation the user picked. When that reservation
 // goes (the executor ran it, it was deleted), a view selects its neighbour by itself; the selection
-// is cleared instead, so no command acts on a row the user never picked. When the list is filled
+// is cleared instead, so no command acts on a row the user never picked. The same holds when nothing
+// is picked and the view's current row goes. When the list is filled
 // anew (many reservations added at once), the pick stays on its reservation.
 class PickedReservation : public QObject
 {

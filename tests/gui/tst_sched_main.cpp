@@ -16,8 +16,10 @@
 #include "core/BusyGuard.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -182,6 +184,57 @@ private Q_SLOTS:
         QVERIFY(view->viewport()->rect().intersects(view->visualRect(rows.first())));
         list.clear();
         QVERIFY(!view->selectionModel()->hasSelection());
+    }
+
+    // A Ctrl+click on the picked reservation leaves nothing selected, the row still current. When
+    // that row then goes (the executor ran it, or 削除), the view selects no other row in its
+    // place, and the commands on the pick leave the rest alone.
+    void nothingPickedAfterCtrlClickThenRemoval_data()
+    {
+        QTest::addColumn<QString>("removal"); // "run": the scheduler runs it; "削除": checked and deleted
+        QTest::addColumn<QString>("command"); // a button, or a popup item
+        for (const char *removal : {"run", "削除"}) {
+            for (const char *command : {"ButtonScheUpd", "ButtonScheCopy", "mnMinus", "mnPlus"})
+                QTest::addRow("%s, %s", removal, command) << QString::fromUtf8(removal) << QString::fromLatin1(command);
+        }
+    }
+    void nothingPickedAfterCtrlClickThenRemoval()
+    {
+        QFETCH(QString, removal);
+        QFETCH(QString, command);
+        start({"2026/12/13 12:00\t訪問\t部屋A\t\t\tkeya\t1\t", "2026/12/13 13:00\tカウント\t部屋B\t\t\tkeyb\t2\t",
+               "2026/12/13 14:00\t訪問\t部屋C\t\t\tkeyc\t3\t"});
+        FormMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        clicks::clickTab("TabSheetSche");
+        auto *view = control<QTreeView>("ListViewSche");
+        QItemSelectionModel *selection = view->selectionModel();
+        clicks::clickRow(view, 0);
+        QVERIFY(selection->isRowSelected(0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          view->visualRect(view->model()->index(0, 1)).center());
+        QVERIFY(!selection->hasSelection());
+        QCOMPARE(selection->currentIndex().row(), 0);
+
+        ReservationList &list = FormMain->program().lists().Sche;
+        if (removal == QStringLiteral("run")) {
+            control<QPushButton>("Btn_Loop")->click();
+            f->clock.setLocal(QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0)));
+            FormMain->schedule().Timer1Timer();
+        } else {
+            QVERIFY(list.setChecked(list.idAt(0), true));
+            control<QPushButton>("ButtonScheDel")->click();
+        }
+        QCOMPARE(list.count(), 2);
+        QVERIFY(!selection->hasSelection());
+
+        const QList<ScheduleEntry> before = list.values();
+        if (command.startsWith(QStringLiteral("mn")))
+            FormMain->findChild<QAction *>(command)->trigger();
+        else
+            control<QPushButton>(qPrintable(command))->click();
+        QCOMPARE(list.values(), before);
+        QCOMPARE(f->dialogs.errors, QStringList());
     }
 
     void startRefusedWithAPastReservation()
