@@ -2,6 +2,7 @@
 
 #include "core/EventViewList.h"
 #include "core/ListFile.h"
+#include "core/ListFileStream.h"
 #include "core/ReservationList.h"
 #include "core/Tables.h"
 
@@ -55,23 +56,28 @@ QStringList writeBookmarks(const RoomList &list)
     return lines;
 }
 
-void readReservations(const ListFile::Lines &lines, ReservationList &list)
+namespace {
+// The rows of count lines, line i being lineAt(i), asked for in order.
+template <typename LineAt> void addReservations(qsizetype count, LineAt lineAt, ReservationList &list)
 {
     // Fast path, moved by bench/bench_start.cpp and guarded by tst_liststore
     // (longFilesReadAndSaveUnchanged): a room has many reservations, so its texts and the base
     // labels are made once and shared; a long list takes less memory, and less time to take it.
     // Several reservations fall due at one time (a pattern's steps, rooms going live on the hour),
     // and the file is in due order, so a due time equal to the row before's shares its text.
+    // The table's keys view its own strings: a line may be gone once the next is read.
     QHash<QStringView, QString> made;
     QString due;
     const auto shared = [&made](QStringView text) {
         auto it = made.constFind(text);
-        if (it == made.cend())
-            it = made.insert(text, text.toString());
+        if (it == made.cend()) {
+            const QString own = text.toString();
+            it = made.insert(own, own);
+        }
         return *it;
     };
-    list.addEach(lines.size(), [&](qsizetype i) {
-        const Fields<8> f(lines.at(i));
+    list.addEach(count, [&](qsizetype i) {
+        const Fields<8> f(lineAt(i));
         ScheduleEntry e;
         const QStringView at = f.view(0);
         if (at != due || at.isNull() != due.isNull())
@@ -86,6 +92,25 @@ void readReservations(const ListFile::Lines &lines, ReservationList &list)
         e.Parameter = f.text(7);
         return e;
     });
+}
+} // namespace
+
+void readReservations(const ListFile::Lines &lines, ReservationList &list)
+{
+    addReservations(
+        lines.size(), [&lines](qsizetype i) { return lines.at(i); }, list);
+}
+
+bool readReservations(ListFileStream &file, ReservationList &list)
+{
+    if (!list.isEmpty() || file.status() != WholeFile::Read)
+        return false;
+    addReservations(
+        file.count(), [&file](qsizetype) { return file.next(); }, list);
+    if (file.readAsCounted())
+        return true;
+    list.clear();
+    return false;
 }
 
 QStringList writeReservations(const ReservationList &list)

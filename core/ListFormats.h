@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class EventViewList;
+class ListFileStream;
 class ReservationList;
 
 // How each list file's lines become records and how the records become lines again. Readers
@@ -19,6 +20,9 @@ QStringList writeBookmarks(const RoomList &list);
 
 // ".Sche": caption and the seven texts; rows come up unchecked and sorted by caption.
 void readReservations(const ListFile::Lines &lines, ReservationList &list);
+// The same from a file read a block at a time, into a list that is empty; false (the list left
+// empty) when the list was not, the file was not read, or it changed between the stream's passes.
+bool readReservations(ListFileStream &file, ReservationList &list);
 QStringList writeReservations(const ReservationList &list);
 
 // ".Event": 日時, ルームID, ルーム名, URL key; further fields are ignored.

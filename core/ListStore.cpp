@@ -3,10 +3,12 @@
 #include "core/FileCase.h"
 #include "core/FileNaming.h"
 #include "core/ListFile.h"
+#include "core/ListFileStream.h"
 #include "core/ListFormats.h"
 #include "core/Tables.h"
 
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <functional>
 
@@ -17,6 +19,9 @@ struct ListStore::FileKind
     bool perHost;
     std::function<void(const ListFile::Lines &, ListSet &)> read;
     std::function<QStringList(const ListSet &)> write;
+    // A file that may be long is read a block at a time where the lines can be read in place; false:
+    // read it whole instead.
+    std::function<bool(ListFileStream &, ListSet &)> stream = {};
 };
 
 const QList<ListStore::FileKind> &ListStore::files()
@@ -28,7 +33,8 @@ const QList<ListStore::FileKind> &ListStore::files()
          [](const ListSet &s) { return writeBookmarks(s.BMList); }},
         // Read as ".Sche", written as ".sche": one file, names match without regard to case.
         {".Sche", ".sche", false, [](auto &l, ListSet &s) { readReservations(l, s.Sche); },
-         [](const ListSet &s) { return writeReservations(s.Sche); }},
+         [](const ListSet &s) { return writeReservations(s.Sche); },
+         [](ListFileStream &f, ListSet &s) { return readReservations(f, s.Sche); }},
         {".Event", ".Event", false, [](auto &l, ListSet &s) { readEventViews(l, s.Events); },
          [](const ListSet &s) { return writeEventViews(s.Events); }},
         {".Find", ".Find", false, [](auto &l, ListSet &s) { readFinds(l, s.Finds); },
@@ -80,6 +86,14 @@ QList<ListLoadFailure> ListStore::load(ListSet &lists)
     for (const FileKind &entry : files()) {
         if (m_unreadable.addBlocker(writePath(entry)))
             continue;
+        if (entry.stream && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            ListFileStream file(readPath(entry));
+            if (file.status() == WholeFile::Missing)
+                continue;
+            if (entry.stream(file, lists))
+                continue;
+            // unreadable, or changed while it was read: the whole read says which and reads what is there
+        }
         const ListFile::ReadResult result = ListFile::read(readPath(entry));
         if (result.status == WholeFile::Unreadable) {
             m_unreadable.add(result.path, result.reason);

@@ -1,5 +1,6 @@
 #include "core/EventViewList.h"
 #include "core/ListFile.h"
+#include "core/ListFileStream.h"
 #include "core/ListFormats.h"
 #include "core/ReservationList.h"
 #include "core/Tables.h"
@@ -136,6 +137,92 @@ private Q_SLOTS:
         QCOMPARE(shifted.count(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i)
             QCOMPARE(shifted.line(i).toString(), lines[i]);
+    }
+
+    // Read a block at a time, a file gives the lines it gives read whole, wherever the blocks end
+    // (a CR LF, a mark or a unit cut in two, a line longer than a block).
+    void streamed_data() { decode_data(); }
+    void streamed()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lw.sche");
+        writeBytes(path, bytes);
+        for (const qsizetype block : {1, 2, 3, 4, 6, 8, 64, int(ListFileStream::kBlockBytes)}) {
+            ListFileStream file(path, block);
+            QCOMPARE(file.status(), WholeFile::Read);
+            QCOMPARE(file.count(), lines.size());
+            for (const QString &line : lines)
+                QCOMPARE(file.next().toString(), line);
+            QVERIFY(file.next().isNull());
+            QVERIFY(file.readAsCounted());
+        }
+    }
+
+    // The reservations read a block at a time are the ones read whole: the shared texts outlive the
+    // block their first line stood in.
+    void reservationsStreamed()
+    {
+        QStringList lines;
+        for (int i = 0; i < 300; ++i)
+            lines << QStringLiteral("2027/01/%1 10:00\t配信開始\tルーム%2\t%3 21:00\t%4\tkey%2\t%5\t%6")
+                         .arg(1 + i / 20, 2, 10, QChar('0'))
+                         .arg(i % 7)
+                         .arg(i % 5)
+                         .arg(i % 3 ? "" : "PUSH")
+                         .arg(100000 + i % 7)
+                         .arg(i % 11 ? QString() : QStringLiteral("本文%1").arg(i));
+        ReservationList whole;
+        ListFormats::readReservations(lines, whole);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lw.sche");
+        writeBytes(path, ListFile::encodeLines(lines));
+        for (const qsizetype block : {2, 64, 4096}) {
+            ListFileStream file(path, block);
+            ReservationList streamed;
+            QVERIFY(ListFormats::readReservations(file, streamed));
+            QCOMPARE(streamed.values(), whole.values());
+        }
+    }
+
+    // A file changed in place between the count and the read gives no rows at all: the caller reads
+    // it whole again, so nothing is lost or made up.
+    void streamChangedBetweenPasses_data()
+    {
+        QTest::addColumn<QStringList>("later");
+        QTest::newRow("a line added") << QStringList{"2027/01/01 10:00", "2027/01/02 10:00", "2027/01/03 10:00"};
+        QTest::newRow("a line gone") << QStringList{"2027/01/01 10:00"};
+        QTest::newRow("emptied") << QStringList{};
+    }
+    void streamChangedBetweenPasses()
+    {
+        QFETCH(QStringList, later);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lw.sche");
+        writeBytes(path, ListFile::encodeLines({"2027/01/01 10:00", "2027/01/02 10:00"}));
+        ListFileStream file(path, 8);
+        QCOMPARE(file.count(), 2);
+        QFile same(path);
+        QVERIFY(same.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        same.write(ListFile::encodeLines(later));
+        same.close();
+        ReservationList list;
+        QVERIFY(!ListFormats::readReservations(file, list));
+        QVERIFY(list.isEmpty());
+    }
+
+    void streamOfWhatCannotBeRead()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(ListFileStream(dir.filePath("none.sche")).status(), WholeFile::Missing);
+        QVERIFY(QDir(dir.path()).mkdir("folder.sche"));
+        const ListFileStream folder(dir.filePath("folder.sche"));
+        QCOMPARE(folder.status(), WholeFile::Unreadable);
+        QVERIFY(!folder.reason().isEmpty());
+        ReservationList list;
+        ListFileStream again(dir.filePath("folder.sche"));
+        QVERIFY(!ListFormats::readReservations(again, list));
     }
 
     void encode()
