@@ -98,6 +98,19 @@ struct X11WindowDriver::Private
         return out;
     }
 
+    bool hasProperty(Window w, Atom prop) const
+    {
+        Atom actualType = 0;
+        int actualFormat = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char *data = nullptr;
+        const bool read = XGetWindowProperty(dpy, w, prop, 0, 0, False, AnyPropertyType, &actualType, &actualFormat,
+                                             &count, &after, &data) == Success;
+        if (data)
+            XFree(data);
+        return read && actualType != 0;
+    }
+
     bool supports(Atom hint) const { return longs(root, netSupported, XA_ATOM).contains(hint); }
 
     bool sendToRoot(Window w, Atom type, long l0, long l1 = 0, long l2 = 0, long l3 = 0, long l4 = 0) const
@@ -222,7 +235,9 @@ struct X11WindowDriver::Private
         QList<unsigned long> stack = longs(root, netClientListStacking, XA_WINDOW);
         if (stack.isEmpty())
             stack = longs(root, netClientList, XA_WINDOW);
-        if (!stack.isEmpty()) {
+        // A window manager that keeps the list and manages no window now: the root's other children
+        // are hidden and helper windows, never a program's shown window.
+        if (!stack.isEmpty() || hasProperty(root, netClientList)) {
             for (qsizetype i = stack.size() - 1; i >= 0; --i)
                 out.append(Window(stack.at(i)));
             return out;

@@ -422,6 +422,23 @@ private Q_SLOTS:
         const QStringList expected{exe() + QStringLiteral(" exited (code 3) without a window")};
         QCOMPARE(m_logged, logged ? expected : QStringList());
     }
+
+    // With no window managed (the last browser window closed), a hidden window of a program whose
+    // title holds the keyword is not on the screen: the walk does not list it.
+    void hiddenWindowIsNotListed()
+    {
+        QVERIFY(QTest::qWaitFor([&] { return probeWindow().id == 0; }, kDeadlineMs));
+        QWidget hidden;
+        hidden.setWindowTitle(kTitle);
+        QVERIFY(hidden.winId() != 0);
+        m_waiter.wait(0);
+        for (const WindowInfo &w : m_driver.topLevelWindows())
+            QVERIFY2(w.id != WindowId(hidden.winId()), qPrintable(w.title));
+        gg_usPath = kKeyword;
+        gg_hWnd = 0;
+        EnumWindows(m_driver, EnumWindowsProcFind, 0);
+        QCOMPARE(gg_hWnd, WindowId(0));
+    }
 };
 
 int main(int argc, char **argv)
