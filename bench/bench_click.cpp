@@ -11,75 +11,18 @@
 #include "service/RoomSources.h"
 #include "service/ServiceClient.h"
 
+#include "OnliveService.h"
 #include "PairRatios.h"
 #include "SampleData.h"
-#include "StubProcess.h"
 
 #include <benchmark/benchmark.h>
-#include <simdjson.h>
-
-#include <curl/curl.h>
-
-#include <QDir>
-#include <QTemporaryDir>
-
-#include <cstring>
 
 namespace {
 // One size only: sizes interleaved would time each click after another size's, not warm. The
 // benchmarks still take it as their argument, which names them.
-constexpr int kRooms = 10000;
+constexpr int kRooms = kOnliveRooms;
 
-const QByteArray &sampleBytes()
-{
-    static const QByteArray bytes = SampleData(SampleOptions{kRooms, 1765000000}).onlives();
-    return bytes;
-}
-
-// The stub, serving the sample reply from a saved file.
-class Service
-{
-public:
-    Service()
-    {
-        const QString folder = m_dir.path() + QStringLiteral("/api/live");
-        QDir().mkpath(folder);
-        QFile file(folder + QStringLiteral("/onlives.json"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(sampleBytes()) != sampleBytes().size())
-            m_error = QStringLiteral("cannot save the reply");
-        else
-            m_started = m_stub.start({QStringLiteral("--fixtures"), m_dir.path()}, &m_error);
-    }
-    // The stub's web root; empty when it did not start.
-    QString webRoot() const { return m_started ? m_stub.webRoot() : QString(); }
-    const QString &error() const { return m_error; }
-
-private:
-    QTemporaryDir m_dir;
-    StubProcess m_stub;
-    bool m_started = false;
-    QString m_error;
-};
-
-Service *g_service = nullptr;
-
-struct Buffer
-{
-    char *data;
-    size_t size;
-    size_t used;
-};
-
-size_t intoBuffer(char *data, size_t size, size_t count, void *user)
-{
-    auto *b = static_cast<Buffer *>(user);
-    const size_t n = size * count;
-    if (b->used + n > b->size)
-        return 0;
-    std::memcpy(b->data + b->used, data, n);
-    b->used += n;
-    return n;
-}
+OnliveService *g_service = nullptr;
 
 // A thousand bookmarks, every third of them on live.
 RoomList bookmarks()
@@ -95,31 +38,9 @@ RoomList bookmarks()
     return rows;
 }
 
-// One GET of the reply into a buffer of its size, then one parse of it.
 void BM_BareDownloadParse(benchmark::State &state)
 {
-    const QByteArray &bytes = sampleBytes();
-    const QByteArray url = (g_service->webRoot() + QStringLiteral("/api/live/onlives")).toUtf8();
-    simdjson::padded_string padded(size_t(bytes.size()));
-    simdjson::dom::parser parser;
-    const auto fetchAndParse = [&] {
-        CURL *c = curl_easy_init();
-        Buffer buffer{padded.data(), padded.size(), 0};
-        curl_easy_setopt(c, CURLOPT_URL, url.constData());
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, intoBuffer);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &buffer);
-        const bool fetched = curl_easy_perform(c) == CURLE_OK && buffer.used == padded.size();
-        curl_easy_cleanup(c);
-        simdjson::dom::element doc;
-        if (!fetched || parser.parse(padded).get(doc))
-            state.SkipWithError("fetch or parse failed");
-        benchmark::DoNotOptimize(doc);
-    };
-    fetchAndParse(); // the parser's buffers are allocated once, outside the timing
-    const double faults = pageFaultsSoFar();
-    for (auto _ : state)
-        fetchAndParse();
-    state.counters["faults"] = benchmark::Counter(pageFaultsSoFar() - faults, benchmark::Counter::kAvgIterations);
+    bareDownloadParse(state, g_service->webRoot());
 }
 
 void BM_WholeClick(benchmark::State &state)
@@ -166,7 +87,7 @@ BENCHMARK(BM_WholeClick)->Arg(kRooms)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    Service service; // gone before the program ends
+    OnliveService service; // gone before the program ends
     g_service = &service;
     if (service.webRoot().isEmpty()) {
         std::fprintf(stderr, "service stub: %s\n", qPrintable(service.error()));

@@ -3,7 +3,7 @@
 # one run (repetitions in random interleaving), with their spread (p25-p75 and min-max), its limit,
 # and "held" or "MISSED", and beneath each ratio the medians of its two sides and the page faults of
 # a start. Extra arguments go to every program (e.g. --benchmark_repetitions=25). The window
-# benchmark runs on its own Xvfb screen with openbox; LW_AGAINST_PROGRAM=<another build's program>
+# benchmarks run on their own Xvfb screen with openbox; LW_AGAINST_PROGRAM=<another build's program>
 # makes it also start that build on the long folder, in the same interleaved run.
 # Exit status 1 when a goal was missed or a program did not run.
 # Usage: bench/run.sh [build dir] [benchmark arguments...]
@@ -14,7 +14,7 @@ shift || true
 status=0
 missed=0
 held=0
-for name in roomlist reservations click start window logview memoopen; do
+for name in roomlist reservations click clickwindow start window logview memoopen; do
     exe="$build/bench/lanternwick-bench-$name"
     echo "== $name"
     if [ ! -x "$exe" ]; then
@@ -25,7 +25,7 @@ for name in roomlist reservations click start window logview memoopen; do
     fi
     errors=$(mktemp)
     run=("$exe")
-    [ "$name" = window ] && run=("$root/tests/integration/under-xvfb.sh" "$exe")
+    case $name in window | clickwindow) run=("$root/tests/integration/under-xvfb.sh" "$exe") ;; esac
     table=$("${run[@]}" "$@" 2>"$errors" | sed -n '/^goal/,$p')
     code=$?
     echo "$table"
