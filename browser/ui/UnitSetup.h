@@ -27,6 +27,8 @@ public:
     int ShowModal();
 
     // Opening: the values, kinds, patterns and entries into the dialog; the "ブラウザ" page shown.
+    // QDialog's own open() stays reachable beside it.
+    using QDialog::open;
     void open(const HostSettings &settings, const QString *thruKinds, const PatList &patterns, const CmdList &entries);
     // OK: the dialog's values into the settings and tables; the patterns in the pattern box's order.
     void take(HostSettings &settings, QString *thruKinds, PatList &patterns, CmdList &entries) const;
