@@ -5,6 +5,7 @@
 #include "core/ListFile.h"
 #include "core/ListFileStream.h"
 #include "core/ListFormats.h"
+#include "core/RedoCopy.h"
 #include "core/Tables.h"
 
 #include <QFileInfo>
@@ -86,7 +87,9 @@ QList<ListLoadFailure> ListStore::load(ListSet &lists)
     for (const FileKind &entry : files()) {
         if (m_unreadable.addBlocker(writePath(entry)))
             continue;
-        if (entry.stream && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        // A file whose cut save could not be completed reads as its copy, which only the whole read gives.
+        if (entry.stream && QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
+            !RedoCopy::readsFromCopy(existingCase(readPath(entry)))) {
             ListFileStream file(readPath(entry));
             if (file.status() == WholeFile::Missing)
                 continue;

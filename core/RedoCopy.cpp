@@ -201,6 +201,11 @@ std::optional<QByteArray> contentInsteadOf(const QString &path)
     return content;
 }
 
+bool readsFromCopy(const QString &path)
+{
+    return !standIns().isEmpty() && standIns().contains(key(path));
+}
+
 void settled(const QString &path)
 {
     const QString target = key(path);

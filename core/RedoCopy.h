@@ -75,6 +75,8 @@ bool leftByTheWrite(const Content &copy, const FileState &now);
 void readFromCopy(const QString &target, const QByteArray &bytes);
 // The content to read instead of the file at path, if it is one of those.
 std::optional<QByteArray> contentInsteadOf(const QString &path);
+// Whether the file at path is one of those, without reading anything.
+bool readsFromCopy(const QString &path);
 // The file at path was written whole: it is read from itself again, and its copy goes.
 void settled(const QString &path);
 

@@ -1,9 +1,11 @@
 #include "core/FileNaming.h"
 #include "core/ListFile.h"
 #include "core/ListStore.h"
+#include "core/RedoCopy.h"
 #include "core/Tables.h"
 #include "platform/AppError.h"
 
+#include "StateHome.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -424,6 +426,31 @@ private Q_SLOTS:
         before[QStringLiteral("lw_taro.Event")] = kMark + before.value(QStringLiteral("lw_taro.Event"));
         for (const QString &name : fileNames(dir.path()))
             QVERIFY2(readBytes(dir.filePath(name)) == before.value(name), qPrintable(name));
+    }
+
+    // A reservation file whose cut save could not be completed at start is read from its copy, which
+    // is whole, never as the cut file.
+    void fileCutAndNotRepairedReadsAsItsCopy()
+    {
+        const StateHome state;
+        QTemporaryDir dir;
+        FileNaming naming(dir.filePath("lw"), "taro", "PC1");
+        ListSet whole;
+        QList<ScheduleEntry> reservations;
+        for (int i = 0; i < 200; ++i)
+            reservations.append(entry(QStringLiteral("2027/01/01 10:%1").arg(i % 60, 2, 10, QChar('0')), "配信開始"));
+        whole.Sche.addAll(reservations);
+        ListStore(naming).save(whole);
+        const QString path = dir.filePath("lw_taro.sche");
+        const QByteArray bytes = readBytes(path);
+        writeBytes(path, bytes.left(bytes.size() / 3));
+        RedoCopy::readFromCopy(path, bytes);
+
+        ListSet lists;
+        const QList<ListLoadFailure> failures = ListStore(naming).load(lists);
+        RedoCopy::settled(path);
+        QVERIFY(failures.isEmpty());
+        QCOMPARE(lists.Sche.values(), whole.Sche.values());
     }
 
     void reservationsStaySortedWithStableIds()
