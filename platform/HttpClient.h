@@ -11,6 +11,10 @@ struct HttpResponse
     QByteArray contentType; // as sent, may be empty
 };
 
+// Room a client keeps free past the body when it knows the body's length beforehand: readers that
+// look a few bytes ahead (the JSON parser) then read the body where it lies instead of copying it.
+constexpr qsizetype kBodyReadAhead = 64;
+
 // Limits of one request. The read limit is an inactivity limit: a reply that stalls for longer than
 // it is cut off. The total limit caps the whole request, so a reply that trickles in a byte at a
 // time cannot hold the one thread for ever.

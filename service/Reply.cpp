@@ -1,6 +1,7 @@
 #include "service/Reply.h"
 
 #include "platform/AppError.h"
+#include "platform/HttpClient.h"
 #include "service/ColumnTexts.h"
 #include "service/JsonDocument.h"
 #include "service/JsonNumbers.h"
@@ -253,6 +254,7 @@ std::shared_ptr<const Reply> Reply::parse(QByteArray body, int status, const QSt
     // has that room is used as it is, even when shared; only a tight one is copied into a larger one.
     const qsizetype size = body.size();
     const qsizetype padding = qsizetype(simdjson::SIMDJSON_PADDING);
+    static_assert(kBodyReadAhead >= qsizetype(simdjson::SIMDJSON_PADDING));
     if (body.data_ptr().freeSpaceAtEnd() < padding)
         body.reserve(size + padding);
     doc.bytes = std::move(body);

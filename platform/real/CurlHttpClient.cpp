@@ -21,9 +21,11 @@ void initCurlOnce()
 
 struct Sink
 {
+    CURL *curl = nullptr;
     QByteArray body;
     qint64 limit = 0;
     bool tooLarge = false;
+    bool sized = false;
 };
 
 size_t writeBody(char *data, size_t size, size_t count, void *user)
@@ -33,6 +35,15 @@ size_t writeBody(char *data, size_t size, size_t count, void *user)
     if (sink->body.size() + qint64(n) > sink->limit) {
         sink->tooLarge = true;
         return 0; // stops the transfer
+    }
+    if (!sink->sized) {
+        // Room for the announced length at once, not grown and copied chunk by chunk; a length
+        // over the limit is not believed (the limit still stops the body).
+        sink->sized = true;
+        curl_off_t announced = -1;
+        if (curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+            announced > 0 && announced <= sink->limit)
+            sink->body.reserve(qsizetype(announced) + kBodyReadAhead);
     }
     sink->body.append(data, qsizetype(n));
     return n;
@@ -70,6 +81,7 @@ HttpResponse CurlHttpClient::get(const QString &address)
     headers.reset(list);
 
     Sink sink;
+    sink.curl = curl.get();
     sink.limit = m_limits.maxBodyBytes;
     char errorText[CURL_ERROR_SIZE] = {0};
     const long inactivitySeconds = std::max(1L, long((m_limits.readTimeoutMs + 999) / 1000));

@@ -9,6 +9,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Platform.h"
 #include "platform/Waiter.h"
+#include "platform/gui/AfterRepaint.h"
 #include "platform/gui/FormSupport.h"
 #include "platform/gui/GridLines.h"
 #include "platform/gui/MainFrame.h"
@@ -33,8 +34,8 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabBar>
-#include <QTimer>
 
 #include <utility>
 
@@ -112,12 +113,30 @@ private:
 void sizeColumns(QTreeView *view, const QStringList &item)
 {
     const QFontMetrics text(view->font());
-    const QFontMetrics caption(view->header()->font());
+    QHeaderView *const header = view->header();
+    const QFontMetrics caption(header->font());
     const int padding = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 12;
-    for (int c = 0; c < view->header()->count() && c < item.size(); ++c) {
-        const QString header = view->model()->headerData(c, Qt::Horizontal).toString();
-        const int width = qMax(caption.horizontalAdvance(header), text.horizontalAdvance(item[c])) + padding;
-        view->setColumnWidth(c, width);
+    const int columns = int(qMin(qsizetype(header->count()), item.size()));
+    QList<int> before(columns);
+    for (int c = 0; c < columns; ++c)
+        before[c] = header->sectionSize(c);
+    {
+        // Unheard by the view until the last column is stretched again. Heard one by one, a last
+        // column set narrower than its stretch and stretched back has the view repaint it after
+        // the whole list.
+        const QSignalBlocker unheard(header);
+        for (int c = 0; c < columns; ++c) {
+            const QString name = view->model()->headerData(c, Qt::Horizontal).toString();
+            const int width = qMax(caption.horizontalAdvance(name), text.horizontalAdvance(item[c])) + padding;
+            view->setColumnWidth(c, width);
+        }
+        header->length(); // runs the stretch
+    }
+    for (int c = 0; c < columns; ++c) {
+        if (header->sectionSize(c) != before[c]) {
+            view->doItemsLayout(); // the scroll ranges, and one repaint of the whole view
+            break;
+        }
     }
 }
 
@@ -260,6 +279,7 @@ RoomListsPart::RoomListsPart(MainFrame &frame, Ui_TFormMain &ui, Program &progra
     showGridLines(ui.ListView1);
     showGridLines(ui.ListViewBk);
 
+    m_releaseReplaced = std::make_unique<AfterRepaint>(nullptr, guarded([this] { m_sources.releaseReplaced(); }));
     createPopupMenus();
     connectHandlers();
 }
@@ -378,12 +398,19 @@ void RoomListsPart::ListWidth()
     sizeColumns(ui.ListViewBk, bookmarks);
 }
 
-void RoomListsPart::showList()
+void RoomListsPart::showList(const std::function<void()> &change)
 {
-    ListWidth();
-    ui.PC_Main->setCurrentWidget(ui.TabSheetList);
-    // The rows the fill replaced go once the new ones are painted, not before.
-    QTimer::singleShot(0, ui.ListView1, [this] { m_sources.releaseReplaced(); });
+    {
+        const RepaintPause pause(ui.ListView1);
+        m_model->setItemCount(0);
+        change();
+        ListWidth();
+        ui.PC_Main->setCurrentWidget(ui.TabSheetList);
+        // Laid out now: laid out in its paint, the view asks for a second paint of every row.
+        ui.ListView1->doItemsLayout();
+    }
+    // The rows the change replaced go once the new ones are painted, not before.
+    m_releaseReplaced->post();
 }
 
 void RoomListsPart::fillSource(SourceTab tab, const std::function<bool()> &fill)
@@ -391,12 +418,7 @@ void RoomListsPart::fillSource(SourceTab tab, const std::function<bool()> &fill)
     if (refused())
         return;
     bool refreshRows = false;
-    {
-        const RepaintPause pause(ui.ListView1);
-        m_model->setItemCount(0);
-        refreshRows = fill();
-        showList();
-    }
+    showList([&] { refreshRows = fill(); });
     stampFill(&ui, tab);
     if (refreshRows) {
         ButtonStartTimeClick();
@@ -450,11 +472,10 @@ void RoomListsPart::ComboBoxOnliveGenreClick()
         ui.ComboBoxOnliveGenre->setCurrentIndex(m_shownGenre);
         return;
     }
-    const RepaintPause pause(ui.ListView1);
-    m_model->setItemCount(0);
-    DisplayOnliveSub();
-    m_sources.prepareShow();
-    showList();
+    showList([this] {
+        DisplayOnliveSub();
+        m_sources.prepareShow();
+    });
 }
 
 void RoomListsPart::ButtonNextLiveClick()
@@ -493,14 +514,11 @@ void RoomListsPart::PC_OptionChange()
         m_frame.DisableButtons();
         return;
     }
-    {
-        const RepaintPause pause(ui.ListView1);
-        m_model->setItemCount(0);
+    showList([this, &now] {
         m_sources.PC_OptionChange(now.tab);
         showStamps(&ui, now);
         m_sources.prepareShow();
-        showList();
-    }
+    });
     m_frame.DisableButtons();
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class AfterRepaint;
 class MainFrame;
 class Program;
 class QAction;
@@ -97,11 +98,12 @@ public:
 private:
     void connectHandlers();
     void createPopupMenus();
-    // The list part of a fill or a tab change is done; the view shows it.
-    void showList();
-    // The one path of the source fills: refused while a refresh walks the lists; otherwise the view
-    // pauses and empties, fill runs, the list shows and the tab is stamped. fill returns true when
-    // its rows are to be refreshed row by row before the stamps show.
+    // The one path of a fill or a tab change: the view pauses and empties, change makes the list,
+    // and the view shows it.
+    void showList(const std::function<void()> &change);
+    // The one path of the source fills: refused while a refresh walks the lists; otherwise fill runs
+    // through showList and the tab is stamped. fill returns true when its rows are to be refreshed
+    // row by row before the stamps show.
     void fillSource(SourceTab tab, const std::function<bool()> &fill);
     void refresh(RefreshKind kind);
     void runRefresh(RefreshKind kind);
@@ -126,6 +128,8 @@ private:
     RoomDisplay m_display;
     std::unique_ptr<RoomListModel> m_model;
     std::unique_ptr<RoomListModel> m_bookmarkModel;
+    // Gone before the lists it frees, and with it any release still queued.
+    std::unique_ptr<AfterRepaint> m_releaseReplaced;
 
     // PopupMenu1 of ListView1 and PopupMenu2 of ListViewBk.
     QAction *m_mnNAME = nullptr;

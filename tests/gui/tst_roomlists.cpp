@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -86,6 +88,46 @@ int rowOf(const QString &roomId)
             return r;
     }
     return -1;
+}
+
+// Counts the paints of a widget and the area they covered.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintCount() override { m_widget->removeEventFilter(this); }
+    int paints = 0;
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent *>(event)->region();
+            qDebug() << "PAINT" << static_cast<QPaintEvent *>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+};
+
+// Runs what the event loop has queued, zero-time timers and repaints included.
+void drainEvents()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
+RoomRow bookmark(int i, const QString &name)
+{
+    RoomRow b;
+    b[RoomRow::RoomId] = QString::number(100001 + i);
+    b[RoomRow::Name] = name;
+    b[RoomRow::Kind] = QStringLiteral("お気に入り");
+    return b;
 }
 } // namespace
 
@@ -538,6 +580,79 @@ private Q_SLOTS:
         QVERIFY(bookmark->isChecked());
         for (QMenu *menu : FormMain->findChildren<QMenu *>())
             menu->hide();
+    }
+
+    // A fill paints its rows once, the whole list: a second paint of the rows (the view laid out
+    // inside its paint, or the last column narrowed and stretched back) doubles the wait.
+    void fillPaintsTheRowsOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("on-live") << "ButtonOnlive"
+                                 << "TabSheetOnlive";
+        QTest::newRow("bookmarks") << "ButtonBM"
+                                   << "TabSheetBookmark";
+    }
+
+    void fillPaintsTheRowsOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, tab);
+        QList<RoomRow> marks;
+        for (int i = 0; i < 40; ++i)
+            marks.append(bookmark(i, QStringLiteral("配信者%1").arg(i)));
+        FormMain->program().lists().BMList = marks;
+        auto *view = control<QTreeView>("ListView1");
+        clickTab("PC_Option", qPrintable(tab));
+        // The columns are sized by an earlier fill, as they are in use.
+        click(qPrintable(button));
+        drainEvents();
+        QVERIFY(roomModel()->rowCount() > 20);
+
+        const PaintCount count(view->viewport());
+        click(qPrintable(button));
+        drainEvents();
+        QVERIFY(roomModel()->rowCount() > 20);
+        QCOMPARE(count.paints, 1);
+        QCOMPARE(count.painted, QRegion(view->viewport()->rect()));
+    }
+
+    // The columns take the width of their longest text; the last one fills what is left of the
+    // view, or keeps its own width when the columns are wider than the view, and the horizontal
+    // scroll bar reaches the last column.
+    void columnsFollowTheirTexts()
+    {
+        auto *view = control<QTreeView>("ListView1");
+        QHeaderView *header = view->header();
+        const int name = column(QStringLiteral("配信者"));
+        QVERIFY(name >= 0);
+        const int last = header->count() - 1;
+        clickTab("PC_Option", "TabSheetBookmark");
+
+        FormMain->program().lists().BMList = {bookmark(0, QStringLiteral("短い")), bookmark(1, QStringLiteral("名"))};
+        click("ButtonBM");
+        drainEvents();
+        const int narrow = header->sectionSize(name);
+        QCOMPARE(header->length(), view->viewport()->width());
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        const int stretched = header->sectionSize(last);
+
+        const QString longName = QStringLiteral("とても長い配信者名").repeated(12);
+        FormMain->program().lists().BMList = {bookmark(0, longName), bookmark(1, QStringLiteral("名"))};
+        click("ButtonBM");
+        drainEvents();
+        QVERIFY(header->sectionSize(name) >= view->fontMetrics().horizontalAdvance(longName));
+        QVERIFY(header->length() > view->viewport()->width());
+        QCOMPARE(view->horizontalScrollBar()->maximum(), header->length() - view->viewport()->width());
+        QVERIFY(header->sectionSize(last) < stretched);
+
+        FormMain->program().lists().BMList = {bookmark(0, QStringLiteral("短い")), bookmark(1, QStringLiteral("名"))};
+        click("ButtonBM");
+        drainEvents();
+        QCOMPARE(header->sectionSize(name), narrow);
+        QCOMPARE(header->sectionSize(last), stretched);
+        QCOMPARE(header->length(), view->viewport()->width());
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
     }
 };
 

@@ -184,6 +184,16 @@ private Q_SLOTS:
         QCOMPARE(g->cell(0, 1), QStringLiteral("101"));
     }
 
+    // A body of announced length is read where it lies: the client leaves the parser's look-ahead
+    // free past its end, so the reply is not copied before it is parsed.
+    void bodyKeepsRoomForThePadding()
+    {
+        HttpResponse r = m_http.get(client().addresses().onlives());
+        QCOMPARE(r.status, 200);
+        QVERIFY(r.body.size() > 1000);
+        QVERIFY(r.body.data_ptr().freeSpaceAtEnd() >= kBodyReadAhead);
+    }
+
     void badReplies_data()
     {
         QTest::addColumn<QString>("fault");
