@@ -1,5 +1,7 @@
 #include "platform/gui/GridLines.h"
 
+#include "platform/gui/PlainCell.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -13,7 +15,12 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (isPlainCell(cell))
+            paintPlainCell(painter, cell);
+        else
+            QStyledItemDelegate::paint(painter, option, index);
         painter->save();
         painter->setPen(option.palette.color(QPalette::Midlight));
         const QRect r = option.rect;
