@@ -188,6 +188,14 @@ private Q_SLOTS:
         compareWithStyle(item, state, QSize(160, 19), false);
     }
 
+    // A style sheet may draw the cells its own way: the style paints them.
+    void styleSheetGoesThroughTheStyle()
+    {
+        m_view.setStyleSheet(QStringLiteral("QTreeView::item { color: #3050a0; padding-left: 6px; }"));
+        const auto plainAgain = qScopeGuard([this] { m_view.setStyleSheet(QString()); });
+        compareWithStyle(new QStandardItem(QStringLiteral("Evening radio")), Selected, QSize(160, 19), false);
+    }
+
 private:
     // Paints the item's cell through the grid-line delegate and through the plain one, and
     // compares: the grid lines on the cell's right and bottom edge, everything else the same.
