@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 const QByteArray &onliveSample()
 {
@@ -30,6 +32,8 @@ OnliveService::OnliveService()
 }
 
 namespace {
+constexpr std::chrono::milliseconds kIdleBeforeFetch(10);
+
 struct Buffer
 {
     char *data;
@@ -70,7 +74,14 @@ void bareDownloadParse(benchmark::State &state, const QString &webRoot)
     };
     fetchAndParse();
     const double faults = pageFaultsSoFar();
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Each fetch after the stub has sat idle about as long as between two fetches of the click
+        // loops (the rest of the click, the paint): back to back, it answers from a core that never
+        // went idle, a millisecond sooner on this machine than the click's fetch can.
+        state.PauseTiming();
+        std::this_thread::sleep_for(kIdleBeforeFetch);
+        state.ResumeTiming();
         fetchAndParse();
+    }
     state.counters["faults"] = benchmark::Counter(pageFaultsSoFar() - faults, benchmark::Counter::kAvgIterations);
 }

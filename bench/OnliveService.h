@@ -29,5 +29,6 @@ private:
 };
 
 // The bare limit of an on-live click: one GET of the reply into a buffer of its size, then one parse
-// of it, each iteration; the parser's buffers are made once, before the timing.
+// of it, each iteration, after the stub has sat idle as it does between two clicks; the parser's
+// buffers are made once, before the timing.
 void bareDownloadParse(benchmark::State &state, const QString &webRoot);

@@ -58,12 +58,12 @@ double pageFaultsSoFar()
     return double(usage.ru_minflt + usage.ru_majflt);
 }
 
-int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goals, int repetitions)
+int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goals, int repetitions, double minSeconds)
 {
     std::vector<char *> args(argv, argv + argc);
     std::string repeat = "--benchmark_repetitions=" + std::to_string(repetitions);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string minTime = "--benchmark_min_time=0.05";
+    std::string minTime = "--benchmark_min_time=" + std::to_string(minSeconds);
     if (!hasFlag(argc, argv, "--benchmark_repetitions"))
         args.push_back(repeat.data());
     if (!hasFlag(argc, argv, "--benchmark_enable_random_interleaving"))

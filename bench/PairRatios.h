@@ -21,8 +21,10 @@ struct RatioGoal
 // Runs the registered benchmarks with repetitions in random interleaving (unless the command line
 // says otherwise), then prints for each goal the median of the per-pair ratios with their spread.
 // The k-th repetition of the numerator pairs with the k-th of the denominator. Returns the exit
-// code: 0 when every goal holds, 1 otherwise. repetitions: unless the command line gives them.
-int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goals, int repetitions = 15);
+// code: 0 when every goal holds, 1 otherwise. repetitions and minSeconds (each repetition's least
+// timed length): unless the command line gives them.
+int runRatioBenchmarks(int argc, char **argv, const std::vector<RatioGoal> &goals, int repetitions = 15,
+                       double minSeconds = 0.05);
 
 // The page faults this process has taken so far. A benchmark that sets the counter "faults" (per
 // timed run) has its median printed beside its goal's ratio: on a virtual machine a fault of fresh

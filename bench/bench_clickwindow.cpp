@@ -2,7 +2,8 @@
 // manager), as the user waits for it: from the press of "ButtonOnlive" until the room list has
 // painted the rows (what the event loop runs after that paint, such as freeing the rows replaced, is
 // left out), in wall-clock time, beside the bare download and parse of the same reply from
-// the loopback service stub, also in wall-clock time.
+// the loopback service stub, also in wall-clock time. Both fetch from a stub that has sat idle since
+// the last fetch, as it does between two clicks of a user.
 #include "OnliveService.h"
 #include "PairRatios.h"
 #include "ProgramFixture.h"
@@ -83,10 +84,13 @@ void BM_WindowClick(benchmark::State &state)
     PaintWatch watch;
     watch.clock.start();
     list->viewport()->installEventFilter(&watch);
-    // The list has shown an earlier click, as the bare parse's parser has parsed before.
-    if (clickUntilPainted(button, list, watch) < 0) {
-        state.SkipWithError("the on-live list was not shown");
-        return;
+    // The list has shown two earlier clicks, as the bare parse's parser has parsed before: a fill
+    // replaces two lists, and each takes its room for good the first time it is refilled.
+    for (int warm = 0; warm < 2; ++warm) {
+        if (clickUntilPainted(button, list, watch) < 0) {
+            state.SkipWithError("the on-live list was not shown");
+            return;
+        }
     }
     const double faults = pageFaultsSoFar();
     for (auto _ : state) {
@@ -116,9 +120,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "service stub: %s\n", qPrintable(service.error()));
         return 1;
     }
+    // A repetition of a few clicks is mostly the host's noise: each is timed over a dozen or more.
     return runRatioBenchmarks(argc, argv,
                               {
                                   {"on-live click through the window / bare download+parse (xcb, wall)",
                                    "BM_WindowClick/10000/manual_time", "BM_BareDownloadParse/10000", 3, "", true},
-                              });
+                              },
+                              15, 0.3);
 }
