@@ -3,6 +3,8 @@
 
 #include "platform/gui/AfterRepaint.h"
 
+#include "FormControls.h"
+
 #include <QPaintEvent>
 #include <QWidget>
 #include <QtTest>
@@ -17,13 +19,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override { steps->append(QStringLiteral("paint")); }
 };
-
-// Runs what the event loop has queued, repaints included.
-void drainEvents()
-{
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
 
 } // namespace
 

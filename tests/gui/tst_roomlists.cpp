@@ -114,13 +114,6 @@ private:
     QWidget *m_widget;
 };
 
-// Runs what the event loop has queued, zero-time timers and repaints included.
-void drainEvents()
-{
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
-
 RoomRow bookmark(int i, const QString &name)
 {
     RoomRow b;

@@ -23,6 +23,13 @@ template <class T> T *in(QWidget *form, const char *name)
     return in<T>(form, QString::fromLatin1(name));
 }
 
+// Runs what the event loop has queued: posted events, zero-time timers and the repaints they ask for.
+inline void drainEvents()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
 inline void clickButton(QWidget *form, const char *name)
 {
     QTest::mouseClick(in<QPushButton>(form, name), Qt::LeftButton);
