@@ -132,9 +132,14 @@ void sizeColumns(QTreeView *view, const QStringList &item)
         }
         header->length(); // runs the stretch
     }
+    // A view on show lays itself out now, for its scroll ranges and one repaint of the whole view. A
+    // hidden one (the bookmark page, any view during start) does so when it is first painted: the
+    // model reset before this has asked for it, and a long list is not laid out unseen.
+    if (!view->isVisible())
+        return;
     for (int c = 0; c < columns; ++c) {
         if (header->sectionSize(c) != before[c]) {
-            view->doItemsLayout(); // the scroll ranges, and one repaint of the whole view
+            view->doItemsLayout();
             break;
         }
     }

@@ -647,6 +647,33 @@ private Q_SLOTS:
         QCOMPARE(header->length(), view->viewport()->width());
         QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
     }
+
+    // The bookmark page's list takes its widths while hidden and shows them, scroll range and all,
+    // when its page is opened.
+    void hiddenListShowsItsWidths()
+    {
+        auto *view = control<QTreeView>("ListViewBk");
+        QHeaderView *header = view->header();
+        QVERIFY(!view->isVisible());
+        const QString longName = QStringLiteral("とても長い配信者名").repeated(12);
+        QList<RoomRow> marks;
+        for (int i = 0; i < 300; ++i)
+            marks.append(bookmark(i, i == 150 ? longName : QStringLiteral("配信者%1").arg(i)));
+        FormMain->program().lists().BMList = marks;
+        FormMain->roomLists().bookmarksChanged();
+        drainEvents();
+        QVERIFY(!view->isVisible());
+        clickTab("PC_Main", "TabSheet_BM");
+        drainEvents();
+        QVERIFY(view->isVisible());
+        QVERIFY(header->sectionSize(0) >= view->fontMetrics().horizontalAdvance(longName));
+        QCOMPARE(view->horizontalScrollBar()->maximum(), header->length() - view->viewport()->width());
+        QCOMPARE(view->model()->rowCount(), 300);
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        view->scrollToBottom();
+        drainEvents();
+        QVERIFY(view->visualRect(view->model()->index(299, 0)).isValid());
+    }
 };
 
 QTEST_MAIN(TestRoomLists)
